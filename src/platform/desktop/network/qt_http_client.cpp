@@ -1,0 +1,82 @@
+#include "platform/desktop/network/qt_http_client.h"
+
+#include <QNetworkReply>
+#include <QTimer>
+
+#include "engine/base/log.h"
+
+namespace {
+
+bool IsWebAddress(const QUrl& url) {
+  return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
+}
+
+/// Qt repeats a request's headers after a redirect, so credentials would follow it to any host.
+QNetworkRequest::RedirectPolicy RedirectPolicyFor(const QNetworkRequest& request) {
+  return request.hasRawHeader("Authorization") ? QNetworkRequest::SameOriginRedirectPolicy
+                                               : QNetworkRequest::NoLessSafeRedirectPolicy;
+}
+
+/// Qt also counts statuses of 400 and more as errors; only those below its "content" range mean a broken exchange.
+bool IsBroken(const QNetworkReply& reply, int status) {
+  if (reply.error() == QNetworkReply::NoError) return false;
+  return status < 400 || reply.error() < QNetworkReply::ContentAccessDenied;
+}
+
+HttpResponse ResponseOf(QNetworkReply& reply) {
+  const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (IsBroken(reply, status)) {
+    return HttpResponse::Failure(NetworkError::Failed, reply.errorString().remove(reply.url().toString()));
+  }
+  HttpResponse response{.status = status, .body = reply.readAll()};
+  for (const auto& [name, value] : reply.rawHeaderPairs()) response.headers.emplace_back(name, value);
+  if (response.IsHttpError()) {
+    const QString reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    response.error = QString("HTTP/1.1 %1 %2").arg(status).arg(reason).trimmed();
+  }
+  return response;
+}
+
+}  // namespace
+
+HttpHandle QtHttpClient::Send(HttpRequest request, Callback callback) {
+  if (!IsWebAddress(request.url)) {
+    Deliver(std::move(callback), HttpResponse::Failure(NetworkError::Failed, "Not an http or https address"));
+    return {};
+  }
+
+  QNetworkReply* reply = Start(request);
+  const auto pending = std::make_shared<Callback>(std::move(callback));
+  const auto end = [this, pending, reply = QPointer(reply)](HttpResponse response) {
+    if (!reply || !*pending) return;
+    Deliver(std::exchange(*pending, nullptr), std::move(response));
+    reply->disconnect(&manager);
+    reply->abort();
+    reply->deleteLater();
+  };
+  QObject::connect(reply, &QNetworkReply::finished, &manager, [end, reply] { end(ResponseOf(*reply)); });
+  if (request.timeout.count() > 0) {
+    QTimer::singleShot(request.timeout, reply,
+                       [end] { end(HttpResponse::Failure(NetworkError::TimedOut, "Request timeout")); });
+  }
+  return HttpHandle([end] { end(HttpResponse::Aborted()); });
+}
+
+QNetworkReply* QtHttpClient::Start(const HttpRequest& request) {
+  QNetworkRequest outgoing(request.url);
+  outgoing.setRawHeader("User-Agent", userAgent);
+  for (const auto& [name, value] : request.headers) outgoing.setRawHeader(name, value);
+  outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, RedirectPolicyFor(outgoing));
+  outgoing.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+  outgoing.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+
+  if (request.method == "GET" && request.body.isEmpty()) return manager.get(outgoing);
+  if (request.method == "HEAD") return manager.head(outgoing);
+  return manager.sendCustomRequest(outgoing, request.method, request.body);
+}
+
+void QtHttpClient::Deliver(Callback callback, HttpResponse response) {
+  QMetaObject::invokeMethod(
+      &manager, [callback = std::move(callback), response = std::move(response)] { Guarded(callback, response); },
+      Qt::QueuedConnection);
+}

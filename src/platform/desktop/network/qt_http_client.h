@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+
+#include "platform/http_client.h"
+
+/// HTTP through Qt Network.
+class QtHttpClient : public IHttpClient {
+ public:
+  explicit QtHttpClient(const QString& userAgent) : userAgent(userAgent.toUtf8()) {}
+
+  HttpHandle Send(HttpRequest request, Callback callback) override;
+
+ private:
+  QNetworkReply* Start(const HttpRequest& request);
+  void Deliver(Callback callback, HttpResponse response);
+
+  QByteArray userAgent;
+  QNetworkAccessManager manager;
+};
