@@ -104,7 +104,10 @@ Settings Parse(const QJsonObject& values) {
                     .clientSecret = text("clientSecret"),
                     .appVersion = text("appVersion"),
                     .dataDir = path("dataDir", StandardFolder(QStandardPaths::GenericDataLocation)),
-                    .links = ParseLinks(values["links"].toObject())};
+                    .links = ParseLinks(values["links"].toObject()),
+                    .externalMapSite = text("externalMapSite"),
+                    .googleWebClientId = text("googleWebClientId"),
+                    .pushServiceAppId = text("pushServiceAppId")};
   const bool standard = text("dataDir").isEmpty();
   settings.cacheDir =
       path("cacheDir", standard ? StandardFolder(QStandardPaths::GenericCacheLocation) : settings.dataDir + "/cache");

@@ -34,6 +34,10 @@ struct Settings {
   QMap<QString, QString> tileProviders;
   /// A vCard file that serves as the address book; "contacts.vcf" in the data folder unless set.
   QString contactsFile;
+  /// The web map that shows a position, without a path.
+  QString externalMapSite;
+  QString googleWebClientId;
+  QString pushServiceAppId;
 
   /// What requests carry as their "User-Agent".
   QString UserAgent() const { return QString("Tirvo/%1 (+%2)").arg(appVersion, links.baseLink); }
