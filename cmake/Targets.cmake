@@ -6,6 +6,14 @@ function(tirvo_sources out folder)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# Runs moc for the target, also when only its list of sources has changed, which CMake overlooks.
+function(tirvo_use_moc name)
+  get_target_property(sources ${name} SOURCES)
+  file(CONFIGURE OUTPUT ${name}.sources CONTENT "${sources}")
+  set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF
+                        AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${name}.sources)
+endfunction()
+
 # Makes a precompiled header that other targets take with `target_precompile_headers(... REUSE_FROM name)`.
 function(tirvo_precompiled_header name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;LIBRARIES")

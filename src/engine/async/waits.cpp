@@ -1,0 +1,45 @@
+#include "engine/async/waits.h"
+
+#include "engine/engine.h"
+#include "engine/time.h"
+
+namespace {
+/// Sums of frame durations fall a hair short of the round times that waits ask for.
+constexpr double TIME_TOLERANCE = 1e-6;
+}  // namespace
+
+void Wait::await_suspend(Resumer resumer) { Engine::Current().Waits().Add(*this, resumer); }
+
+Task CallAfter(double seconds, std::function<void()> function) {
+  co_await Seconds(seconds);
+  function();
+}
+
+void WaitQueue::Add(const Wait& wait, Resumer resumer) {
+  entries.push_back({&wait, resumer, Time::Frame(), Time::Elapsed() + wait.seconds - TIME_TOLERANCE});
+}
+
+void WaitQueue::Resume(Wait::Phase phase) {
+  for (const Entry& entry : std::exchange(entries, {})) {
+    if (!entry.resumer.IsAlive()) continue;
+    if (IsDue(entry, phase)) {
+      entry.resumer();
+    } else {
+      entries.push_back(entry);
+    }
+  }
+}
+
+bool WaitQueue::IsDue(const Entry& entry, Wait::Phase phase) {
+  if (entry.wait->phase != phase) return false;
+  if (phase == Wait::Phase::EndOfFrame) return true;
+  if (entry.frame == Time::Frame() || Time::Elapsed() < entry.dueAt) return false;
+  if (!entry.wait->condition) return true;
+  try {
+    return entry.wait->condition();
+  } catch (...) {
+    Log::Exception(std::current_exception());
+    entry.resumer.Abandon();
+    return false;
+  }
+}

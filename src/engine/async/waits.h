@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/async/task.h"
+#include "engine/base/event.h"
+
+/// A pause of a coroutine, made by one of the functions below.
+struct [[nodiscard]] Wait {
+  enum class Phase { Update, EndOfFrame };
+
+  bool await_ready() const { return condition && condition(); }
+  void await_suspend(Resumer resumer);
+  void await_resume() const {}
+
+  Phase phase = Phase::Update;
+  double seconds = 0;
+  std::function<bool()> condition;
+};
+
+inline Wait NextFrame() { return {}; }
+inline Wait EndOfFrame() { return {.phase = Wait::Phase::EndOfFrame}; }
+inline Wait Seconds(double seconds) { return {.seconds = seconds}; }
+/// Tests the condition now and then once a frame.
+inline Wait Until(std::function<bool()> condition) { return {.condition = std::move(condition)}; }
+
+/// A task that waits and then calls `function`.
+Task CallAfter(double seconds, std::function<void()> function);
+
+/// Waits for the next raise of an event: `co_await Next(profile->OnLoad)` gives its argument, if it has just one.
+template <class... Arguments>
+class [[nodiscard]] Next {
+ public:
+  explicit Next(Event<Arguments...>& event) : event(event) {}
+
+  bool await_ready() const { return false; }
+  void await_suspend(Resumer resumer) {
+    event.Once(&lifetime, [this, resumer](const Arguments&... arguments) {
+      received.emplace(arguments...);
+      resumer();
+    });
+  }
+  auto await_resume() {
+    if constexpr (sizeof...(Arguments) == 1) return std::get<0>(std::move(*received));
+  }
+
+ private:
+  Event<Arguments...>& event;
+  QObject lifetime;
+  std::optional<std::tuple<Arguments...>> received;
+};
+
+/// The coroutines that wait for a frame, a time or a condition.
+class WaitQueue {
+ public:
+  void Add(const Wait& wait, Resumer resumer);
+  void Resume(Wait::Phase phase);
+
+ private:
+  struct Entry {
+    const Wait* wait;  // lies in the coroutine's frame, so it is valid while `resumer` is alive
+    Resumer resumer;
+    qint64 frame;
+    double dueAt;
+  };
+  static bool IsDue(const Entry& entry, Wait::Phase phase);
+
+  std::vector<Entry> entries;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <memory>
+
+#include "engine/base/event.h"
+
+class Container;
+class Input;
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+class Scene;
+class TaskRunner;
+class TweenRunner;
+class WaitQueue;
+
+/// The window with its canvas, the frame loop and everything that it drives. There is one at a time.
+class Engine : public QObject {
+ public:
+  Engine();
+  ~Engine() override;
+
+  static Engine& Current();
+
+  /// Lets the loop tick on its own. Tests leave it and call `Tick`.
+  void RunLoop(double framesPerSecond);
+  /// One frame of the given duration.
+  void Tick(double seconds);
+
+  /// Makes "now" this moment; from then on it advances only with the frames.
+  void SetNow(const QDateTime& now);
+
+  void SetPaused(bool paused);
+  void SetFocused(bool focused);
+  void ReportLowMemory();
+  /// Runs the quit hooks, once, and raises `onQuit`.
+  void Quit();
+  bool IsQuitting() const;
+  Event<> onQuit;
+
+  /// Destroys the scene and ends all tasks, while the services that they use still exist.
+  void Clear();
+
+  QQuickWindow& Window();
+  /// The root of the scene.
+  QQuickItem* Canvas();
+  QQmlEngine& Qml();
+  Container& Services();
+
+  Scene& Stage();
+  Input& Pointers();
+  TaskRunner& Tasks();
+  WaitQueue& Waits();
+  TweenRunner& Animations();
+
+ private:
+  struct State;
+  void FitCanvas();
+
+  std::unique_ptr<State> state;
+};

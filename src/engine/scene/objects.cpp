@@ -1,0 +1,88 @@
+#include "engine/scene/objects.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+
+#include "engine/engine.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene.h"
+
+namespace {
+constexpr auto ACTIVE_SELF = "activeSelf";
+constexpr auto BLOCKS_RAYCASTS = "blocksRaycasts";
+
+bool IsNotSwitchedOff(const QQuickItem* item, const char* property) {
+  const QVariant value = item->property(property);
+  return !value.isValid() || value.toBool();
+}
+}  // namespace
+
+QQmlComponent* Objects::LoadTemplate(const QString& path) { return Engine::Current().Stage().LoadTemplate(path); }
+
+QQuickItem* Objects::Instantiate(QQmlComponent* source, QQuickItem* parent) {
+  if (!source || !parent) Fail("A copy needs a template and a parent");
+  QQmlContext* context = source->creationContext();
+  Scene& scene = Engine::Current().Stage();
+  const auto mark = scene.PendingMark();
+  std::unique_ptr<QObject> object(source->beginCreate(context ? context : source->engine()->rootContext()));
+  auto* item = qobject_cast<QQuickItem*>(object.get());
+  if (item) {
+    item->setParent(parent);
+    item->setParentItem(parent);
+  }
+  if (object) source->completeCreate();
+  if (!item || source->isError()) Fail("Cannot make " + source->url().toString() + ": " + source->errorString());
+  QQmlEngine::setObjectOwnership(object.release(), QQmlEngine::CppOwnership);
+  scene.CreatePending(mark);
+  return item;
+}
+
+void Objects::Destroy(QQuickItem* item) {
+  if (item) Engine::Current().Stage().Doom(item);
+}
+
+void Objects::Remove(QQuickItem* item) {
+  SetActive(item, false);
+  Destroy(item);
+}
+
+void Objects::RemoveChildren(QQuickItem* parent) {
+  for (QQuickItem* child : parent->childItems()) Remove(child);
+}
+
+bool Objects::IsBeingDestroyed(const QQuickItem* item) {
+  return item && (Engine::Current().Stage().IsDoomed(item) || IsBeingDestroyed(item->parentItem()));
+}
+
+void Objects::SetActive(QQuickItem* item, bool active) {
+  if (!item) return;
+  item->setProperty(ACTIVE_SELF, active);
+  item->setVisible(active);
+}
+
+bool Objects::IsActiveSelf(const QQuickItem* item) {
+  // Qt tells only the combined state, so under an inactive parent the last value set from code stands in.
+  const QQuickItem* parent = item->parentItem();
+  return !parent || parent->isVisible() ? item->isVisible() : IsNotSwitchedOff(item, ACTIVE_SELF);
+}
+
+void Objects::SetBlocksRaycasts(QQuickItem* item, bool blocks) { item->setProperty(BLOCKS_RAYCASTS, blocks); }
+
+bool Objects::BlocksRaycasts(const QQuickItem* item) { return IsNotSwitchedOff(item, BLOCKS_RAYCASTS); }
+
+void Objects::Adopt(QQuickItem* item, Component* component) {
+  Scene& scene = Engine::Current().Stage();
+  const auto mark = scene.PendingMark();
+  component->setParent(item);
+  scene.Add(component);
+  scene.CreatePending(mark);
+}
+
+QQuickItem* Objects::Find(const QString& name, QQuickItem* root) {
+  if (!root) root = Engine::Current().Canvas();
+  for (QQuickItem* child : root->childItems()) {
+    if (child->objectName() == name) return child;
+    if (QQuickItem* found = Find(name, child)) return found;
+  }
+  return nullptr;
+}

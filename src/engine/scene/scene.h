@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QHash>
+#include <QQmlEngine>
+
+#include "engine/base/weak.h"
+#include "engine/scene/behaviour.h"
+
+/// Drives the life cycle of all behaviours. Feature code goes through `Objects` instead.
+class Scene {
+ public:
+  Scene();
+
+  QQmlEngine& Qml() { return qml; }
+  QQmlComponent* LoadTemplate(const QString& path);
+
+  /// Queues a completed behaviour for its created hook.
+  void Add(Behaviour* behaviour) { pending.emplace_back(behaviour); }
+  std::size_t PendingMark() const { return pending.size(); }
+  /// Creates and enables what was queued since `mark`.
+  void CreatePending(std::size_t mark = 0);
+  void AddToSteps(Behaviour* behaviour);
+
+  void Start() { RunStep(Behaviour::StepCount); }
+  void FixedUpdate() { RunStep(Behaviour::Fixed); }
+  void Update() { RunStep(Behaviour::Normal); }
+  void LateUpdate() { RunStep(Behaviour::Late); }
+
+  void Doom(QQuickItem* item);
+  bool IsDoomed(const QQuickItem* item) const;
+  /// Runs the destroy hooks, all of them before anything is deleted.
+  void EndDoomed();
+  void DestroyDoomed();
+
+  static void SendPause(QQuickItem* root, bool paused);
+  static void SendFocus(QQuickItem* root, bool focused);
+  static void SendLowMemory(QQuickItem* root);
+  static void SendQuit(QQuickItem* root);
+
+ private:
+  void RunStep(Behaviour::Step step);
+
+  QQmlEngine qml;
+  QHash<QString, QQmlComponent*> templates;
+  std::vector<Weak<Behaviour>> pending;
+  std::vector<Weak<Behaviour>> stepping;
+  std::vector<QPointer<QQuickItem>> doomed;
+};

@@ -1,0 +1,105 @@
+#include "engine/tween/tween.h"
+
+#include <cmath>
+
+#include "engine/tween/tween_runner.h"
+
+void TweenState::Step(double delta) {
+  elapsed += delta;
+  const double time = elapsed - delay + 1e-9;
+  if (time < 0) return;
+  if (!apply) apply = begin();
+  const bool finished = duration <= 0 || (loops != Tween::FOREVER && time >= duration * loops);
+  const int loop = finished ? std::max(loops - 1, 0) : static_cast<int>(time / duration);
+  const double progress = finished ? 1 : time / duration - loop;
+  apply(curve.valueForProgress(yoyo && loop % 2 == 1 ? 1 - progress : progress));
+  onUpdate.Raise();
+  if (finished && !std::exchange(over, true)) onComplete.Raise();
+}
+
+void TweenRunner::Step(double delta) {
+  for (const auto& tween : std::vector(tweens)) {
+    try {
+      if (tween->IsActive()) tween->Step(delta);
+    } catch (...) {
+      Log::Exception(std::current_exception());
+      tween->over = true;
+    }
+    if (tween->IsActive()) continue;
+    std::erase(tweens, tween);
+    for (const Resumer& resume : tween->waiters) resume();
+  }
+}
+
+Tween Tween::With(const std::function<void(TweenState&)>& change) const {
+  if (const auto alive = state.lock()) change(*alive);
+  return *this;
+}
+
+Tween Tween::SetEase(Ease ease) const {
+  return With([=](TweenState& tween) { tween.curve = ease; });
+}
+
+Tween Tween::SetDelay(double seconds) const {
+  return With([=](TweenState& tween) { tween.delay += seconds; });
+}
+
+Tween Tween::SetLoops(int count, bool yoyo) const {
+  return With([=](TweenState& tween) {
+    tween.loops = count;
+    tween.yoyo = yoyo;
+  });
+}
+
+Tween Tween::OnUpdate(const QObject* owner, std::function<void()> callback) const {
+  return callback ? With([&](TweenState& tween) { tween.onUpdate.Subscribe(owner, callback); }) : *this;
+}
+
+Tween Tween::OnComplete(const QObject* owner, std::function<void()> callback) const {
+  return callback ? With([&](TweenState& tween) { tween.onComplete.Subscribe(owner, callback); }) : *this;
+}
+
+void Tween::Kill() const {
+  With([](TweenState& tween) { tween.over = true; });
+}
+
+bool Tween::IsActive() const {
+  const auto alive = state.lock();
+  return alive && alive->IsActive();
+}
+
+double Tween::Length() const {
+  const auto alive = state.lock();
+  return alive ? alive->delay + alive->duration : 0;
+}
+
+void Tween::await_suspend(Resumer resumer) const {
+  With([&](TweenState& tween) { tween.waiters.push_back(resumer); });
+}
+
+Sequence& Sequence::Append(Tween tween) {
+  lastStart = end;
+  return Join(tween);
+}
+
+Sequence& Sequence::Join(Tween tween) {
+  tweens.push_back(tween.SetDelay(lastStart));
+  end = std::max(end, tween.Length());
+  return *this;
+}
+
+Sequence& Sequence::AppendInterval(double seconds) {
+  return Append(Tweens::Value(owner, 0, 0, seconds, [](double) {}));
+}
+
+Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+  AppendInterval(0);
+  tweens.back().OnComplete(owner, std::move(callback));
+  return *this;
+}
+
+void Sequence::Kill() const {
+  for (const Tween& tween : tweens) tween.Kill();
+}
+
+bool Sequence::IsActive() const { return tweens.Any(std::mem_fn(&Tween::IsActive)); }
