@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/rest/request_failure.h"
+#include "engine/json/json.h"
+
+/// What a reply read as `T` gives: a `Ref` for a record, anything else as it is.
+template <class T>
+using ReplyOf = std::conditional_t<JsonRecord<T>, Ref<T>, T>;
+
+/// Logs why a reply did not read, and makes that a failure.
+RequestFailure UnreadableReply(const QString& reason);
+
+/// Reads the text of a reply as JSON once it arrives.
+template <class T>
+RequestPromise<ReplyOf<T>> ReadReply(const RequestPromise<>& reply) {
+  RequestPromise<ReplyOf<T>> typed;
+  reply.Always([typed](const RequestResult<>& text) {
+    if (!text) return typed.Reject(text.Error());
+    QString reason;
+    auto value = Json::Read<ReplyOf<T>>(text->toUtf8(), &reason);
+    value ? typed.Resolve(std::move(*value)) : typed.Reject(UnreadableReply(reason));
+  });
+  return typed;
+}

@@ -1,0 +1,3 @@
+#include "core/storage/app_data.h"
+
+void AppData::Save() const { LocalStorage::Save(*this); }
