@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/settings.h"
+
+class Container;
+class Engine;
+
+/// Owns the desktop form of every service. It must outlive the scene that uses them (`Engine::Clear`).
+class DesktopPlatform {
+ public:
+  explicit DesktopPlatform(Settings settings);
+  ~DesktopPlatform();
+
+  /// Binds `Settings` and every interface of `platform/`.
+  void BindTo(Container& container);
+  /// Gives the services that show something or measure the screen the engine's window.
+  void AttachTo(Engine& engine);
+
+ private:
+  struct Services;
+
+  std::unique_ptr<Services> services;
+};

@@ -1,0 +1,56 @@
+#include "platform/desktop/notifications/socket_push.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "platform/desktop/network/socket_address.h"
+
+namespace {
+
+constexpr std::chrono::seconds RECONNECT_INTERVAL{3};
+
+RemoteMessage MessageOf(const QJsonObject& push) {
+  const auto text = [](const QJsonValue& value) { return value.toVariant().toString(); };
+  RemoteMessage message;
+  if (push.contains("title") || push.contains("body")) {
+    message.notification = {text(push["title"]), text(push["body"]), text(push["icon"]), text(push["badge"])};
+  }
+  const QJsonObject data = push["data"].toObject();
+  for (const QString& key : data.keys()) message.data[key] = text(data[key]);
+  return message;
+}
+
+}  // namespace
+
+SocketPush::SocketPush(QString serverUrl, DeviceKeys& keys, Banner& banner)
+    : serverUrl(std::move(serverUrl)), keys(keys), banner(banner) {
+  connect(&reconnect, &QTimer::timeout, this, &SocketPush::Connect);
+  connect(&socket, &QWebSocket::textMessageReceived, this, &SocketPush::Receive);
+}
+
+void SocketPush::Start() {
+  Connect();
+  reconnect.start(RECONNECT_INTERVAL);
+  QTimer::singleShot(0, this, [this] { onToken.Raise(Token()); });
+}
+
+void SocketPush::Connect() {
+  if (socket.state() != QAbstractSocket::UnconnectedState) return;
+  socket.open(SocketAddress(serverUrl, "/push", {{"channel", Token()}}));
+}
+
+void SocketPush::Receive(const QString& text) {
+  const auto document = QJsonDocument::fromJson(text.toUtf8());
+  if (!document.isObject()) return Log::Warning("A malformed push was dropped");
+  const QJsonObject push = document.object();
+  if (!push.contains("user")) return onMessage.Raise(MessageOf(push));
+  if (showsCampaigns && !user.isEmpty() && push["user"].toString() == user) ShowCampaign(MessageOf(push));
+}
+
+void SocketPush::ShowCampaign(const RemoteMessage& message) {
+  if (!message.notification) return;
+  onWillDisplay.Raise(message);
+  banner.Show({.title = message.notification->title, .text = message.notification->body, .onTap = [this, message] {
+                 onClicked.Raise(message);
+               }});
+}
