@@ -16,7 +16,7 @@ QString AddressPart(const QString& part) {
 
 QString EmailPattern() {
   const QString octet = "([0-1]?[0-9]{1,2}|25[0-5]|2[0-4][0-9])";
-  const QString highOctet = "([0-1]?\r\n\t\t\t\t[0-9]{1,2}|25[0-5]|2[0-4][0-9])";
+  const QString highOctet = "(25[0-5]|2[0-4][0-9])";
   const QString mailbox = R"((([\w-]+\.)+[\w-]+|[a-zA-Z]|[\w-]{2,}))";
   const QString numericHost = QStringList{octet, highOctet, octet, highOctet}.join(R"(\.)");
   const QString namedHost = R"(([a-zA-Z0-9][\w-]+\.)+[a-zA-Z][a-zA-Z0-9-]{1,23})";

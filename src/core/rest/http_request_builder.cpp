@@ -10,8 +10,8 @@ namespace {
 
 /// Keeps well-formed escapes, so that text which its screen has encoded is not encoded twice.
 QString EncodeValue(const QString& value) {
-  static const QRegularExpression strayPercent("%(?![0-9A-Fa-f]{2})");
-  return QString::fromLatin1(QUrl::toPercentEncoding(QString(value).replace(strayPercent, "%25"), "%,:=@!$'()*"));
+  static const QRegularExpression encodedTwice("%25(?=[0-9A-Fa-f]{2})");
+  return QString::fromLatin1(QUrl::toPercentEncoding(value, ",:=@!$'()*")).replace(encodedTwice, "%");
 }
 
 bool IsSafe(const OAParameter& parameter) {
