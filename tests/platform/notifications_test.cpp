@@ -1,0 +1,96 @@
+#include <QTemporaryDir>
+#include <QWebSocketServer>
+
+#include "platform/desktop/notifications/argument_links.h"
+#include "platform/desktop/notifications/banner_notifications.h"
+#include "platform/desktop/notifications/socket_push.h"
+#include "platform/desktop/storage/sodium_secrets.h"
+#include "platform/events.h"
+
+namespace {
+
+struct PushTest : testing::Test, QObject {
+  void SetUp() override {
+    server.listen(QHostAddress::LocalHost);
+    push.emplace(QString("http://127.0.0.1:%1").arg(server.serverPort()), keys, banner);
+    push->onToken.Subscribe(this, [this](const QString& given) { token = given; });
+    push->onMessage.Subscribe(this, [this](const RemoteMessage& message) { messages.push_back(message); });
+    push->Start();
+    Accept();
+  }
+  void Accept() {
+    ASSERT_TRUE(Eventually([&] { return server.hasPendingConnections(); }));
+    peer.reset(server.nextPendingConnection());
+  }
+
+  QTemporaryDir folder;
+  SodiumSecrets secrets{folder.filePath("key")};
+  DeviceKeys keys{folder.filePath("device"), secrets};
+  Banner banner;
+  QWebSocketServer server{"test", QWebSocketServer::NonSecureMode};
+  std::unique_ptr<QWebSocket> peer;
+  std::optional<SocketPush> push;
+  QString token;
+  std::vector<RemoteMessage> messages;
+};
+
+TEST_F(PushTest, ListensUnderItsTokenSkipsNonsenseAndReconnects) {
+  EXPECT_EQ(peer->requestUrl().query(), "channel=" + token);
+  peer.reset();
+  ASSERT_NO_FATAL_FAILURE(Accept());
+
+  peer->sendTextMessage("[nonsense");
+  peer->sendTextMessage(R"({"title": "Ann", "body": "Hello", "data": {"ActionType": 300, "wallId": "w1"}})");
+  ASSERT_TRUE(Eventually([&] { return !messages.empty(); }));
+  EXPECT_EQ(messages[0].notification->body, "Hello");
+  EXPECT_EQ(messages[0].data, (QMap<QString, QString>{{"ActionType", "300"}, {"wallId", "w1"}}));
+}
+
+TEST_F(PushTest, ACampaignIsShownOnlyToItsUser) {
+  QStringList heard;
+  push->onWillDisplay.Subscribe(this, [&](const RemoteMessage& message) { heard << message.notification->title; });
+  push->onClicked.Subscribe(this, [&] { heard << "clicked"; });
+  push->Initialize("app");
+  push->Login("ann");
+  peer->sendTextMessage(R"({"user": "bob", "title": "For Bob"})");
+  peer->sendTextMessage(R"({"user": "ann", "title": "For Ann"})");
+  ASSERT_TRUE(Eventually([&] { return banner.IsShown(); }));
+  banner.Tap();
+  EXPECT_EQ(heard, (QStringList{"For Ann", "clicked"}));
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST(LocalNotificationsTest, ATappedOneIsReportedUntilItIsCancelled) {
+  Banner banner;
+  BannerNotifications notifications(banner);
+  notifications.RegisterChannel({"local"});
+  const int id = notifications.Schedule({.channel = "local", .intentData = "wanted"});
+  notifications.Cancel(notifications.Schedule({.channel = "local", .intentData = "cancelled"}));
+  notifications.Schedule({.channel = "unknown"});
+  ASSERT_TRUE(Eventually([&] { return banner.IsShown(); }));
+  EXPECT_FALSE(notifications.LastOpened());
+
+  banner.Tap();
+  EXPECT_EQ(notifications.LastOpened().value().intentData, "wanted");
+  notifications.Cancel(id);
+  EXPECT_FALSE(notifications.LastOpened());
+}
+
+TEST(LinksTest, EveryFormOfALinkGivesItsPathOnceAndStillEncoded) {
+  const QString path = "/InviteToChat/c1/a%2Fb%2B%3D";
+  const QString plain = "https://tirvo.example" + path;
+  const QString longForm = "https://tirvo.example/open/?link=";
+  for (const QString& link : {plain, longForm + plain + "&apn=app&ofl=https://tirvo.example/download",
+                              longForm + QUrl::toPercentEncoding(plain)}) {
+    ArgumentLinks links(link);
+    QStringList paths;
+    links.onLinkPath.Subscribe(&links, [&](const QString& given) { paths << given; });
+    links.Start();
+    links.Start();
+    links.Open("not a link");
+    ASSERT_TRUE(Eventually([&] { return !paths.isEmpty(); }));
+    EXPECT_EQ(paths, QStringList{path}) << link.toStdString();
+  }
+}
+
+}  // namespace
