@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QStringList>
+
+#include "core/data/screen_modes.h"
+#include "core/helpers/popup_paths.h"
+#include "engine/async/promise.h"
+#include "engine/base/list.h"
+
+/// What the generic notice sends to its listener, with "buttonOne" or "buttonTwo" as the event's name.
+struct GenericPopupEvent {
+  static constexpr char BUTTON_ONE[] = "buttonOne";
+  static constexpr char BUTTON_TWO[] = "buttonTwo";
+
+  GenericPopupType popupType = GenericPopupType::DEFAULT;
+};
+
+/// A notice whose opener adds its buttons.
+class IButtonNotice {
+ public:
+  enum class ButtonType { Blue, Red, Border, TextOnly };
+
+  virtual ~IButtonNotice() = default;
+  /// A press runs `onPress`, if there is one, and closes the notice.
+  virtual void AddButton(ButtonType type, const QString& title, std::function<void()> onPress = nullptr) = 0;
+};
+
+struct NoticeButton {
+  using enum IButtonNotice::ButtonType;
+
+  IButtonNotice::ButtonType type;
+  QString title;
+  std::function<void()> onPress = nullptr;
+};
+
+/// The app's questions and notices in one line each. A promise is rejected when the user leaves without answering.
+namespace Notices {
+
+/// "V3GenericNotice": `Show(this, "Remove?", "", {{NoticeButton::Red, "Remove", remove}, {NoticeButton::Border,
+/// "No"}})`. The buttons' actions run only while `owner` lives; null is for actions that need nobody.
+void Show(const QObject* owner, const QString& title, const QString& description, const List<NoticeButton>& buttons);
+
+/// "V2GenericNotice": gives the name of the button pressed. A null text keeps the template's.
+Promise<QString> Ask(GenericPopupType type, const QString& title = {}, const QString& description = {},
+                     const QString& id = Constants::POPUP_NAME_GENERIC_POPUP);
+/// The same, resolved only by the button that says yes: `if (!co_await Notices::Confirm(...)) co_return;`.
+Promise<> Confirm(GenericPopupType type, const QString& title = {}, const QString& description = {});
+
+/// "V2GenericAction": gives the label pressed. An empty label leaves its button out.
+Promise<QString> Choose(const QString& title, const QString& description, const QStringList& labels,
+                        const QString& id = Constants::POPUP_NAME_GENERIC_ACTION);
+
+}  // namespace Notices
