@@ -1,0 +1,44 @@
+#pragma once
+
+#include "api/messages.h"
+#include "api/world.h"
+#include "base/database.h"
+#include "base/json.h"
+#include "base/settings.h"
+
+/// Something to send once its transaction has been committed.
+struct Delivery {
+  enum class Kind { Console, Push };
+
+  Kind kind;
+  QString recipient;
+  QString text;
+};
+
+/// One operation in progress: who calls, with what, and the services that answer.
+struct Call {
+  Database& db;
+  const Settings& settings;
+  const World& world;
+  QString origin;
+  /// Milliseconds since 1970.
+  qint64 now;
+
+  QString me;
+  Parameters parameters;
+  QByteArray contentType;
+  QByteArray body;
+  QList<Delivery> deliveries;
+
+  QString Text(const QString& name) const { return parameters.value(name); }
+  bool Flag(const QString& name) const;
+  /// A whole number from 0 to `highest`; 0 when absent.
+  int Number(const QString& name, int highest) const;
+  std::optional<GeoPoint> Point(const QString& name) const;
+  /// The box around the four corners; the whole globe without them.
+  GeoBox Area() const;
+  Fields Body() const { return Fields(ReadJson(body)); }
+
+  /// Files are stored by path, so that the data outlives a change of port.
+  QString Url(const QString& path) const { return path.isEmpty() ? path : origin + path; }
+};

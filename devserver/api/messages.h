@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonValue>
+#include <QUrl>
+
+/// An HTTP request. Header names are in lower case.
+struct Request {
+  QByteArray method;
+  QUrl url;
+  QHash<QByteArray, QByteArray> headers;
+  QByteArray body;
+};
+
+/// An HTTP response; the default one is "ok" with an empty body.
+struct Response {
+  int status = 200;
+  QByteArray contentType = "text/plain; charset=utf-8";
+  QByteArray body;
+  QHash<QByteArray, QByteArray> headers;
+
+  static Response Json(const QJsonValue& value);
+  static Response Error(int status, const char* text);
+};
+
+using Parameters = QHash<QString, QString>;
+
+/// Reads "a=1&b=2", decoding percent signs once and leaving "+" alone.
+Parameters ParseQuery(const QByteArray& query);
+Parameters ParseQuery(const QUrl& url);

@@ -1,0 +1,88 @@
+#include "backend.h"
+
+#include <QDir>
+
+#include "base/files.h"
+#include "model/media.h"
+#include "model/tokens.h"
+#include "resources/routes.h"
+#include "seed/seeder.h"
+
+namespace {
+
+constexpr int SCHEMA_VERSION = 1;
+
+QString DatabasePath(const QString& dataDir) { return dataDir + "/tirvo.db"; }
+
+QString PrepareFolder(const QString& dataDir) {
+  if (!QDir().mkpath(MediaFolder(dataDir))) throw std::runtime_error("Cannot create " + dataDir.toStdString());
+  return DatabasePath(dataDir);
+}
+
+}  // namespace
+
+Backend::Backend(Settings settings, World world)
+    : settings(std::move(settings)),
+      world(std::move(world)),
+      db(PrepareFolder(this->settings.dataDir)),
+      router(ReadWholeFile(":/devserver/openapi.json")) {
+  AddAllRoutes(router);
+  router.CheckComplete();
+  CreateIfNew();
+}
+
+void Backend::Erase(const QString& dataDir) {
+  // A folder without our database is not ours, and neither is its "media".
+  if (!QFile::remove(DatabasePath(dataDir))) return;
+  QFile::remove(DatabasePath(dataDir) + "-journal");
+  QDir(MediaFolder(dataDir)).removeRecursively();
+}
+
+Response Backend::Handle(const Request& request) {
+  try {
+    const auto [operation, parameters] = router.Route(request);
+    Call call = NewCall();
+    call.parameters = parameters;
+    call.contentType = request.headers.value("content-type");
+    call.body = request.body;
+    if (operation.who != Who::Open) call.me = Authenticate(call, request.headers.value("authorization"));
+    return Run(operation, call);
+  } catch (const ApiError& error) {
+    return Response::Error(error.status, error.what());
+  } catch (const std::exception& error) {
+    qWarning("%s %s failed: %s", request.method.constData(), qPrintable(request.url.path()), error.what());
+    return Response::Error(500, "Internal error");
+  }
+}
+
+Response Backend::Run(const QString& operation, Call call) { return Run(router.Named(operation), call); }
+
+Call Backend::NewCall() {
+  const QDateTime now = stoppedClock.isValid() ? stoppedClock : QDateTime::currentDateTimeUtc();
+  return {db, settings, world, origin, now.toMSecsSinceEpoch()};
+}
+
+void Backend::CreateIfNew() {
+  const qint64 version = db.Number("PRAGMA user_version");
+  if (version == SCHEMA_VERSION) return;
+  if (version != 0) throw std::runtime_error("The data folder is of another version; start with --reset");
+  db.Transaction([this] {
+    db.RunScript(ReadWholeFile(":/devserver/schema.sql"));
+    Seeder seeder(*this);
+    if (world.seed) world.seed(seeder);
+    db.Run("DELETE FROM outbox");
+    db.Run(QString("PRAGMA user_version = %1").arg(SCHEMA_VERSION));
+  });
+  stoppedClock = {};
+}
+
+Response Backend::Run(const Operation& operation, Call& call) {
+  if (operation.who == Who::User && !db.Any("SELECT 1 FROM accounts WHERE id = ?", {call.me})) {
+    throw Forbidden("Sign in to do this");
+  }
+  operation.Check(call.parameters);
+  Response response;
+  db.Transaction([&] { response = operation.handler(call); });
+  if (deliver) std::for_each(call.deliveries.begin(), call.deliveries.end(), deliver);
+  return response;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDateTime>
+
+#include "api/router.h"
+
+/// The API over its data folder, without a network. A new folder gets the schema and the world's seed.
+class Backend {
+ public:
+  Backend(Settings settings, World world);
+
+  /// Removes the database and the uploads from a data folder, and nothing else.
+  static void Erase(const QString& dataDir);
+
+  /// Answers a request in a transaction of its own; a failure becomes an error response.
+  Response Handle(const Request& request);
+  /// Runs an operation for the caller that `call` names, and throws `ApiError` if it is refused.
+  Response Run(const QString& operation, Call call);
+  Call NewCall();
+
+  const Settings settings;
+  const World world;
+  Database db;
+  /// Where the server is reached, such as "http://127.0.0.1:8470".
+  QString origin;
+  /// The time while the clock is stopped.
+  QDateTime stoppedClock;
+  std::function<void(const Delivery&)> deliver;
+
+ private:
+  void CreateIfNew();
+  Response Run(const Operation& operation, Call& call);
+
+  Router router;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+#include "base/geo.h"
+
+/// A spot on the map with its name and address.
+struct Place {
+  GeoPoint position;
+  QString name;
+  QString address;
+  QString suburb;
+  QString city;
+  QString state;
+  QString country;
+  QStringList pois;
+};
