@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_platform.h"
 
+#include <QDir>
 #include <QQuickWindow>
 
 #include "engine/engine.h"
@@ -51,7 +52,7 @@ struct DesktopPlatform::Services {
 
   DesktopCameras cameras;
   Viewfinder viewfinder{cameras, OpenDefaultSoundPort, settings.cacheDir + "/camera"};
-  FileGallery gallery;
+  FileGallery gallery{QDir::homePath()};
   ClipboardShare share{settings.dataDir + "/shared", banner};
 
   VCardAddressBook addressBook{settings.contactsFile};

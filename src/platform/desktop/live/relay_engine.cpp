@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRandomGenerator>
 #include <QWebSocket>
 
 #include "platform/desktop/media/jpeg.h"
@@ -39,7 +38,7 @@ RelayEngine::RelayEngine(QString serverUrl, std::unique_ptr<ISoundPort> soundPor
 void RelayEngine::Join(const QString& token, const QString& channel, quint32 uid) {
   Disconnect();
   const bool isHost = uid != 0;
-  visit = {channel, isHost ? uid : QRandomGenerator::global()->bounded(1u << 30, 1u << 31), isHost};
+  visit = {channel, uid, isHost};
   sinceJoin.start();
 
   socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, qApp);
@@ -48,11 +47,9 @@ void RelayEngine::Join(const QString& token, const QString& channel, quint32 uid
   connect(socket, &QWebSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
     if (state == QAbstractSocket::UnconnectedState) OnClosed();
   });
-  socket->open(SocketAddress(serverUrl, "/live",
-                             {{"channel", channel},
-                              {"token", token},
-                              {"uid", QString::number(visit.uid)},
-                              {"role", isHost ? "host" : "audience"}}));
+  socket->open(SocketAddress(
+      serverUrl, "/live",
+      {{"channel", channel}, {"token", token}, {"uid", QString::number(uid)}, {"role", isHost ? "host" : "audience"}}));
 }
 
 void RelayEngine::Leave() {
@@ -119,8 +116,9 @@ void RelayEngine::OnNews(const QString& text) {
   const quint32 uid = news["uid"].toVariant().toUInt();
   if (event == "joined") {
     visit.joined = true;
+    visit.uid = uid;
     ApplyMutes();
-    onJoined.Raise(QString(visit.channel), quint32(visit.uid), static_cast<int>(sinceJoin.elapsed()));
+    onJoined.Raise(QString(visit.channel), uid, static_cast<int>(sinceJoin.elapsed()));
   } else if (event == "userJoined") {
     ApplyMutes();  // the newcomer has not heard them yet
     onUserJoined.Raise(uid);

@@ -1,5 +1,6 @@
 #include "platform/desktop/media/file_gallery.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTimer>
 
@@ -35,6 +36,7 @@ void FileGallery::Finish(const QList<QUrl>& files) {
   }
   // The dialog is still inside its own handler, and the caller may open the next one at once.
   QTimer::singleShot(0, this, [this, paths] {
+    if (!paths.isEmpty()) folder = QUrl::fromLocalFile(QFileInfo(paths.front()).path());
     auto picked = std::exchange(request, std::nullopt);
     emit Changed();
     if (picked) picked->Resolve(paths);

@@ -13,8 +13,12 @@ class FileGallery : public QObject, public IGallery {
   Q_PROPERTY(bool several MEMBER several NOTIFY Changed)
   Q_PROPERTY(QString title READ Title NOTIFY Changed)
   Q_PROPERTY(QString nameFilter READ NameFilter NOTIFY Changed)
+  Q_PROPERTY(QUrl folder MEMBER folder NOTIFY Changed)
 
  public:
+  /// The dialog starts in `startFolder`, and later where the user last picked.
+  explicit FileGallery(const QString& startFolder) : folder(QUrl::fromLocalFile(startFolder)) {}
+
   bool CanPickSeveral() const override { return true; }
   Promise<QStringList, QString> Pick(GalleryMedia media, bool several) override;
 
@@ -28,6 +32,7 @@ class FileGallery : public QObject, public IGallery {
   void Changed();
 
  private:
+  QUrl folder;
   std::optional<Promise<QStringList, QString>> request;
   GalleryMedia media = GalleryMedia::Images;
   bool several = false;

@@ -1,0 +1,65 @@
+#include <sanitizer/lsan_interface.h>
+
+#include <QTemporaryDir>
+
+#include "engine/engine.h"
+#include "engine/scene/objects.h"
+#include "platform/desktop/desktop_overlay.h"
+#include "platform/desktop/media/file_gallery.h"
+#include "platform/desktop/media/viewfinder.h"
+#include "platform/desktop/notifications/banner.h"
+#include "platform/events.h"
+#include "support/fakes/fake_user_input.h"
+
+namespace {
+
+/// The overlay's real templates in the engine's window.
+struct OverlayTest : testing::Test {
+  void SetUp() override { engine.Window().show(); }
+
+  /// The item of that name, once the templates have come to rest.
+  QQuickItem* Settled(const QString& name) {
+    QQuickItem* item = Objects::Find(name);
+    const auto inWindow = [&] { return item && item->isVisible() && item->mapToScene({}).y() >= 0; };
+    if (!Eventually(inWindow)) throw std::runtime_error(name.toStdString() + " is not shown");
+    engine.Tick(0.02);
+    return item;
+  }
+  void Tap(const QString& name) {
+    const QQuickItem* item = Settled(name);
+    QTest::mouseClick(&engine.Window(), Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+  }
+
+  QTemporaryDir folder;
+  Engine engine;
+  FakeCamera cameras;
+  Banner banner;
+  Viewfinder viewfinder{cameras, OpenDefaultSoundPort, folder.path()};
+  FileGallery gallery{folder.path()};
+  DesktopOverlay overlay{engine, banner, viewfinder, gallery};
+};
+
+TEST_F(OverlayTest, TheFileDialogAnswersEachPick) {
+  const QString file = folder.filePath("a photo.png");
+  QImage(4, 4, QImage::Format_RGB32).save(file);
+  const __lsan::ScopedDisabler qtLeaksTheDialogsIcons;
+  const auto openDialog = [&] {
+    auto* window = engine.Canvas()->findChild<QQuickWindow*>("fileDialogWindow");
+    if (!window || !QTest::qWaitForWindowExposed(window)) throw std::runtime_error("No dialog is shown");
+    return window;
+  };
+
+  const auto picked = gallery.Pick(GalleryMedia::Images, true);
+  QQuickWindow* window = openDialog();
+  QQuickItem* row = nullptr;
+  ASSERT_TRUE(Eventually([&] { return row = Objects::Find("fileDialogDelegate0", window->contentItem()); }));
+  QTest::mouseDClick(window, Qt::LeftButton, {}, row->mapToScene(row->boundingRect().center()).toPoint());
+  EXPECT_EQ(*OutcomeOf(picked), QStringList{file});
+  EXPECT_FALSE(window->isVisible());
+
+  const auto abandoned = gallery.Pick(GalleryMedia::Videos, false);
+  openDialog()->close();
+  EXPECT_EQ(*OutcomeOf(abandoned), QStringList());
+}
+
+}  // namespace
