@@ -9,9 +9,11 @@ endfunction()
 # Runs moc for the target, also when only its list of sources has changed, which CMake overlooks.
 function(tirvo_use_moc name)
   get_target_property(sources ${name} SOURCES)
-  file(CONFIGURE OUTPUT ${name}.sources CONTENT "${sources}")
-  set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF
-                        AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${name}.sources)
+  if(NOT "${sources}" STREQUAL "${${name}_MOC_SOURCES}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+    set(${name}_MOC_SOURCES "${sources}" CACHE INTERNAL "The sources that moc last saw")
+  endif()
+  set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
 endfunction()
 
 # Makes a precompiled header that other targets take with `target_precompile_headers(... REUSE_FROM name)`.
