@@ -1,0 +1,124 @@
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
+#include <QWebSocket>
+
+#include "api_test_base.h"
+#include "net/server.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+bool Eventually(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 20'000); }
+
+/// A WebSocket that keeps what it receives.
+struct Client {
+  explicit Client(const QString& url) {
+    QObject::connect(&socket, &QWebSocket::connected, [this] { opened = true; });
+    QObject::connect(&socket, &QWebSocket::textMessageReceived,
+                     [this](const QString& text) { news << ReadJson(text.toUtf8()); });
+    QObject::connect(&socket, &QWebSocket::binaryMessageReceived, [this](const QByteArray& frame) { frames << frame; });
+    socket.open(QUrl(QString(url).replace("http", "ws")));
+    EXPECT_TRUE(Eventually([this] { return opened; }));
+  }
+
+  bool Hears(int count) const {
+    return Eventually([&] { return news.size() >= count; });
+  }
+
+  bool IsTurnedAway() const {
+    return Eventually([this] { return socket.state() == QAbstractSocket::UnconnectedState; }) && news.isEmpty();
+  }
+
+  bool opened = false;
+  QJsonArray news;
+  QStringList frames;
+  QWebSocket socket;
+};
+
+}  // namespace
+
+/// The same server on a port.
+class NetworkTest : public ApiTest {
+ protected:
+  Response Fetch(const QByteArray& method, const QString& url, const QHash<QByteArray, QByteArray>& headers,
+                 const QByteArray& body = {}) {
+    QNetworkRequest request{QUrl(url)};
+    for (const auto& [name, value] : headers.asKeyValueRange()) request.setRawHeader(name, value);
+    QNetworkReply* reply = network.sendCustomRequest(request, method, body);
+    EXPECT_TRUE(Eventually([&] { return reply->isFinished(); }));
+    return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->rawHeader("Content-Type"),
+            reply->readAll()};
+  }
+
+  Server server{backend};
+  QNetworkAccessManager network;
+};
+
+TEST_F(NetworkTest, AnUploadComesBackWholeOrInRanges) {
+  const QByteArray video = "start" + QByteArray(5'000'000, 'v') + "end";
+  const Response upload =
+      Fetch("POST", backend.origin + "/v1/Attachments",
+            {{"Authorization", "Bearer " + ada.token.toLatin1()}, {"Content-Type", "video/mp4"}}, video);
+  const QJsonValue post =
+      Ok(ada, "POST /Walls/" + cafe + "/Posts", QJsonObject{{"attchmentIds", QJsonArray{ReadJson(upload.body)}}});
+  const QString url = post["attachments"][0]["url"].toString();
+  EXPECT_TRUE(Fetch("GET", url, {}).body == video);
+  EXPECT_EQ(Fetch("GET", url, {{"Range", "bytes=1-3"}}).body, "tar");
+  EXPECT_EQ(Fetch("GET", url, {{"Range", "bytes=-3"}}).body, "end");
+  EXPECT_EQ(Fetch("GET", url, {{"Range", "bytes=5000005-"}}).status, 206);
+  EXPECT_EQ(Fetch("GET", url, {{"Range", "bytes=5000008-"}}).status, 416);
+  EXPECT_EQ(Fetch("GET", backend.origin + "/media/..%2Ftirvo.db", {}).status, 404);
+}
+
+TEST_F(NetworkTest, ValuesAreDecodedOnceAndADeleteMayHaveABody) {
+  const QHash<QByteArray, QByteArray> headers{{"Authorization", "Bearer " + ada.token.toLatin1()},
+                                              {"Content-Type", "application/json"}};
+  const QString chat = "/Conversations/" + NewChat(ada, {ben.id})["id"].toString();
+  const QString url = backend.origin + "/v2.0" + chat;
+  Fetch("POST", url + "/Title?value=a+b%20%26%23%3D%2541%D8%B4", headers);
+  Fetch("DELETE", url + "/Members", headers, WriteJson(QJsonArray{ben.id}));
+  const QJsonValue changed = ReadJson(Fetch("GET", url, headers).body);
+  EXPECT_EQ(changed["title"], QString("a+b &#=%41ش"));
+  EXPECT_EQ(changed["usersIds"], QJsonArray{ada.id});
+}
+
+TEST_F(NetworkTest, APushReachesOnlyTheDevicesOfItsUser) {
+  const Client phone(backend.origin + "/push?channel=phone");
+  Ok(ben, "POST /Me/Devices?DeviceType=Android&Channel=phone");
+  Ok(ada, "POST /Users/" + cy.id + "/Friendship");
+  Ok(cy, "POST /Users/" + ben.id + "/Friendship");
+  ASSERT_TRUE(phone.Hears(1));
+  EXPECT_EQ(phone.news[0]["body"], "cy wants to be your friend");
+  EXPECT_EQ(phone.news[0]["data"]["ActionType"], "100");
+}
+
+TEST_F(NetworkTest, OnlyTheHostIsRelayedAndOnlyWhileTheBroadcastRuns) {
+  const QString post = Publish(ada, cafe, {{"isLiveBroadcast", true}});
+  const QString broadcasts = "GET /Walls/" + cafe + "/LivePosts";
+  const auto door = [&](const Person& who) {
+    const QJsonValue live = Ok(who, broadcasts)["data"][0]["attachments"][0]["live"];
+    return backend.origin + "/live?channel=" + live["channel"].toString() + "&token=" + live["token"].toString();
+  };
+  const QString viewersDoor = door(ben);
+  EXPECT_TRUE(Client(viewersDoor + "&role=host").IsTurnedAway());
+  EXPECT_TRUE(Client(viewersDoor + "0&role=audience").IsTurnedAway());
+
+  Client host(door(ada) + "&role=host");
+  const Client viewer(viewersDoor + "&role=audience");
+  Client heckler(viewersDoor + "&role=audience");
+  heckler.socket.sendBinaryMessage("fake");
+  heckler.socket.close();
+  ASSERT_TRUE(viewer.Hears(4));
+  host.socket.sendBinaryMessage("picture");
+  host.socket.close();
+  ASSERT_TRUE(viewer.Hears(5));
+  EXPECT_THAT(viewer.frames, ElementsAre("picture"));
+  EXPECT_THAT(Values(viewer.news, "event"), ElementsAre("joined", "userJoined", "userJoined", "userLeft", "userLeft"));
+  EXPECT_EQ(viewer.news[4]["role"], "host");
+
+  Ok(ada, "PATCH " + post + "/Live");
+  EXPECT_THAT(Listed(ben, broadcasts, "postId"), testing::IsEmpty());
+  EXPECT_TRUE(Client(viewersDoor + "&role=audience").IsTurnedAway());
+}
