@@ -4,6 +4,7 @@
 
 #include "backend.h"
 #include "net/server.h"
+#include "town/sample_town.h"
 
 namespace {
 
@@ -45,10 +46,11 @@ Settings ReadSettings(const QCommandLineParser& parser) {
 int Serve(const QCommandLineParser& parser) {
   const Settings settings = ReadSettings(parser);
   if (parser.isSet("reset")) Backend::Erase(settings.dataDir);
-  Backend backend(settings, World{});
+  Backend backend(settings, SampleTown(settings.dataDir));
   if (parser.isSet("seed-only")) return 0;
   const Server server(backend);
   Say("listening on " + backend.origin);
+  for (const QString& line : SampleTownWelcome(backend.db, settings)) Say(line);
   return QGuiApplication::exec();
 }
 
