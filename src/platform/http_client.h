@@ -18,6 +18,8 @@ struct HttpRequest {
   QByteArray body;
   /// The longest the whole exchange may take; zero for no limit.
   std::chrono::milliseconds timeout{0};
+  /// Takes the body piece by piece as it arrives; the response then holds only what was not handed over.
+  std::function<void(const QByteArray&)> onData;
 };
 
 /// Why no answer came.

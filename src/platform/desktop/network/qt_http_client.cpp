@@ -55,6 +55,10 @@ HttpHandle QtHttpClient::Send(HttpRequest request, Callback callback) {
     reply->deleteLater();
   };
   QObject::connect(reply, &QNetworkReply::finished, &manager, [end, reply] { end(ResponseOf(*reply)); });
+  if (request.onData) {
+    QObject::connect(reply, &QNetworkReply::readyRead, &manager,
+                     [reply, onData = request.onData] { Guarded(onData, reply->readAll()); });
+  }
   if (request.timeout.count() > 0) {
     QTimer::singleShot(request.timeout, reply,
                        [end] { end(HttpResponse::Failure(NetworkError::TimedOut, "Request timeout")); });
