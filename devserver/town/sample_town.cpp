@@ -79,7 +79,7 @@ QStringList SampleTownWelcome(Database& db, const Settings& settings) {
                              isDefault ? settings.samplePassword : "as given with --sample-password")};
   const Row post = db.One(
       "SELECT * FROM posts WHERE wall_id = ? AND kind = 'post' AND NOT friends_only "
-      "ORDER BY position DESC LIMIT 1",
+      "ORDER BY position DESC",
       {SampleWallId(BUSIEST_PLACE)});
   if (!post) return lines;
   const QStringList link{LINK_HOST,     "OpenWallOnSpecificPost", post.Text("wall_id"), post.Id(),
