@@ -4,7 +4,7 @@
 #include <QQuickWindow>
 
 #include "engine/engine.h"
-#include "engine/scene/behaviour.h"
+#include "engine/input/handlers.h"
 #include "engine/scene/objects.h"
 #include "engine/time.h"
 
@@ -35,21 +35,6 @@ void CollectHits(QQuickItem* item, QPointF scenePoint, List<QQuickItem*>& hits) 
 QQuickItem* TopHit(QPointF screenPoint) {
   const auto hits = Input::Raycast(screenPoint);
   return hits.empty() ? nullptr : hits.front();
-}
-
-template <class Handler>
-List<Handler*> HandlersOf(QQuickItem* item) {
-  if (!item || !item->isVisible() || !item->isEnabled()) return {};
-  auto handlers = Objects::GetComponents<Handler>(item);
-  handlers.RemoveIf([](Handler* handler) { return !dynamic_cast<Behaviour&>(*handler).AreHooksEnabled(); });
-  return handlers;
-}
-
-template <class Handlers, class Method>
-void Send(const Handlers& handlers, Method method, const PointerEvent& event) {
-  for (const auto& handler : handlers) {
-    if (handler) Guarded([&] { (*handler.*method)(event); });
-  }
 }
 
 QQuickItem* PressObjectFor(QQuickItem* hit) {
@@ -149,10 +134,10 @@ bool Input::Press(int id, QPointF position, bool secondary) {
   if (pointer.native) return false;
   if (!targets.Any(std::mem_fn(&IPointerTarget::KeepsFocus))) DropKeyboardFocus();
   for (QQuickItem* item = hit; item; item = item->parentItem()) {
-    Send(HandlersOf<IDragHandler>(item), &IDragHandler::OnPotentialDrag, pointer.event);
+    SendToHandlers(HandlersOf<IDragHandler>(item), &IDragHandler::OnPotentialDrag, pointer.event);
   }
   pointer.pressObject = PressObjectFor(hit);
-  Send(HandlersOf<IPressHandler>(pointer.pressObject), &IPressHandler::OnPointerDown, pointer.event);
+  SendToHandlers(HandlersOf<IPressHandler>(pointer.pressObject), &IPressHandler::OnPointerDown, pointer.event);
   return true;
 }
 
@@ -173,7 +158,7 @@ bool Input::Move(int id, QPointF position) {
   if (!event.secondary) onPointerMove.Raise(event);
   if (pointer.native) return false;
   if (!event.dragging && QLineF(event.pressPosition, position).length() >= DRAG_THRESHOLD) BeginDrag(pointer);
-  Send(pointer.dragHandlers, &IDragHandler::OnDrag, event);
+  SendToHandlers(pointer.dragHandlers, &IDragHandler::OnDrag, event);
   return true;
 }
 
@@ -187,9 +172,10 @@ void Input::BeginDrag(Pointer& pointer) {
     if (pointer.dragHandlers.empty()) continue;
     event.dragging = true;
     if (item != pointer.pressObject) {
-      Send(HandlersOf<IPressHandler>(std::exchange(pointer.pressObject, nullptr)), &IPressHandler::OnPointerUp, event);
+      SendToHandlers(HandlersOf<IPressHandler>(std::exchange(pointer.pressObject, nullptr)),
+                     &IPressHandler::OnPointerUp, event);
     }
-    return Send(pointer.dragHandlers, &IDragHandler::OnBeginDrag, event);
+    return SendToHandlers(pointer.dragHandlers, &IDragHandler::OnBeginDrag, event);
   }
 }
 
@@ -201,9 +187,9 @@ bool Input::Release(int id, bool cancelled) {
   if (Time::Elapsed() - pointer.moveTime > REST_TIME) event.velocity = event.delta = {};
 
   const bool clicked = !cancelled && !event.dragging && PressObjectFor(TopHit(event.position)) == pointer.pressObject;
-  Send(HandlersOf<IPressHandler>(pointer.pressObject), &IPressHandler::OnPointerUp, event);
-  if (clicked) Send(HandlersOf<IPressHandler>(pointer.pressObject), &IPressHandler::OnPointerClick, event);
-  Send(pointer.dragHandlers, &IDragHandler::OnEndDrag, event);
+  SendToHandlers(HandlersOf<IPressHandler>(pointer.pressObject), &IPressHandler::OnPointerUp, event);
+  if (clicked) SendToHandlers(HandlersOf<IPressHandler>(pointer.pressObject), &IPressHandler::OnPointerClick, event);
+  SendToHandlers(pointer.dragHandlers, &IDragHandler::OnEndDrag, event);
   if (!event.secondary) onPointerUp.Raise(event);
   return !pointer.native;
 }

@@ -1,0 +1,165 @@
+#include "ui/list/cell_window.h"
+
+#include <QScopedValueRollback>
+
+#include "ui/list/recyclable_scroll_rect.h"
+
+CellItem CellWindow::CellAt(int index) const {
+  const auto found = cells.find(index);
+  return found == cells.end() ? CellItem() : CellItem(found->second);
+}
+
+void CellWindow::Clear() {
+  for (auto& [index, cell] : std::exchange(cells, {})) {
+    cell.prototype.IsStatic() ? pool.Put(cell, source->IsSetVisibleUsingCanvasGroupAlpha())
+                              : Objects::Remove(cell.transform);
+  }
+  prototypes.clear();
+  reloadTags.clear();
+  shown.clear();
+  skipped = {};
+  layout.Clear();
+}
+
+void CellWindow::Reload(bool refill) {
+  const int count = std::max(source->ItemsCount(), 0);
+  const bool shrank = count < Count();
+  extraItems = std::max(source->ExtraItemsVisible(), 0);
+  HideWhere([=](int index) { return index >= count; });
+  if (shrank && cells.empty()) {
+    list.StopMovement();
+    list.SetScrollPosition(0);
+  }
+  ReadPrototypes(count);
+  Rearrange(refill);
+  Follow();
+  if (!shrank || list.IsDragging()) return;
+  // Springing back from beyond the new end would read as a push by the user.
+  list.SetScrollPosition(std::min(list.ScrollPosition(), list.MaxScrollPosition()));
+  Follow();
+}
+
+void CellWindow::ReadPrototypes(int count) {
+  List<CellPrototype> wanted;
+  wanted.reserve(count);
+  for (int index = 0; index < count; ++index) {
+    const CellPrototype prototype = wanted.emplace_back(source->GetPrototypeCell(index));
+    if (!prototype.Object()) Fail("RSR, No prototype cell defined IDataSource");
+    if (prototype.IsStatic()) pool.AdoptStatic(static_cast<QQuickItem*>(prototype.Object()));
+  }
+  HideWhere([&](int index) { return wanted[index] != prototypes[index]; });
+  prototypes = std::move(wanted);
+}
+
+void CellWindow::Rearrange(bool refill) {
+  layout.Arrange(Count(), *source);
+  for (auto& [index, cell] : cells) {
+    layout.Fit(cell, index, *source);
+    if (refill) {
+      reloadTags.remove(index);
+      Fill(cell, index);
+    } else if (cell.filled) {
+      layout.Measure(cell, index, *source);
+    }
+  }
+}
+
+bool CellWindow::AdmitReload(int index, const QString& tag, bool withData) {
+  if (withData) reloadTags.remove(index);
+  const bool repeated = !tag.isEmpty() && reloadTags[index].contains(tag);
+  if (!tag.isEmpty()) reloadTags[index].insert(tag);
+  if (index == itemBeingFilled && !withData) return false;
+  if (repeated && CellAt(index)) CellLayout::ForceLayoutRebuild(cells.at(index));
+  return !repeated;
+}
+
+void CellWindow::ReloadCell(int index, bool withData) {
+  // An item without a cell is filled and measured when it gets one.
+  if (!CellAt(index)) return;
+  ListCell& cell = cells.at(index);
+  layout.Fit(cell, index, *source);
+  withData || !cell.filled ? Fill(cell, index) : layout.Measure(cell, index, *source);
+  Follow();
+}
+
+void CellWindow::SetSkippedItems(IndexRange range) {
+  skipped = range;
+  for (auto& [index, cell] : cells) {
+    if (cell && !cell.filled && !skipped.Contains(index)) Fill(cell, index);
+  }
+  Follow();
+}
+
+bool CellWindow::IsStale() const {
+  return list.ScrollPosition() != followedPosition || list.Metrics() != layout.Metrics() ||
+         std::any_of(cells.begin(), cells.end(), [this](const auto& entry) {
+           return !entry.second || layout.HasOutgrown(entry.second, entry.first);
+         });
+}
+
+void CellWindow::Follow() {
+  HideWhere([](int) { return false; });
+  if (list.Metrics() != layout.Metrics()) Rearrange(false);
+  for (const auto& [index, cell] : cells) {
+    if (layout.HasOutgrown(cell, index)) layout.Record(cell, index);
+  }
+  while (ShowNext()) {
+  }
+  layout.PlaceContent();
+  for (const auto& [index, cell] : cells) layout.Place(cell, index);
+  followedPosition = list.ScrollPosition();
+}
+
+bool CellWindow::ShowNext() {
+  const IndexRange lines = layout.VisibleLines();
+  const int perLine = layout.Metrics().CellsPerLine();
+  const int extraLines = layout.Metrics().LinesFor(extraItems);
+  const IndexRange wanted{std::max(lines.first - extraLines, 0) * perLine,
+                          std::min((lines.last + extraLines + 1) * perLine, Count()) - 1};
+  HideWhere([wanted](int index) { return !wanted.Contains(index); });
+
+  const auto showIfMissing = [this](int index) { return !cells.contains(index) && (Show(index), true); };
+  for (int index = layout.FirstVisibleItem(); index <= wanted.last; ++index) {
+    if (showIfMissing(index)) return true;
+  }
+  for (int index = layout.FirstVisibleItem() - 1; index >= wanted.first; --index) {
+    if (showIfMissing(index)) return true;
+  }
+  return false;
+}
+
+void CellWindow::Show(int index) {
+  const bool hidesByAlpha = source->IsSetVisibleUsingCanvasGroupAlpha();
+  const auto entry = cells.emplace(index, pool.Take(prototypes[index], index, hidesByAlpha)).first;
+  ListCell& cell = entry->second;
+  if (const auto next = std::next(entry); next != cells.end()) {
+    if (next->second.transform.Get() != cell.transform) cell.transform->stackBefore(next->second.transform);
+  } else {
+    RectTransform(cell.transform).SetAsLastSibling();
+  }
+
+  const bool isNew = !std::exchange(cell.announced, true);
+  if (isNew) Guarded([&] { source->CellCreated(index, cell.cell, cell.transform); });
+  Guarded([&] { layout.Fit(cell, index, *source); });
+  if (isNew || !skipped.Contains(index) || !layout.Positions().HasSize(layout.LineOf(index))) Fill(cell, index);
+  shown.push_back(index);
+}
+
+void CellWindow::Fill(ListCell& cell, int index) {
+  const QScopedValueRollback filling(itemBeingFilled, index);
+  Guarded([&] { source->SetCellData(cell.cell, index); });
+  cell.filled = true;
+  layout.Measure(cell, index, *source);
+}
+
+void CellWindow::HideWhere(const std::function<bool(int)>& matches) {
+  for (auto entry = cells.begin(); entry != cells.end();) {
+    const auto current = entry++;
+    const int index = current->first;
+    if (current->second && !matches(index)) continue;
+    // A cell that something else has destroyed is only forgotten.
+    const ListCell cell = cells.extract(current).mapped();
+    pool.Put(cell, source->IsSetVisibleUsingCanvasGroupAlpha());
+    if (cell) Guarded([&] { source->CellHidden(cell.cell, index); });
+  }
+}
