@@ -24,12 +24,16 @@ constexpr RoadRank AVENUES{QUARTER, 12, 34, 2.5, STREET, STREET_EDGE};
 constexpr RoadRank MAIN_ROADS{DISTRICT, 11, 38, 3, MAIN_ROAD, MAIN_ROAD_EDGE};
 constexpr RoadRank HIGHWAYS{HIGHWAY_SPACING, 10, 38, 3.5, MAIN_ROAD, MAIN_ROAD_EDGE};
 
-/// The dry stretches of one grid line, from crossing `first` to crossing `last`. Rivers are bridged.
+/// The dry stretches of one grid line, from crossing `first` to crossing `last`. Roads bridge rivers, but never run
+/// down them.
 QList<QPolygonF> Stretches(const TileCanvas& tile, int line, bool runsEast, int first, int last) {
   const int stride = tile.Zoom() >= 13 ? 1 : 2;
   const int steps = std::clamp(static_cast<int>(10 * tile.Scale()), 1, 24);
   const auto at = [=](double along) { return GridToPlan(runsEast ? QPointF(along, line) : QPointF(line, along)); };
-  const auto isDry = [&](int along) { return DistanceToSea(at(along), 12 / tile.Scale()) > 0; };
+  const auto isDry = [&](int along) {
+    const bool followsRiver = runsEast && tile.Zoom() >= 13 && DistanceToRiver(at(along)) < 0;
+    return !followsRiver && DistanceToSea(at(along), 12 / tile.Scale()) > 0;
+  };
   QList<QPolygonF> stretches(1);
   first -= Modulo(first, stride);
   for (bool wasDry = isDry(first); first <= last; first += stride) {
