@@ -1,0 +1,6 @@
+import QtQuick
+
+// An action that destroys something.
+PrimaryButton {
+    color: Theme.danger
+}

@@ -1,0 +1,10 @@
+import QtQuick
+
+// A round button that floats over the map or a picture.
+IconButton {
+    size: Theme.buttonHeight
+    iconSize: Math.max(Theme.icon, size * 0.46)
+    color: Theme.sheet
+    
+    Shadow { radius: width / 2 }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+
+// A row with a switch.
+ToggleRow {
+    id: row
+    
+    trailing: SwitchMark { isOn: row.isOn }
+}

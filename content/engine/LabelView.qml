@@ -1,0 +1,7 @@
+import QtQuick
+
+// What a Label draws with.
+Text {
+    textFormat: Text.PlainText
+    elide: Text.ElideRight
+}

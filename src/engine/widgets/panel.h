@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+
+#include "engine/scene/component.h"
+#include "engine/widgets/look.h"
+
+/// A rounded rectangle in one colour, or in a gradient from `color` to `endColor`.
+class Panel : public Widget {
+  Q_OBJECT
+  LOOK(QColor, color, Qt::white)
+  LOOK(QColor, endColor, {})
+  /// Whether the gradient runs from left to right rather than from top to bottom.
+  LOOK(bool, horizontal, false)
+  LOOK(double, radius, 0)
+  /// Makes a circle or a pill, whatever the size.
+  LOOK(bool, round, false)
+  LOOK(double, borderWidth, 0)
+  LOOK(QColor, borderColor, Qt::transparent)
+
+ public:
+  Panel();
+
+  QColor Color() const { return color; }
+  /// Of a gradient, this is the first colour.
+  void SetColor(const QColor& value) { colorWrite(value); }
+  /// An invalid `end` gives a plain colour again.
+  void SetGradient(const QColor& start, const QColor& end);
+  void SetBorderColor(const QColor& value) { borderColorWrite(value); }
+
+ protected:
+  void componentComplete() override;
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+
+ private:
+  void Restyle();
+  void FitView();
+
+  QQuickItem* view;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+
+#include "engine/scene/component.h"
+#include "engine/widgets/look.h"
+
+/// A widget that shows one image, made only when its look or size changes. It needs no shader, so every renderer draws
+/// it alike, and moving it costs nothing.
+class RasterWidget : public Widget {
+  Q_OBJECT
+
+ public:
+  RasterWidget() { setFlag(ItemHasContents); }
+  ~RasterWidget() override;
+
+ protected:
+  /// The part `source` of `image`, in pixels, covers `area` of the item.
+  struct Raster {
+    QImage image;
+    QRectF source;
+    QRectF area;
+  };
+
+  /// Runs on the render thread while the main thread waits. `density` is the pixels wanted for one unit.
+  virtual Raster Render(double density) const = 0;
+  /// A raster of what `paint` draws into `area`, in the item's units.
+  static Raster Paint(const QRectF& area, double density, const std::function<void(QPainter&)>& paint);
+
+  void Restyle();
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+ private:
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) final;
+
+  bool stale = true;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+#include "engine/widgets/control.h"
+
+/// What labels and inputs share: a font that follows the app's font scale, a colour, alignment and padding.
+class TextControl : public Control {
+  Q_OBJECT
+  LOOK(QFont, font, DefaultFont())
+  LOOK(QColor, color, Qt::black)
+  /// One of `Text.AlignLeft`, `AlignHCenter` and `AlignRight`; by default the side on which the text starts.
+  LOOK(int, horizontalAlignment, 0)
+  LOOK(double, leftPadding, 0)
+  LOOK(double, rightPadding, 0)
+  LOOK(double, topPadding, 0)
+  LOOK(double, bottomPadding, 0)
+  LOOK(double, fontScale, 1)
+
+ public:
+  QColor Color() const { return color; }
+  void SetColor(const QColor& value) { colorWrite(value); }
+  /// The designed size, before the font scale.
+  int FontSize() const { return font.pixelSize(); }
+  void SetFontSize(int size);
+  void SetBold(bool bold);
+  void SetAlignment(Qt::Alignment alignment) { horizontalAlignmentWrite(alignment & Qt::AlignHorizontal_Mask); }
+
+ protected:
+  void componentComplete() override;
+
+  QFont ShownFont() const;
+  QMarginsF Padding() const { return {leftPadding, topPadding, rightPadding, bottomPadding}; }
+  int AlignmentFor(bool rightToLeft) const;
+
+ private:
+  static QFont DefaultFont();
+};
