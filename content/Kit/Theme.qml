@@ -26,7 +26,9 @@ QtObject {
     readonly property color glass: "#66000000"
     readonly property color scrim: "#B3000000"
     readonly property color fade: "#80000000"
-    readonly property color shadow: "#3314202B"
+    // The lowest graphics quality switches shadows off.
+    property bool drawsShadows: true
+    readonly property color shadow: drawsShadows ? "#3314202B" : clear
     readonly property color pressed: "#1414202B"
 
     readonly property string fontFamily: "Inter"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Dialogs
 import QtQuick.Templates as T
+import Kit
 
 // The file dialog, open while the gallery has a pick to answer.
 Item {
@@ -21,6 +22,7 @@ Item {
         objectName: "fileDialogWindow"
         title: root.model.title
         width: 600; height: 400
+        palette.highlightedText: Theme.text
         flags: Qt.Dialog
         modality: Qt.WindowModal
         visible: dialog.visible && probe.T.Overlay.overlay.visible

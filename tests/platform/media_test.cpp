@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QVideoFrame>
+#include <QVideoSink>
 
 #include "platform/desktop/media/clipboard_share.h"
 #include "platform/desktop/media/viewfinder.h"

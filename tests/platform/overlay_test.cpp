@@ -4,7 +4,9 @@
 
 #include "engine/engine.h"
 #include "engine/scene/objects.h"
+#include "engine/widgets/soft_shadow.h"
 #include "platform/desktop/desktop_overlay.h"
+#include "platform/desktop/device/desktop_display.h"
 #include "platform/desktop/media/file_gallery.h"
 #include "platform/desktop/media/viewfinder.h"
 #include "platform/desktop/notifications/banner.h"
@@ -38,6 +40,41 @@ struct OverlayTest : testing::Test {
   FileGallery gallery{folder.path()};
   DesktopOverlay overlay{engine, banner, viewfinder, gallery};
 };
+
+TEST_F(OverlayTest, TheBannerCanBeTapped) {
+  bool tapped = false;
+  banner.Show({.title = "Ann", .text = "See you there", .onTap = [&] { tapped = true; }});
+  Tap("banner");
+  EXPECT_TRUE(tapped);
+  EXPECT_FALSE(banner.IsShown());
+}
+
+TEST_F(OverlayTest, TheShutterTakesAPhotoAndTheBackKeyDoesNot) {
+  const auto photo = viewfinder.TakePicture();
+  Tap("shutter");
+  EXPECT_FALSE(QImage(*OutcomeOf(photo)).isNull());
+
+  const auto video = viewfinder.RecordVideo();
+  QTest::keyClick(&engine.Window(), Qt::Key_Escape);
+  EXPECT_EQ(*OutcomeOf(video), "");
+}
+
+TEST_F(OverlayTest, TheLowestQualityDrawsNoShadows) {
+  DesktopDisplay display;
+  display.AttachTo(engine);
+  banner.Show({.title = "Ann"});
+  const auto shadowAlpha = [&] {
+    return Objects::GetComponentsInChildren<SoftShadow>(Settled("banner"))
+        .front()
+        ->property("color")
+        .value<QColor>()
+        .alpha();
+  };
+  display.qualityLevel.Set(0);
+  EXPECT_EQ(shadowAlpha(), 0);
+  display.qualityLevel.Set(3);
+  EXPECT_GT(shadowAlpha(), 0);
+}
 
 TEST_F(OverlayTest, TheFileDialogAnswersEachPick) {
   const QString file = folder.filePath("a photo.png");

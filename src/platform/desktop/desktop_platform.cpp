@@ -1,9 +1,7 @@
 #include "platform/desktop/desktop_platform.h"
 
 #include <QDir>
-#include <QQuickWindow>
 
-#include "engine/engine.h"
 #include "engine/scene/container.h"
 #include "platform/desktop/accounts/desktop_sign_in.h"
 #include "platform/desktop/accounts/lib_phone_numbers.h"
@@ -95,6 +93,6 @@ void DesktopPlatform::BindTo(Container& container) {
 }
 
 void DesktopPlatform::AttachTo(Engine& engine) {
-  services->display.SetWindow(&engine.Window());
+  services->display.AttachTo(engine);
   services->overlay.emplace(engine, services->banner, services->viewfinder, services->gallery);
 }

@@ -2,6 +2,11 @@
 
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QQmlComponent>
+#include <QQuickWindow>
+
+#include "engine/engine.h"
+#include "engine/scene/objects.h"
 
 DesktopDisplay::DesktopDisplay() {
   const QInputMethod* keyboard = QGuiApplication::inputMethod();
@@ -10,6 +15,13 @@ DesktopDisplay::DesktopDisplay() {
   };
   connect(keyboard, &QInputMethod::keyboardRectangleChanged, this, measure);
   connect(keyboard, &QInputMethod::visibleChanged, this, measure);
+}
+
+void DesktopDisplay::AttachTo(Engine& engine) {
+  window = &engine.Window();
+  qualityLevel.onChanged.Subscribe(&engine, [](int level) {
+    delete Objects::LoadTemplate("platform/QualitySwitch")->createWithInitialProperties({{"level", level}});
+  });
 }
 
 void DesktopDisplay::HideKeyboard() { QGuiApplication::inputMethod()->hide(); }

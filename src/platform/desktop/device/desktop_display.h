@@ -5,12 +5,15 @@
 
 #include "platform/display.h"
 
+class Engine;
+
 /// The window as the screen. The keyboard's height stays 0 unless the system has a keyboard on the screen.
 class DesktopDisplay : public QObject, public IDisplay {
  public:
   DesktopDisplay();
 
-  void SetWindow(QWindow* appWindow) { window = appWindow; }
+  /// From now on it measures the engine's window, and the kit follows the quality level.
+  void AttachTo(Engine& engine);
 
   bool IsLandscape() const override { return window && window->width() > window->height(); }
   void HideKeyboard() override;

@@ -1,7 +1,6 @@
 #include "platform/desktop/media/viewfinder.h"
 
 #include <QUuid>
-#include <QVideoFrame>
 
 #include "platform/desktop/media/jpeg.h"
 #include "platform/files.h"
@@ -10,17 +9,6 @@ namespace {
 
 constexpr QSize CAMERA_SIZE(1280, 720);
 constexpr int PHOTO_QUALITY = 92;
-
-QVideoFrame VideoFrameOf(const QImage& picture) {
-  const QImage pixels = picture.convertToFormat(QImage::Format_RGBX8888);
-  QVideoFrame frame(QVideoFrameFormat(pixels.size(), QVideoFrameFormat::Format_RGBX8888));
-  if (!frame.map(QVideoFrame::WriteOnly)) return {};
-  for (int y = 0; y < pixels.height(); ++y) {
-    std::copy_n(pixels.constScanLine(y), pixels.bytesPerLine(), frame.bits(0) + y * frame.bytesPerLine(0));
-  }
-  frame.unmap();
-  return frame;
-}
 
 }  // namespace
 
@@ -55,13 +43,13 @@ void Viewfinder::SwitchCamera() {
   OpenCamera();
 }
 
-void Viewfinder::ShowOn(QVideoSink* videoSink) {
-  sink = videoSink;
+void Viewfinder::ShowOn(Picture* picture) {
+  view = picture;
   if (feed) Present(feed->Frame());
 }
 
 void Viewfinder::Present(const QImage& picture) {
-  if (sink && !picture.isNull()) sink->setVideoFrame(VideoFrameOf(picture));
+  if (view) view->SetFrame(picture);
 }
 
 void Viewfinder::PressShutter() {
@@ -96,6 +84,7 @@ void Viewfinder::Finish(const QString& path) {
   sound.reset();
   movie.reset();
   feed.reset();
+  Present({});
   emit Changed();
   taken->Resolve(path);
 }

@@ -2,9 +2,9 @@
 
 #include <QPointer>
 #include <QTimer>
-#include <QVideoSink>
 #include <optional>
 
+#include "engine/widgets/picture.h"
 #include "platform/cameras.h"
 #include "platform/desktop/media/avi_movie.h"
 #include "platform/desktop/media/sound_port.h"
@@ -30,7 +30,7 @@ class Viewfinder : public QObject, public ICameraCapture {
   bool IsRecording() const { return movie.has_value(); }
   int Seconds() const { return movie ? movie->PictureCount() / AviMovie::FRAMES_PER_SECOND : 0; }
 
-  Q_INVOKABLE void ShowOn(QVideoSink* videoSink);
+  Q_INVOKABLE void ShowOn(Picture* picture);
   /// Takes the picture, or starts or ends the recording.
   Q_INVOKABLE void PressShutter();
   Q_INVOKABLE void SwitchCamera();
@@ -59,5 +59,5 @@ class Viewfinder : public QObject, public ICameraCapture {
   std::unique_ptr<ISoundPort> sound;
   std::optional<AviMovie> movie;
   QTimer movieTimer;
-  QPointer<QVideoSink> sink;
+  QPointer<Picture> view;
 };
