@@ -19,7 +19,7 @@ Panel {
     width: parent.width
     round: true
     color: button.color
-    opacity: !button.enabled ? Theme.disabledOpacity : button.pressed ? Theme.pressedOpacity : 1
+    opacity: button.pressed || !button.enabled ? Theme.pressedOpacity : 1
 
     Icon {
         id: glyph

@@ -35,6 +35,11 @@ Item {
             iconColor: empty.dark ? Theme.white : Theme.brand
         }
         Title { id: heading; visible: text !== ""; centered: true; color: empty.dark ? Theme.white : Theme.text }
-        Body { id: sentence; centered: true; color: empty.dark ? Theme.softWhite : Theme.secondaryText }
+        Body {
+            id: sentence
+            bottomPadding: Theme.gap
+            centered: true
+            color: empty.dark ? Theme.softWhite : Theme.secondaryText
+        }
     }
 }

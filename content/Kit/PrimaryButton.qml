@@ -16,6 +16,8 @@ Button {
     readonly property Panel background: face
 
     Layout.fillWidth: !small
+    // Buttons that share a row get equal widths.
+    Layout.preferredWidth: Layout.fillWidth ? Math.max(implicitWidth, 3.5 * Theme.touch) : -1
     implicitWidth: Math.max(face.implicitWidth, Theme.touch)
     implicitHeight: small ? Theme.touch : Theme.buttonHeight
     color: Theme.brand
@@ -24,6 +26,8 @@ Button {
     ButtonFace {
         id: face
         button: button
+        color: button.enabled || button.color.a === 0 ? button.color : Theme.line
+        textColor: button.enabled ? button.textColor : Theme.secondaryText
         height: button.small ? Theme.chipHeight : button.height
         padding: button.small ? Theme.wideGap : Theme.margin
         textSize: button.small ? Theme.secondarySize : Theme.bodySize

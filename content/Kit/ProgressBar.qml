@@ -11,6 +11,7 @@ Slider {
     property bool blocksRaycasts: false
 
     Layout.fillWidth: true
+    implicitWidth: 3 * Theme.touch
     implicitHeight: Theme.step
 
     Panel {
