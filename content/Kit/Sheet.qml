@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Tirvo
 
 // A screen on a panel that slides up over a fade. Its children form a column between the header and the footer.
-FocusScope {
+PopupFrame {
     id: sheet
 
     default property alias content: body.data
@@ -19,10 +19,6 @@ FocusScope {
     property alias actions: bar.actions
     property alias closeIcon: bar.icon
     property bool showsHeader: true
-    // Whose `closeAction` the header's button and a tap on the fade run.
-    property QtObject closeTarget: components.length > 0 ? components[0] : null
-    property string closeAction: "Close"
-    property bool closesOnFade: true
 
     property real padding: Theme.margin
     property real topPadding: Theme.margin
@@ -32,8 +28,6 @@ FocusScope {
     property alias color: surface.color
     property alias radius: surface.radius
 
-    readonly property Item panel: back
-    readonly property Panel fade: shade
     readonly property Panel background: surface
     readonly property Header header: bar
     readonly property Label titleLabel: bar.titleLabel
@@ -41,24 +35,25 @@ FocusScope {
     readonly property real contentHeight: frame.y + body.implicitHeight + frame.anchors.bottomMargin
 
     anchors.fill: parent
+    panel: back
+    fade: shade
 
     data: [
         Panel {
             id: shade
             anchors.fill: parent
-            color: Theme.fade
+            color: Theme.black
+            opacity: 0.5
 
-            Button {
-                anchors.fill: parent
-                target: sheet.closeTarget
-                action: sheet.closesOnFade && target ? sheet.closeAction : ""
-            }
+            TouchBlocker { anchors.fill: parent }
         },
         TouchBlocker {
             id: back
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             width: parent.width
-            height: parent.height - Theme.headerHeight
+            // The popup sets the height, unless the sheet fits its content.
+            implicitHeight: sheet.fullscreen ? sheet.height : Math.min(sheet.height - Theme.headerHeight,
+                                                                       sheet.fitContent ? sheet.contentHeight : Infinity)
 
             Panel {
                 id: surface
@@ -99,8 +94,16 @@ FocusScope {
                 y: sheet.topPadding
                 width: parent.width
                 icon: "close"
-                target: sheet.showsHeader ? sheet.closeTarget : null
-                action: sheet.closeAction
+                target: sheet
+                action: "GoBack"
+            }
+            Panel {
+                visible: !sheet.undraggable && !sheet.fullscreen
+                anchors { top: parent.top; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
+                width: Theme.largeIcon
+                height: Theme.step
+                round: true
+                color: Theme.disabled
             }
             Item { id: over; anchors.fill: parent }
         }

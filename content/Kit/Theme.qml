@@ -39,6 +39,7 @@ QtObject {
     readonly property int secondarySize: 36
     readonly property int captionSize: 32
 
+    readonly property int screenWidth: 1080
     readonly property int step: 12
     readonly property int gap: 24
     readonly property int wideGap: 36

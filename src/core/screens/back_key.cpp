@@ -27,6 +27,8 @@ void AndroidButtonBackBase::OnEnabled() { AppWide<ButtonBackStack>().handlers.pu
 
 void AndroidButtonBackBase::OnDisabled() { AppWide<ButtonBackStack>().handlers.Remove(this); }
 
+void AndroidButtonBackApplicationQuit::OnEnabled() { AppWide<ButtonBackStack>().handlers.Insert(0, this); }
+
 void AndroidButtonBackApplicationQuit::OnButtonBackComplete() { Inject<IDevice>()->Quit(); }
 
 QML_TYPE(AndroidButtonBackApplicationQuit)

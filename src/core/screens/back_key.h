@@ -15,12 +15,15 @@ class AndroidButtonBackBase : public Component {
   void OnDisabled() override;
 };
 
-/// Quits the app; the home screen carries it.
+/// Quits the app. The home screen carries it, and may come back under open screens, so it always ranks last.
 class AndroidButtonBackApplicationQuit : public AndroidButtonBackBase {
   Q_OBJECT
 
  public:
   void OnButtonBackComplete() override;
+
+ protected:
+  void OnEnabled() override;
 };
 
 /// Hands the key to whoever listens.

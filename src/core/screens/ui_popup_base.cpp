@@ -65,11 +65,13 @@ void UIPopupBase::InsetForLandscape() {
 }
 
 void UIPopupBase::AddWaysOut() {
+  const auto ownHandlers = Objects::GetComponentsInChildren<AndroidButtonBackBase>(Item());
+  const bool needsKey = takesBackKey && !ownHandlers.Any(std::mem_fn(&AndroidButtonBackBase::HoldsKey));
   if (backRect && !undraggable) {
     QQmlComponent* handle = Objects::LoadTemplate(Constants::UITOOL_POPUP_DRAG_PANEL);
     popupDragPanel = Objects::Instantiate<PopupDragPanelController>(handle, backRect);
-  } else if (takesBackKey && !Objects::GetComponentsInChildren<AndroidButtonBackBase>(Item()).Any(
-                                 std::mem_fn(&AndroidButtonBackBase::HoldsKey))) {
+    Objects::GetComponent<BackKeyHandler>(popupDragPanel->Item())->SetHooksEnabled(needsKey);
+  } else if (needsKey) {
     AddComponent<BackKeyHandler>(Item())->onPressed.Subscribe(this, &UIPopupBase::OnBack);
   }
 }

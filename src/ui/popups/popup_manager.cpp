@@ -105,7 +105,9 @@ UIPopupBase* UISystem::ShowPopup_Internal(const QString& id, bool onlyOnce, bool
   UIPopupBase* hidden = FindHiddenPopup(id);
   onChangeFocus.Raise(id);
   if (hidden) {
-    if (hiddenPopups.Remove(hidden)) openedPopups.Insert(id == DEFAULT_PANEL ? 0 : openedPopups.Count(), hidden);
+    const bool isHome = id == DEFAULT_PANEL;
+    if (hiddenPopups.Remove(hidden)) openedPopups.Insert(isHome ? 0 : openedPopups.Count(), hidden);
+    if (!isHome) hidden->Rect().SetAsLastSibling();
     hidden->SetActive(true);
     return hidden;
   }

@@ -1,0 +1,13 @@
+import Tirvo
+import Kit
+import "../popups"
+
+Question {
+    id: dialog
+    components: UIGenericAction { title: dialog.headingLabel; desc: dialog.descriptionLabel; buttons: [end, go, wait] }
+    footer: [
+        DangerButton { id: end },
+        PrimaryButton { id: go },
+        OutlinedButton { id: wait }
+    ]
+}

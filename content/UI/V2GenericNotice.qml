@@ -1,0 +1,3 @@
+import "../popups"
+
+Notice { heading: "Are you sure?" }

@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Layouts
+import Tirvo
+import Kit
+
+// Covers the map while it jumps to another city.
+TouchBlocker {
+    objectName: "LoadingCity"
+    anchors.fill: parent
+
+    Panel { anchors.fill: parent; color: Theme.brandSoft; endColor: Theme.sheet }
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.margin
+        spacing: Theme.margin
+
+        IconDisc {
+            Layout.alignment: Qt.AlignHCenter
+            size: 2 * Theme.touch
+            icon: "location_city"
+            color: Theme.brand
+            iconColor: Theme.white
+        }
+        Title { text: "Loading the city…"; centered: true }
+        Spinner {}
+    }
+}

@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Layouts
+import Tirvo
+import Kit
+
+// Blocks the screens while media is sent.
+TouchBlocker {
+    objectName: "UploadingPopup"
+    anchors.fill: parent
+
+    UserUploadingPopup { id: popup; cancelButton: cancel }
+    Rectangle { anchors.fill: parent; color: Theme.fade }
+    Card {
+        anchors.centerIn: parent
+        width: Theme.screenWidth / 2
+        padding: Theme.margin
+        spacing: Theme.wideGap
+        raised: true
+
+        Spinner {}
+        Strong { text: "Uploading…"; centered: true }
+        OutlinedButton { id: cancel; text: "Cancel"; target: popup; action: "OnCancel" }
+    }
+}

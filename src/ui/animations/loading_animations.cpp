@@ -1,0 +1,36 @@
+#include "ui/animations/loading_animations.h"
+
+
+namespace {
+constexpr double SHIMMER_HALF_CYCLE = 0.4;
+constexpr double SHIMMER_MIN_ALPHA = 0.25;
+constexpr double SHIMMER_POSITION_FACTOR = 0.001;
+
+/// Rises from 0 to 1 and falls back, once every 2.
+double PingPong(double t) { return std::abs(std::remainder(t, 2)); }
+}  // namespace
+
+void QuickLoadingIndicator::Update() {
+  t += Time::Delta() / fillDuration;
+  const QEasingCurve curve(static_cast<Ease>(fillCurve));
+  icon->SetFillAmount(std::clamp(curve.valueForProgress(PingPong(t)), 0.0, 1.0));
+  icon->SetClockwise(std::fmod(std::ceil(t), 2) == 0);
+}
+
+Task SkeletonFadeImageAnimation::TakePhaseOnceLaidOut() {
+  co_await NextFrame();
+  co_await NextFrame();
+  const QPointF position = Rect().ScreenPosition();
+  t = (position.y() - position.x()) * SHIMMER_POSITION_FACTOR;
+  Item()->setOpacity(1);
+}
+
+void SkeletonFadeImageAnimation::Update() {
+  t += Time::Delta() / SHIMMER_HALF_CYCLE;
+  Item()->setOpacity(1 - (1 - SHIMMER_MIN_ALPHA) * PingPong(t));
+}
+
+QML_TYPE(QuickLoadingIndicator)
+QML_TYPE(SkeletonFadeImageAnimation)
+
+#include "moc_loading_animations.cpp"

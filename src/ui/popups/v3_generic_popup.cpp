@@ -1,0 +1,34 @@
+#include "ui/popups/v3_generic_popup.h"
+
+#include "engine/widgets/button.h"
+
+void V3GenericPopup::Setup(const Args& args) {
+  if (const auto title = args.Get<QString>(0)) titleText->SetText(*title);
+  if (const auto description = args.Get<QString>(1)) descriptionText->SetText(*description);
+  descriptionText->SetActive(!descriptionText->Text().isEmpty());
+}
+
+void V3GenericPopup::AddButton(ButtonType type, const QString& title, std::function<void()> onPress) {
+  auto* button = Objects::Instantiate<Button>(TemplateFor(type), buttonContent);
+  button->SetText(title);
+  if (onPress) button->onClick.Subscribe(this, std::move(onPress));
+  button->onClick.Subscribe(this, &V3GenericPopup::Close);
+  Rect().RebuildLayout();
+}
+
+QQmlComponent* V3GenericPopup::TemplateFor(ButtonType type) const {
+  switch (type) {
+    case ButtonType::Red:
+      return redButtonTemplate;
+    case ButtonType::Border:
+      return borderButtonTemplate;
+    case ButtonType::TextOnly:
+      return textButtonTemplate;
+    default:
+      return blueButtonTemplate;
+  }
+}
+
+QML_TYPE(V3GenericPopup)
+
+#include "moc_v3_generic_popup.cpp"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QQmlComponent>
+#include "core/screens/notices.h"
+#include "core/screens/ui_popup_base.h"
+#include "engine/widgets/label.h"
+
+/// A notice whose opener adds the buttons. Arguments: [title, description].
+class V3GenericPopup : public UIPopupBase, public IButtonNotice {
+  Q_OBJECT
+  FIELD(Label*, titleText)
+  FIELD(Label*, descriptionText)
+  FIELD(QQuickItem*, buttonContent)
+  /// The root of each is a `Button`.
+  FIELD(QQmlComponent*, blueButtonTemplate)
+  FIELD(QQmlComponent*, redButtonTemplate)
+  FIELD(QQmlComponent*, borderButtonTemplate)
+  FIELD(QQmlComponent*, textButtonTemplate)
+
+ public:
+  void Setup(const Args& args) override;
+  void AddButton(ButtonType type, const QString& title, std::function<void()> onPress = nullptr) override;
+
+ private:
+  QQmlComponent* TemplateFor(ButtonType type) const;
+};
