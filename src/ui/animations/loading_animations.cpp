@@ -1,6 +1,5 @@
 #include "ui/animations/loading_animations.h"
 
-
 namespace {
 constexpr double SHIMMER_HALF_CYCLE = 0.4;
 constexpr double SHIMMER_MIN_ALPHA = 0.25;

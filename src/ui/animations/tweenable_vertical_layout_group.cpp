@@ -1,6 +1,5 @@
 #include "ui/animations/tweenable_vertical_layout_group.h"
 
-
 void TweenableVerticalLayoutGroup::OnEnabled() {
   topPadding = Item()->property("topPadding").toDouble();
   bottomPadding = Item()->property("bottomPadding").toDouble();

@@ -7,5 +7,4 @@ void KeyboardListener::OnEnabled() {
       this, [this](int pixels) { OnKeyboardHeightChanged(pixels / Screen::PixelsPerUnit()); });
 }
 
-
 #include "moc_keyboard_listener.cpp"

@@ -59,7 +59,9 @@ void NewPostBlockMover::ChangePostPanelPosition() {
     isContentStretched = true;
   }
   const QPointF from = parentScroll->ContentPosition();
-  Tweens::Value(this, from.y(), top, SECONDS, [this, from](double y) { parentScroll->SetContentPosition({from.x(), y}); });
+  Tweens::Value(this, from.y(), top, SECONDS, [this, from](double y) {
+    parentScroll->SetContentPosition({from.x(), y});
+  });
 }
 
 QML_TYPE(NewPostBlockMover)

@@ -1,6 +1,5 @@
 #include "ui/keyboard/reveal_password_button.h"
 
-
 void RevealPasswordButton::Switch() {
   isHidden = !isHidden;
   inputField->SetContentType(isHidden ? InputField::Password : InputField::Standard);

@@ -1,6 +1,5 @@
 #include "ui/keyboard/touch_keyboard_hide_on_drag.h"
 
-
 void TouchKeyboardHideOnDrag::OnDrag(const PointerEvent& event) {
   scrollRect->OnDrag(event);
   if (visibleKB && event.delta.y() > hideTreshold) onHideGesture.Raise();

@@ -1,7 +1,7 @@
 #include "ui/popups/toasts.h"
 
-#include "engine/tween/tween.h"
 #include "engine/text/format.h"
+#include "engine/tween/tween.h"
 
 namespace {
 QString TextForm(const Arg& value) {

@@ -1,6 +1,5 @@
 #include "ui/popups/ui_generic_action.h"
 
-
 void UIGenericAction::Setup(const Args& args) {
   constexpr int FIRST_LABEL = 3;
   listener = args.Object<ICustomEventListener>(0);

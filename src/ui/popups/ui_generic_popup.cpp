@@ -1,6 +1,5 @@
 #include "ui/popups/ui_generic_popup.h"
 
-
 void UIGenericPopup::Setup(const Args& args) {
   popupEvent.popupType = args.Get<GenericPopupType>(0).value_or(GenericPopupType::DEFAULT);
   if (!args.Text(1).isNull()) titleText->SetText(args.Text(1));
@@ -13,25 +12,19 @@ void UIGenericPopup::Setup(const Args& args) {
 void UIGenericPopup::ApplyType(const Arg& sprite) {
   using enum GenericPopupType;
   switch (popupEvent.popupType) {
-    case SUCCESS:
-      return ShowOnly(buttonTwo, iconList.value(1));
-    case ERROR:
-      return ShowOnly(buttonTwo, iconList.value(3));
-    case DELETE_COMMENT:
-      return ShowBoth("YES, I'M SURE", "NO, I CHANGED MY MIND", iconList.value(2));
+    case SUCCESS: return ShowOnly(buttonTwo, iconList.value(1));
+    case ERROR: return ShowOnly(buttonTwo, iconList.value(3));
+    case DELETE_COMMENT: return ShowBoth("YES, I'M SURE", "NO, I CHANGED MY MIND", iconList.value(2));
     case LEAVE_CONVO:
       titleText->SetText("Are you sure you want to delete this conversation?");
       descriptionText->SetActive(false);
       return ShowBoth("CANCEL", "DELETE", iconList.value(4));
-    case LOCATION_NOTICE:
-      return ShowOnly(buttonTwo, iconList.value(5));
+    case LOCATION_NOTICE: return ShowOnly(buttonTwo, iconList.value(5));
     case GENERIC_OK:
       descriptionText->SetActive(false);
       return ShowOnly(buttonOne, sprite.Get<Sprite>().value_or(Sprite(sprite.Text())));
-    case RENEW_CHAT_LINK:
-      return ShowBoth("Renew Link", "Cancel", nullptr);
-    case DEFAULT:
-      return ShowBoth("CONFIRM", "BACK", iconList.value(0));
+    case RENEW_CHAT_LINK: return ShowBoth("Renew Link", "Cancel", nullptr);
+    case DEFAULT: return ShowBoth("CONFIRM", "BACK", iconList.value(0));
   }
 }
 

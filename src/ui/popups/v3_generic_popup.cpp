@@ -18,14 +18,10 @@ void V3GenericPopup::AddButton(ButtonType type, const QString& title, std::funct
 
 QQmlComponent* V3GenericPopup::TemplateFor(ButtonType type) const {
   switch (type) {
-    case ButtonType::Red:
-      return redButtonTemplate;
-    case ButtonType::Border:
-      return borderButtonTemplate;
-    case ButtonType::TextOnly:
-      return textButtonTemplate;
-    default:
-      return blueButtonTemplate;
+    case ButtonType::Red: return redButtonTemplate;
+    case ButtonType::Border: return borderButtonTemplate;
+    case ButtonType::TextOnly: return textButtonTemplate;
+    default: return blueButtonTemplate;
   }
 }
 

@@ -1,6 +1,3 @@
 #include "ui/popups/wall_popup_base.h"
 
-
-
-
 #include "moc_wall_popup_base.cpp"

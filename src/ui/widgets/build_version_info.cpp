@@ -3,7 +3,9 @@
 #include "core/helpers/constants.h"
 #include "engine/text/format.h"
 
-void BuildVersionInfoBlockController::OnStarted() { versionValue->SetText(Format("v.{0}", CurrentBundleVersion::version)); }
+void BuildVersionInfoBlockController::OnStarted() {
+  versionValue->SetText(Format("v.{0}", CurrentBundleVersion::version));
+}
 
 QML_TYPE(BuildVersionInfoBlockController)
 

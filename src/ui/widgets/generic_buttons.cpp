@@ -1,6 +1,5 @@
 #include "ui/widgets/generic_buttons.h"
 
-
 void GenericButtonFace::Fill(const List<Sprite>& sprites, const QStringList& texts) {
   for (const auto* pictures : {&images, &svgImages}) {
     for (int i = 0; i < std::min(pictures->Count(), sprites.Count()); ++i) (*pictures)[i]->SetSprite(sprites[i]);

@@ -1,6 +1,5 @@
 #include "ui/widgets/runtime_texture.h"
 
-
 const QImage& RuntimeTexture::Texture() {
   if (texture.isNull()) texture = GetTexture();
   return texture;

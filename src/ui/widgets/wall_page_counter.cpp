@@ -1,7 +1,7 @@
 #include "ui/widgets/wall_page_counter.h"
 
-#include "engine/tween/tween.h"
 #include "engine/text/format.h"
+#include "engine/tween/tween.h"
 
 namespace {
 constexpr double FADE_SECONDS = 0.25;
