@@ -27,7 +27,10 @@ double PullFor(double stretch, double view) { return stretch * view / GIVE / std
 }  // namespace
 
 void ScrollView::componentComplete() {
-  if (!content) content = new QQuickItem(this);
+  if (!content) {
+    content = new QQuickItem(this);
+    RectTransform(content).SetAsFirstSibling();
+  }
   Widget::componentComplete();
 }
 

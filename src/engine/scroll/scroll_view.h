@@ -17,7 +17,7 @@ class ScrollView : public Widget, public IDragHandler, public IWheelHandler {
   /// A child of the view. Without one the view makes an empty item.
   OPTIONAL_FIELD(QQuickItem*, content, nullptr)
   /// `Qt.Vertical`, `Qt.Horizontal` or both.
-  OPTIONAL_FIELD(Qt::Orientations, orientation, Qt::Vertical)
+  Q_PROPERTY(Qt::Orientations orientation MEMBER orientation NOTIFY orientationChanged)
   OPTIONAL_FIELD(MovementType, movementType, MovementType::Elastic)
   OPTIONAL_FIELD(bool, scrollable, true)
   /// Takes drags even when all content fits, which are otherwise left to the view's ancestors.
@@ -62,6 +62,9 @@ class ScrollView : public Widget, public IDragHandler, public IWheelHandler {
   void OnEndDrag(const PointerEvent& event) override;
   bool OnWheel(const WheelEvent& event) override;
 
+ signals:
+  void orientationChanged();
+
  protected:
   void componentComplete() override;
   void OnDisabled() override;
@@ -76,6 +79,8 @@ class ScrollView : public Widget, public IDragHandler, public IWheelHandler {
   double WheelNotches(const WheelEvent& event, Axis axis) const;
   /// Covers a share of the way to `target` and tells whether the content has arrived.
   bool Approach(QPointF target, double share);
+
+  Qt::Orientations orientation = Qt::Vertical;
 
  private:
   double Resisted(Axis axis, double position) const;

@@ -8,7 +8,7 @@ class SnapWheel : public ScrollView, public IPressHandler {
   Q_PROPERTY(QStringList entries MEMBER entries NOTIFY entriesChanged)
   Q_PROPERTY(int count READ Count NOTIFY countChanged)
   Q_PROPERTY(int selectedIndex READ SelectedIndex NOTIFY selectedIndexChanged)
-  FIELD(double, entryHeight)
+  Q_PROPERTY(double entryHeight MEMBER entryHeight NOTIFY entryHeightChanged REQUIRED)
   OPTIONAL_FIELD(double, snapSpeed, 12)
 
  public:
@@ -32,6 +32,7 @@ class SnapWheel : public ScrollView, public IPressHandler {
 
  signals:
   void entriesChanged();
+  void entryHeightChanged();
   void countChanged();
   void selectedIndexChanged();
 
@@ -45,6 +46,7 @@ class SnapWheel : public ScrollView, public IPressHandler {
   void Choose(int index, bool silent = false);
 
   QStringList entries;
+  double entryHeight = 1;
   int count = 0;
   int selectedIndex = 0;
   double wheelTurn = 0;

@@ -32,10 +32,7 @@ void CellWindow::Reload(bool refill) {
   }
   ReadPrototypes(count);
   Rearrange(refill);
-  Follow();
-  if (!shrank || list.IsDragging()) return;
-  // Springing back from beyond the new end would read as a push by the user.
-  list.SetScrollPosition(std::min(list.ScrollPosition(), list.MaxScrollPosition()));
+  if (shrank) KeepWithinEnd();
   Follow();
 }
 
@@ -103,11 +100,23 @@ void CellWindow::Follow() {
   for (const auto& [index, cell] : cells) {
     if (layout.HasOutgrown(cell, index)) layout.Record(cell, index);
   }
-  while (ShowNext()) {
-  }
+  const bool endWasOpen = !layout.IsEndKnown();
+  ShowMissing();
+  if (endWasOpen) KeepWithinEnd();
   layout.PlaceContent();
   for (const auto& [index, cell] : cells) layout.Place(cell, index);
   followedPosition = list.ScrollPosition();
+}
+
+void CellWindow::KeepWithinEnd() {
+  // Springing back from beyond an end that has just appeared would read as a push by the user.
+  if (list.IsDragging() || list.ScrollPosition() <= list.MaxScrollPosition()) return;
+  list.SetScrollPosition(list.MaxScrollPosition());
+  ShowMissing();
+}
+
+void CellWindow::ShowMissing() {
+  while (ShowNext()) continue;
 }
 
 bool CellWindow::ShowNext() {

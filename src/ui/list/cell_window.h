@@ -39,6 +39,8 @@ class CellWindow {
  private:
   void ReadPrototypes(int count);
   void Rearrange(bool refill);
+  void KeepWithinEnd();
+  void ShowMissing();
   /// Shows one missing cell, after hiding those that are too far away. False when none is missing.
   bool ShowNext();
   void Show(int index);

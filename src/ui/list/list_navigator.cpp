@@ -56,8 +56,7 @@ void ListNavigator::ScrollToCell(Flight request, bool instant, double maxSpeedMu
 }
 
 void ListNavigator::Jump(const Flight& request) {
-  // The first move may measure the end of the list, which the second then keeps to.
-  for (int move = 0; move < 2; ++move) MoveTo(Destination(request).value_or(list.ScrollPosition()));
+  MoveTo(Destination(request).value_or(list.ScrollPosition()));
   if (request.callEvent) ReportArrival(request.target);
   if (request.target == currentPage || request.target >= window.Count()) return;
 
