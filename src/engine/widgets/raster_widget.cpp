@@ -8,13 +8,13 @@ namespace {
 
 constexpr double LONGEST_SIDE = 4096;
 
-/// In a small window items lie between pixels, where only an image of twice the resolution stays sharp.
-double Density() {
+}  // namespace
+
+// In a small window items lie between pixels, where only an image of twice the resolution stays sharp.
+double RasterWidget::Density() {
   const double pixels = Screen::PixelsPerUnit();
   return pixels < 0.75 ? 2 * pixels : pixels;
 }
-
-}  // namespace
 
 RasterWidget::Raster RasterWidget::Paint(const QRectF& area, double density,
                                          const std::function<void(QPainter&)>& paint) {

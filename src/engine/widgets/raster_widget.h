@@ -27,6 +27,9 @@ class RasterWidget : public Widget {
   /// A raster of what `paint` draws into `area`, in the item's units.
   static Raster Paint(const QRectF& area, double density, const std::function<void(QPainter&)>& paint);
 
+  /// The pixels wanted for one unit.
+  static double Density();
+
   void Restyle();
   void geometryChange(const QRectF& now, const QRectF& before) override;
   void itemChange(ItemChange change, const ItemChangeData& data) override;

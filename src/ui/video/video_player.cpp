@@ -1,0 +1,140 @@
+#include "ui/video/video_player.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QTemporaryDir>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include "core/images/file_download.h"
+#include "platform/settings.h"
+
+VideoPlayer::VideoPlayer() = default;
+
+VideoPlayer::~VideoPlayer() { Close(); }
+
+void VideoPlayer::Open(const QString& path) {
+  Close();
+  videoPath = path;
+  FileDownload::IsWebAddress(path) ? Download(path) : OpenFile(path);
+}
+
+void VideoPlayer::Stop() {
+  autoStart = false;
+  if (!playing) return;
+  SetPlaying(false);
+  if (firstFrame.isNull()) return;
+  player->setPosition(0);
+  onFrame.Raise(frame = firstFrame);
+}
+
+void VideoPlayer::SetMuted(bool value) {
+  if (value == std::exchange(muted, value)) return;
+  ApplyState();
+  onStateChanged.Raise();
+}
+
+ScopeGuard VideoPlayer::Watch() {
+  ++watchers;
+  ApplyState();
+  return ScopeGuard([self = Weak(this)] {
+    if (!self) return;
+    --self->watchers;
+    self->ApplyState();
+  });
+}
+
+void VideoPlayer::OnCreated() {
+  if (!videoPath.isEmpty()) Open(QString(videoPath));
+}
+
+void VideoPlayer::OnAppPause(bool paused) {
+  appPaused = paused;
+  ApplyState();
+}
+
+// Qt's player would open an address on the main thread and without checking certificates, so it only ever gets files.
+void VideoPlayer::Download(const QString& url) {
+  const QDir cache(Inject<Settings>()->cacheDir);
+  cache.mkpath(".");
+  downloadFolder = std::make_unique<QTemporaryDir>(cache.filePath("video"));
+  if (!downloadFolder->isValid()) return ReportError(downloadFolder->errorString());
+  const QString path = downloadFolder->filePath("video.mp4");
+  download = std::make_unique<FileDownload>(url, path, path + "_tmp", [this, path](const QString& error) {
+    error.isEmpty() ? OpenFile(path) : ReportError(error);
+  });
+}
+
+void VideoPlayer::OpenFile(const QString& path) {
+  player = std::make_unique<QMediaPlayer>();
+  auto* sink = new QVideoSink(player.get());
+  player->setVideoSink(sink);
+  // Qt's audio thread crashes on an output that has no device.
+  if (!QMediaDevices::defaultAudioOutput().isNull()) player->setAudioOutput(new QAudioOutput(player.get()));
+  // Queued through the sink, so that nothing of a closed video arrives and no handler runs inside Qt's player.
+  connect(sink, &QVideoSink::videoFrameChanged, sink, [this](const QVideoFrame& next) { ShowFrame(next); },
+          Qt::QueuedConnection);
+  connect(player.get(), &QMediaPlayer::errorOccurred, sink, [this](auto, const QString& text) { ReportError(text); },
+          Qt::QueuedConnection);
+  connect(player.get(), &QMediaPlayer::mediaStatusChanged, sink, [this](QMediaPlayer::MediaStatus status) {
+    if (status == QMediaPlayer::EndOfMedia) OnEnded();
+  }, Qt::QueuedConnection);
+  player->setSource(path.startsWith(':') ? QUrl("qrc" + path) : QUrl::fromLocalFile(path));
+  ApplyState();
+}
+
+void VideoPlayer::Close() {
+  player.reset();
+  download.reset();
+  downloadFolder.reset();
+  frame = firstFrame = {};
+  playing = failed = false;
+}
+
+void VideoPlayer::SetPlaying(bool value) {
+  if (value == std::exchange(playing, value)) return;
+  ApplyState();
+  onStateChanged.Raise();
+}
+
+void VideoPlayer::ApplyState() {
+  if (!player || failed) return;
+  if (QAudioOutput* audio = player->audioOutput()) audio->setMuted(muted);
+  // A paused player still delivers the frame at its position.
+  const bool runs = playing && watchers > 0 && !appPaused && !firstFrame.isNull();
+  runs ? player->play() : player->pause();
+}
+
+void VideoPlayer::ShowFrame(const QVideoFrame& videoFrame) {
+  const bool isFirst = firstFrame.isNull();
+  if (!isFirst && !playing) return;
+  const QImage image = videoFrame.toImage();
+  if (image.isNull()) return;
+  if (isFirst) firstFrame = image;
+  onFrame.Raise(frame = image);
+  if (!isFirst) return;
+  ApplyState();
+  onFirstFrameReady.Raise();
+  if (!autoStart || playing) return;
+  Play();
+  onAutoStarted.Raise();
+}
+
+void VideoPlayer::OnEnded() {
+  player->setPosition(0);
+  if (loop || !playing) return ApplyState();
+  SetPlaying(false);
+  onFinished.Raise();
+}
+
+void VideoPlayer::ReportError(const QString& error) {
+  if (std::exchange(failed, true)) return;
+  Log::Warning(QString("Cannot play the video: %1\n%2").arg(error, videoPath));
+  SetPlaying(false);
+  onError.Raise(error);
+}
+
+QML_TYPE(VideoPlayer)
+#include "moc_video_player.cpp"

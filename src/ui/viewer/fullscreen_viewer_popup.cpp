@@ -1,0 +1,127 @@
+#include "ui/viewer/fullscreen_viewer_popup.h"
+
+#include <QGuiApplication>
+
+#include "core/helpers/graphics_helper.h"
+#include "engine/input/input.h"
+#include "engine/tween/tween.h"
+#include "ui/viewer/preview_image.h"
+
+namespace {
+constexpr double PINCH_GAIN = 1.25;
+/// The share of the close animation after which the page fits its picture as the attachment view does.
+constexpr double ASPECT_SWITCH_POINT = 0.935;
+}  // namespace
+
+void FullscreenViewerPopup::ShowFor(const PreviewSources& views, IPreviewSource* tapped, QQuickItem* sender,
+                                    ICustomEventListener* opener) {
+  auto* viewer = Inject<IUISystem>()->ShowPopup<FullscreenViewerPopup>(Constants::POPUP_NAME_POPUP_FULLSCREEN_VIEWER,
+                                                                       true, {views, tapped, sender});
+  if (viewer) viewer->SetOneListener(opener);
+}
+
+void FullscreenViewerPopup::Setup(const Args& args) {
+  items = args.Get<PreviewSources>(0).value_or(PreviewSources());
+  senderItem = args.Object<QQuickItem>(2);
+  for (const auto& view : items) AddPage(view ? view->GetPreviewContent() : PreviewContent());
+  currentIndex = std::max(0, items.FindIndex([&](const auto& view) { return view == args.Object<IPreviewSource>(1); }));
+  scrollSnap->SetPageSilently(currentIndex);
+
+  scrollSnap->onPageChanged.Subscribe(this, &FullscreenViewerPopup::OnChangeIndex);
+  Input::Current().onPointerUp.Subscribe(this, &FullscreenViewerPopup::ReadDoubleTap);
+  SetWallPanelActive(false);
+}
+
+void FullscreenViewerPopup::Close() {
+  if (IsClosing()) return;
+  SetWallPanelActive(true);
+  SendEvent(EVENT_EXIT_FULLSCREEN_VIEWER);
+  UIPopupBase::Close();
+}
+
+void FullscreenViewerPopup::OnDestroyed() { SetWallPanelActive(true); }
+
+void FullscreenViewerPopup::StartCloseAnimation() {
+  if (!senderItem || !CurrentItem()) return Close();
+  isShrinking = true;
+  Objects::SetActive(gosToHideOnDragClose, false);
+  SetWallPanelActive(true);
+
+  QQuickItem* page = CurrentItem()->DraggingToCloseRT();
+  const RectTransform rect(page);
+  const QPointF way = GraphicsHelper::GetScreenCoordinates(senderItem).center() - rect.ScreenPosition();
+  Tweens::Fade(CurrentItem()->CanvasGroup(), 0, closeAnimationDuration);
+  Tweens::Move(page, rect.AnchoredPosition() + way, closeAnimationDuration).SetEase(Ease::Linear);
+  Tweens::Width(page, senderItem->width(), closeAnimationDuration);
+  Tweens::Height(page, senderItem->height(), closeAnimationDuration).OnComplete(this, [this] { Close(); });
+  After(ASPECT_SWITCH_POINT * closeAnimationDuration, [this] { MatchAspectModeOfView(); });
+}
+
+bool FullscreenViewerPopup::AcceptsDrag(const PointerEvent& event) const {
+  const bool pinching = Input::Current().Touches().Count() > 1 || QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+  return CurrentItem() && !isShrinking && !pinching && !event.IsHorizontal();
+}
+
+void FullscreenViewerPopup::OnDrag(const PointerEvent& event) {
+  RectTransform(CurrentItem()->DraggingToCloseRT()).SetAnchoredY(event.Travel().y());
+}
+
+void FullscreenViewerPopup::OnEndDrag(const PointerEvent& event) {
+  isDragging = false;
+  if (event.Travel().y() <= -totalDownwardDragToClose) return StartCloseAnimation();
+  RectTransform(CurrentItem()->DraggingToCloseRT()).SetAnchoredY(0);
+}
+
+void FullscreenViewerPopup::Update() {
+  if (isDragging || !CurrentItem()) return;
+  const TouchMovement movement = touchMovement.Calculate();
+  if (Input::Current().Touches().Count() < 2) return;
+  firstTap.reset();
+  CurrentItem()->OnHandlePinch(movement.pinchDistanceDelta * PINCH_GAIN);
+}
+
+void FullscreenViewerPopup::AddPage(const PreviewContent& content) {
+  using enum PreviewContent::Kind;
+  QQmlComponent* source = content.kind == Video       ? previewVideoTemplate
+                          : content.kind == Animation ? previewAnimationTemplate
+                                                      : previewImageTemplate;
+  auto* page = Objects::Instantiate<PreviewItem>(source, scrollSnap->Content());
+  scrollSnap->AddPage(page->Item());
+  page->SetScrollRect(scrollSnap);
+  page->Setup(content);
+  previewItems.push_back(page);
+}
+
+void FullscreenViewerPopup::OnChangeIndex(int index) {
+  if (index == currentIndex) return;
+  for (PreviewItem* page : previewItems) {
+    if (auto* photo = qobject_cast<PreviewImage*>(page)) photo->SetScaledImage();
+  }
+  firstTap.reset();
+  CurrentItem()->Revert();
+  currentIndex = index;
+  CurrentItem()->Revert();
+  SendEvent(EVENT_FULLSCREEN_VIEWER_IMAGE_CHANGED, FullScreenImageSelectionArgs{index});
+}
+
+void FullscreenViewerPopup::ReadDoubleTap(const PointerEvent& release) {
+  if (release.dragging || !Input::Current().Touches().empty() || !CurrentItem()) return;
+  const auto first = std::exchange(firstTap, std::nullopt);
+  if (!first || Time::Elapsed() - first->time >= doubleTapInterval) {
+    firstTap = {release.position, Time::Elapsed()};
+  } else if (QLineF(first->position, release.position).length() <= doubleTapThreshold) {
+    CurrentItem()->OnHandleDoubleTap();
+  }
+}
+
+void FullscreenViewerPopup::MatchAspectModeOfView() {
+  auto* photo = qobject_cast<PreviewImage*>(CurrentItem());
+  if (photo && items[currentIndex]) photo->SetAspectMode(items[currentIndex]->GetPreviewContent().fillMode);
+}
+
+void FullscreenViewerPopup::SetWallPanelActive(bool active) {
+  if (UIPopupBase* wall = uiSystem->FindOpenedPopup(Constants::POPUP_NAME_WALLPANEL_V2)) wall->SetActive(active);
+}
+
+QML_TYPE(FullscreenViewerPopup)
+#include "moc_fullscreen_viewer_popup.cpp"
