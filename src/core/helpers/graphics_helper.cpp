@@ -51,7 +51,9 @@ QRectF GraphicsHelper::RectTransformToScreenSpace(QQuickItem* item) {
 
 QRectF GraphicsHelper::GetScreenCoordinates(QQuickItem* uiElement) { return RectTransform(uiElement).ScreenRect(); }
 
-bool GraphicsHelper::FitsScreenWidth(const QRectF& rect) { return rect.x() > -0.001 && rect.right() <= Screen::Width() + 10; }
+bool GraphicsHelper::FitsScreenWidth(const QRectF& rect) {
+  return rect.x() > -0.001 && rect.right() <= Screen::Width() + 10;
+}
 
 bool GraphicsHelper::TrySetupAspectRatio(Picture* image) {
   if (!image || image->IsEmpty()) return false;

@@ -4,7 +4,9 @@
 
 namespace {
 /// As in browsers, a frame that names no real delay is shown for a tenth of a second.
-double DelayOf(const QImageReader& reader) { return reader.nextImageDelay() > 10 ? reader.nextImageDelay() / 1000.0 : 0.1; }
+double DelayOf(const QImageReader& reader) {
+  return reader.nextImageDelay() > 10 ? reader.nextImageDelay() / 1000.0 : 0.1;
+}
 }  // namespace
 
 void GifImage::OnEnabled() {

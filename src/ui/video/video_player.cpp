@@ -74,13 +74,18 @@ void VideoPlayer::OpenFile(const QString& path) {
   // Qt's audio thread crashes on an output that has no device.
   if (!QMediaDevices::defaultAudioOutput().isNull()) player->setAudioOutput(new QAudioOutput(player.get()));
   // Queued through the sink, so that nothing of a closed video arrives and no handler runs inside Qt's player.
-  connect(sink, &QVideoSink::videoFrameChanged, sink, [this](const QVideoFrame& next) { ShowFrame(next); },
-          Qt::QueuedConnection);
-  connect(player.get(), &QMediaPlayer::errorOccurred, sink, [this](auto, const QString& text) { ReportError(text); },
-          Qt::QueuedConnection);
-  connect(player.get(), &QMediaPlayer::mediaStatusChanged, sink, [this](QMediaPlayer::MediaStatus status) {
-    if (status == QMediaPlayer::EndOfMedia) OnEnded();
-  }, Qt::QueuedConnection);
+  connect(
+      sink, &QVideoSink::videoFrameChanged, sink, [this](const QVideoFrame& next) { ShowFrame(next); },
+      Qt::QueuedConnection);
+  connect(
+      player.get(), &QMediaPlayer::errorOccurred, sink, [this](auto, const QString& text) { ReportError(text); },
+      Qt::QueuedConnection);
+  connect(
+      player.get(), &QMediaPlayer::mediaStatusChanged, sink,
+      [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::EndOfMedia) OnEnded();
+      },
+      Qt::QueuedConnection);
   player->setSource(path.startsWith(':') ? QUrl("qrc" + path) : QUrl::fromLocalFile(path));
   ApplyState();
 }

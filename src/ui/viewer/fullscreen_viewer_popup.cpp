@@ -58,7 +58,8 @@ void FullscreenViewerPopup::StartCloseAnimation() {
 }
 
 bool FullscreenViewerPopup::AcceptsDrag(const PointerEvent& event) const {
-  const bool pinching = Input::Current().Touches().Count() > 1 || QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+  const bool pinching =
+      Input::Current().Touches().Count() > 1 || QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
   return CurrentItem() && !isShrinking && !pinching && !event.IsHorizontal();
 }
 

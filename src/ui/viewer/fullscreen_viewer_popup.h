@@ -37,7 +37,9 @@ class FullscreenViewerPopup : public UIPopupBase, public ICustomEventSender, pub
   void Close() override;
   void StartCloseAnimation();
   /// Null without pages.
-  PreviewItem* CurrentItem() const { return previewItems.HasIndex(currentIndex) ? previewItems[currentIndex] : nullptr; }
+  PreviewItem* CurrentItem() const {
+    return previewItems.HasIndex(currentIndex) ? previewItems[currentIndex] : nullptr;
+  }
 
   bool AcceptsDrag(const PointerEvent& event) const override;
   void OnBeginDrag(const PointerEvent& event) override { isDragging = true; }

@@ -24,7 +24,9 @@ class PostGraphicItemVideo : public PostGraphicItemBase {
   VideoPlayer* Player() const { return display->Player(); }
 
   QImage GetPreview() const override { return Player() ? Player()->FirstFrame() : QImage(); }
-  PreviewContent GetPreviewContent() const override { return {.kind = PreviewContent::Kind::Video, .player = Player()}; }
+  PreviewContent GetPreviewContent() const override {
+    return {.kind = PreviewContent::Kind::Video, .player = Player()};
+  }
 
   Q_INVOKABLE void OnPressedPlay();
   Q_INVOKABLE void OnPressedStop();
