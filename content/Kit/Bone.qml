@@ -6,4 +6,6 @@ Panel {
     implicitHeight: Theme.wideGap
     radius: Theme.wideGap / 2
     color: Theme.line
+
+    SkeletonFadeImageAnimation {}
 }

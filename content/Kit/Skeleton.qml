@@ -20,12 +20,6 @@ Item {
         x: skeleton.padding
         width: skeleton.width - 2 * skeleton.padding
 
-        SequentialAnimation on opacity {
-            running: skeleton.visible
-            loops: Animation.Infinite
-            NumberAnimation { to: Theme.disabledOpacity; duration: 6 * Theme.quick; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 1; duration: 6 * Theme.quick; easing.type: Easing.InOutSine }
-        }
         Repeater {
             model: skeleton.count
 
