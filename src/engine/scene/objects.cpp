@@ -19,7 +19,7 @@ bool IsNotSwitchedOff(const QQuickItem* item, const char* property) {
 
 QQmlComponent* Objects::LoadTemplate(const QString& path) { return Engine::Current().Stage().LoadTemplate(path); }
 
-QQuickItem* Objects::Instantiate(QQmlComponent* source, QQuickItem* parent) {
+QQuickItem* Objects::Instantiate(QQmlComponent* source, QQuickItem* parent, const std::function<void(QQuickItem*)>& prepare) {
   if (!source || !parent) Fail("A copy needs a template and a parent");
   QQmlContext* context = source->creationContext();
   Scene& scene = Engine::Current().Stage();
@@ -33,6 +33,7 @@ QQuickItem* Objects::Instantiate(QQmlComponent* source, QQuickItem* parent) {
   if (object) source->completeCreate();
   if (!item || source->isError()) Fail("Cannot make " + source->url().toString() + ": " + source->errorString());
   QQmlEngine::setObjectOwnership(object.release(), QQmlEngine::CppOwnership);
+  if (prepare) prepare(item);
   scene.CreatePending(mark);
   return item;
 }

@@ -1,0 +1,12 @@
+import QtQuick
+import Tirvo
+
+// The app's one scene: the services, which MapContextRoot finds by name, then the layers from back to front.
+Item {
+    anchors.fill: parent
+
+    MapContextRoot {}
+
+    Item { objectName: "FrontalPanel"; anchors.fill: parent }
+    Item { objectName: "ModalPanel"; anchors.fill: parent }
+}
