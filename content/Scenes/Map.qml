@@ -7,6 +7,8 @@ Item {
 
     MapContextRoot {}
 
+    Item { objectName: "UISystem"; UISystem {} }
+
     Item { objectName: "FrontalPanel"; anchors.fill: parent }
     Item { objectName: "ModalPanel"; anchors.fill: parent }
 }

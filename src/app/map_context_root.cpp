@@ -1,5 +1,7 @@
 #include "app/map_context_root.h"
 
+#include "ui/popups/popup_manager.h"
+
 template <class Service, class... Interfaces>
 void MapContextRoot::Bind(const QString& name, const QString& id) {
   auto* service = Objects::GetComponent<Service>(Objects::Find(name, Item()));
@@ -10,6 +12,7 @@ void MapContextRoot::Bind(const QString& name, const QString& id) {
 
 void MapContextRoot::SetupContainers() {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  Bind<UISystem, IUISystem>("UISystem");
 }
 
 QML_TYPE(MapContextRoot)

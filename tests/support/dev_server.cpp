@@ -33,7 +33,8 @@ void CopySampleTown(const QString& target) {
   const QDateTime oldest = QDateTime::currentDateTime().addSecs(-TOWN_LIFETIME_SECONDS);
   if (!stamp.exists() || stamp.lastModified() < std::max(oldest, QFileInfo(Program()).lastModified())) {
     QDir(town).removeRecursively();
-    if (QProcess::execute(Program(), {"--data-dir", town, "--cheap-hashes", "--seed-only"}) != 0) Fail("Seeding failed");
+    if (QProcess::execute(Program(), {"--data-dir", town, "--cheap-hashes", "--seed-only"}) != 0)
+      Fail("Seeding failed");
     QFile(stamp.filePath()).open(QIODevice::WriteOnly);
   }
   std::filesystem::copy(town.toStdString(), target.toStdString(), std::filesystem::copy_options::recursive);
@@ -80,8 +81,9 @@ QString DevServer::TokenOf(const QString& email) {
   if (tokens.contains(email)) return tokens[email];
   QByteArray form = "clientId=tirvo-app&clientSecret=tirvo-development&scope=offline_access+user&deviceId=" +
                     QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
-  form += email.isEmpty() ? QByteArray("&grant_type=deviceid")
-                          : "&grant_type=password&username=" + QUrl::toPercentEncoding(email) + "&password=" + SAMPLE_PASSWORD;
+  form += email.isEmpty()
+              ? QByteArray("&grant_type=deviceid")
+              : "&grant_type=password&username=" + QUrl::toPercentEncoding(email) + "&password=" + SAMPLE_PASSWORD;
   const QByteArray reply = Send("POST /connect/token", "application/x-www-form-urlencoded", form, {});
   return tokens[email] = QJsonDocument::fromJson(reply)["access_token"].toString();
 }

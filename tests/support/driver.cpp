@@ -121,8 +121,8 @@ List<QQuickItem*> Driver::FindAll(const QString& name) const { return ScreenRead
 
 testing::AssertionResult Driver::Sees(const QString& name) const {
   if (Find(name)) return testing::AssertionSuccess() << '"' << name.toStdString() << "\" is in view";
-  return testing::AssertionFailure() << '"' << name.toStdString() << "\" is not among: "
-                                     << ScreenReader::Texts().join(" | ").toStdString();
+  return testing::AssertionFailure() << '"' << name.toStdString()
+                                     << "\" is not among: " << ScreenReader::Texts().join(" | ").toStdString();
 }
 
 testing::AssertionResult Driver::SeesSoon(const QString& name, double seconds) {

@@ -75,7 +75,8 @@ std::optional<QPointF> ScreenReader::VisiblePoint(QQuickItem* item) {
 }
 
 List<QQuickItem*> ScreenReader::Find(const QString& name) {
-  const auto exact = InView([&](QQuickItem* item) { return item->objectName() == name || TextsOf(item).contains(name); });
+  const auto exact =
+      InView([&](QQuickItem* item) { return item->objectName() == name || TextsOf(item).contains(name); });
   if (!exact.empty()) return exact;
   return InView([&](QQuickItem* item) { return !TextsOf(item).filter(name).empty(); });
 }

@@ -11,7 +11,9 @@ QString SentRequest::Line() const {
   return method + " " + url.path() + query;
 }
 
-QString SentRequest::Query(const QString& name) const { return QUrlQuery(url).queryItemValue(name, QUrl::FullyDecoded); }
+QString SentRequest::Query(const QString& name) const {
+  return QUrlQuery(url).queryItemValue(name, QUrl::FullyDecoded);
+}
 
 QJsonObject SentRequest::Json() const { return QJsonDocument::fromJson(body).object(); }
 

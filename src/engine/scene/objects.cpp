@@ -19,7 +19,8 @@ bool IsNotSwitchedOff(const QQuickItem* item, const char* property) {
 
 QQmlComponent* Objects::LoadTemplate(const QString& path) { return Engine::Current().Stage().LoadTemplate(path); }
 
-QQuickItem* Objects::Instantiate(QQmlComponent* source, QQuickItem* parent, const std::function<void(QQuickItem*)>& prepare) {
+QQuickItem* Objects::Instantiate(QQmlComponent* source, QQuickItem* parent,
+                                 const std::function<void(QQuickItem*)>& prepare) {
   if (!source || !parent) Fail("A copy needs a template and a parent");
   QQmlContext* context = source->creationContext();
   Scene& scene = Engine::Current().Stage();

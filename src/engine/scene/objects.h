@@ -16,7 +16,8 @@ QQmlComponent* LoadTemplate(const QString& path);
 
 /// Makes a copy of a template as the last child of `parent` and runs its created and enabled hooks. Throws on failure.
 /// `prepare` sees the complete copy before those hooks.
-QQuickItem* Instantiate(QQmlComponent* source, QQuickItem* parent, const std::function<void(QQuickItem*)>& prepare = {});
+QQuickItem* Instantiate(QQmlComponent* source, QQuickItem* parent,
+                        const std::function<void(QQuickItem*)>& prepare = {});
 
 /// Destroys the object at the end of the frame. Harmless for null, or twice.
 void Destroy(QQuickItem* item);
