@@ -1,0 +1,130 @@
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/toggle.h"
+#include "support/stage.h"
+
+TEST(Button, RunsItsActionUnlessItIsSwitchedOff) {
+  Stage stage;
+  stage.Load(R"(Column {
+    BareField { id: field; text: "draft" }
+    PrimaryButton { objectName: "button"; text: "Wipe"; target: field; action: "Clear" } })");
+  auto* button = stage.Get<Button>("button");
+  stage.Press(stage.PointOf(button));
+  EXPECT_TRUE(button->IsPressed());
+  button->SetInteractable(false);
+  stage.Release();
+  EXPECT_FALSE(button->IsPressed());
+  EXPECT_EQ(stage.Get<InputField>()->Text(), "draft");
+
+  button->SetInteractable(true);
+  stage.Tap("Wipe");
+  EXPECT_EQ(stage.Get<InputField>()->Text(), "");
+}
+
+TEST(Toggle, AGroupKeepsOneOnAndReportsTheOldOneFirst) {
+  Stage stage;
+  stage.Load(R"(Row { ToggleGroup { id: tabs }
+    Chip { text: "A"; group: tabs; isOn: true }
+    Chip { text: "B"; group: tabs } })");
+  QString heard;
+  const auto toggles = stage.All<Toggle>();
+  for (Toggle* toggle : toggles) {
+    toggle->onValueChanged.Subscribe(toggle, [&heard, toggle](bool on) { heard += toggle->Text() + (on ? "+" : "-"); });
+  }
+  stage.Tap("B");
+  stage.Tap("B");
+  EXPECT_EQ(std::exchange(heard, {}), "A-B+");
+
+  toggles[0]->SetIsOnWithoutNotify(true);
+  EXPECT_FALSE(toggles[1]->IsOn());
+  stage.Get<ToggleGroup>()->SetAllowSwitchOff(true);
+  stage.Tap("A");
+  EXPECT_EQ(heard, "A-");
+}
+
+TEST(Slider, FollowsTheFingerInWholeStepsWithinItsRange) {
+  Stage stage;
+  stage.Load("SliderBar { width: 900; value: 2; maxValue: 4; wholeNumbers: true }");
+  auto* slider = stage.Get<Slider>();
+  List<double> heard;
+  slider->onValueChanged.Subscribe(slider, [&](double value) { heard.push_back(value); });
+  stage.Drag(slider->Rect().FromQt({450, 60}), slider->Rect().FromQt({1050, 60}));
+  slider->SetValueWithoutNotify(1);
+  slider->SetValue(-3);
+  EXPECT_THAT(heard, testing::ElementsAre(3, 4, 0));
+}
+
+TEST(InputField, RefusesWhatItsTypeOrLimitForbids) {
+  struct Case {
+    InputField::ContentType type;
+    int limit;
+    QString typed, kept;
+  };
+  const Case cases[] = {{InputField::Integer, 0, "-1a-2.", "-12"},
+                        {InputField::Decimal, 0, "1.2.3", "1.23"},
+                        {InputField::Email, 0, "a b@c", "ab@c"},
+                        {InputField::Pin, 4, "12x3456", "1234"}};
+  Stage stage;
+  stage.Load(R"(FormField { label: "Code" })");
+  auto* field = stage.Get<InputField>();
+  for (const auto& [type, limit, typed, kept] : cases) {
+    field->SetContentType(type);
+    field->SetCharacterLimit(limit);
+    stage.Fill("Code", typed);
+    EXPECT_EQ(field->Text(), kept);
+  }
+  field->SetCaretPosition(1);
+  stage.Type("9");
+  EXPECT_EQ(field->Text(), "1234");
+  EXPECT_EQ(field->CaretPosition(), 1);
+}
+
+TEST(InputField, TabMovesOnAndEnterSubmits) {
+  Stage stage;
+  stage.Load(R"(Page {
+    FormField { objectName: "name" }
+    FormField { visible: false }
+    PillField { objectName: "chat"; multiline: true; submitOnEnter: true } })");
+  QStringList heard;
+  for (auto* field : stage.All<InputField>()) {
+    field->onValueChanged.Subscribe(field, [&](const QString& text) { heard << "=" + text; });
+    field->onEndEdit.Subscribe(field, [&] { heard << "end"; });
+    field->onSubmit.Subscribe(field, [&](const QString& text) { heard << "!" + text; });
+  }
+  stage.Tap("name");
+  stage.Type("a");
+  stage.Key(Qt::Key_Tab);
+  stage.Type("b");
+  stage.Key(Qt::Key_Return, Qt::ShiftModifier);
+  stage.Key(Qt::Key_Return);
+  auto* chat = stage.Get<InputField>("chat");
+  EXPECT_TRUE(chat->IsFocused());
+  chat->SetTextWithoutNotify("hi @an!");
+  chat->Select(3, 6);
+  chat->ReplaceSelection("Ann");
+  EXPECT_EQ(chat->CaretPosition(), 6);
+  chat->SetActive(false);
+  EXPECT_EQ(heard, QStringList({"=a", "end", "=b", "=b\n", "!b\n", "=hi Ann!", "end"}));
+}
+
+TEST(Picture, CropsRoundsAndWarnsOfAnUnknownIcon) {
+  Stage stage;
+  stage.Load("Picture { width: 600; height: 600; round: true; placeholderColor: 'blue' }");
+  const auto pixel = [&](QPointF at) {
+    const QImage window = stage.Grab();
+    return window.pixelColor((at * window.width() / Screen::Width()).toPoint());
+  };
+  EXPECT_EQ(pixel({300, 300}), Qt::blue);
+
+  QImage wide(3000, 1000, QImage::Format_RGB32);
+  wide.fill(Qt::red);
+  QPainter(&wide).fillRect(1000, 0, 1000, 1000, Qt::green);
+  stage.Get<Picture>()->SetSprite(wide);
+  EXPECT_EQ(pixel({30, 300}), Qt::green);
+  EXPECT_EQ(pixel({30, 30}), Qt::black);
+
+  stage.log.Allow("no icon");
+  stage.Get<Picture>()->SetSprite("no_such_glyph");
+  EXPECT_TRUE(stage.log.Contains("no icon or image named"));
+}
