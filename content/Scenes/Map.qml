@@ -6,6 +6,7 @@ Item {
     anchors.fill: parent
 
     MapContextRoot {}
+    Item { objectName: "DeviceMedia"; DeviceMedia {} }
 
     Item { objectName: "UISystem"; UISystem {} }
 

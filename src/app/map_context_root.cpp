@@ -1,5 +1,7 @@
 #include "app/map_context_root.h"
 
+#include "ui/media/device_media.h"
+
 #include "ui/popups/popup_manager.h"
 
 template <class Service, class... Interfaces>
@@ -13,6 +15,7 @@ void MapContextRoot::Bind(const QString& name, const QString& id) {
 void MapContextRoot::SetupContainers() {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   Bind<UISystem, IUISystem>("UISystem");
+  Bind<DeviceMedia, IDeviceMedia>("DeviceMedia");
 }
 
 QML_TYPE(MapContextRoot)

@@ -47,6 +47,10 @@ QByteArray ToBytes(const QJsonValue& value) {
 
 }  // namespace
 
+QString Town::WallId(const QString& place) {
+  return QUuid::createUuidV5(QUuid(), place).toString(QUuid::WithoutBraces);
+}
+
 DevServer::DevServer() {
   CopySampleTown(data.path());
   process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

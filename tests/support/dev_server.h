@@ -6,6 +6,16 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "engine/json/json.h"
+
+/// Names in the sample town; devserver/README.md tells what is where.
+namespace Town {
+inline const QString MAYA = "maya@tirvo.example";
+inline const QString JONAS = "jonas@tirvo.example";
+/// The wall of a place such as "Corner Cup".
+QString WallId(const QString& place);
+}  // namespace Town
+
 /// A development server of the test's own, on a free port and a fresh copy of the sample town.
 class DevServer {
  public:
@@ -22,6 +32,11 @@ class DevServer {
   /// Calls the API as the sample account `email` (as a guest when blank), past the app, and gives the reply's JSON:
   /// `Call(email, "POST /v1/Walls/" + id + "/Posts", QJsonObject{{"text", "Hi"}})`. Throws when it is refused.
   QJsonValue Call(const QString& email, const QString& line, const QJsonValue& body = {});
+  /// The reply of a GET as the app's records: `Get<Ref<WallData>>(Town::MAYA, "/v1/Walls/" + id)`.
+  template <class T>
+  T Get(const QString& email, const QString& path) {
+    return Json::Read<T>(Send("GET " + path, "application/json", {}, TokenOf(email))).value();
+  }
   /// The rows of an SQL query on the server's database, for the outbox.
   QJsonArray Query(const QString& sql);
 

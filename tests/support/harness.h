@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/screens/ui_popup_base.h"
+#include "core/screens/ui_system.h"
 #include "support/dev_server.h"
 #include "support/driver.h"
 #include "support/fake_platform.h"
@@ -26,8 +28,20 @@ class Harness : public Driver {
   void Start();
   void Quit();
 
+  /// Opens a popup as a screen would, and lets it slide in and load.
+  template <class T = UIPopupBase>
+  T* Open(const QString& id, const Args& args = {}) {
+    const Weak<T> popup = dynamic_cast<T*>(ui->ShowPopup(id, false, args));
+    Settle();
+    return popup;
+  }
+  bool IsOpen(const QString& id) const { return ui->PopupIsOpened(id); }
+  /// The id of the popup on top.
+  QString Top() const { return ui->FocusedUI(); }
+
   QString DataDir() const { return data.path(); }
 
+  Inject<IUISystem> ui;
   DevServer server;
   ScriptedHttp http;
   FakePlatform platform;

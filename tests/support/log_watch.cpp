@@ -9,8 +9,8 @@ namespace {
 constexpr int LINES_SHOWN_ON_FAILURE = 15;
 
 /// What Qt says about a machine without a screen or sound.
-const QStringList HARMLESS{"XDG_RUNTIME_DIR", "PulseAudio", "pa_context", "This plugin does not support",
-                           "audio device"};
+const QStringList HARMLESS{"XDG_RUNTIME_DIR", "PulseAudio",    "pa_context", "This plugin does not support",
+                           "audio device",    "No RHI backend"};
 
 LogWatch* active = nullptr;
 
