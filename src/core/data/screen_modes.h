@@ -22,3 +22,6 @@ enum class GenericPopupType {
   RENEW_CHAT_LINK,
   DEFAULT,
 };
+
+/// The pages of which the explore screen, the location page and a community's home are made.
+enum class BlockType { None = -1, Area, Friends, Communities, Experiences, Wall };
