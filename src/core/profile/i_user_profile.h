@@ -13,6 +13,9 @@
 /// promise, which is rejected with the failure's text; they run to their end whether or not anybody waits.
 class IUserProfile : public ICalloutSource {
  public:
+  /// The key of the copy of the profile on the device.
+  static constexpr const char* MYSELF_PROFILE_SAVE_NAME = "MySelfUserProfile";
+
   /// A load ended; false when it failed and the cached profile stays in use.
   Event<bool> OnLoad;
   Event<> OnUpdate;

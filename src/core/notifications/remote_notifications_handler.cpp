@@ -1,0 +1,159 @@
+#include "core/notifications/remote_notifications_handler.h"
+
+#include "core/data/search_data.h"
+#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
+#include "core/map/wrld_map_helper.h"
+#include "core/profile/communities_proxy.h"
+#include "core/profile/i_user_profile.h"
+#include "core/session/user_auth.h"
+#include "core/tracking/events_tracking_system.h"
+#include "engine/input/input.h"
+
+using enum NotificationActionType;
+using namespace Constants;
+
+namespace {
+
+using Content = QMap<QString, QString>;
+
+constexpr double START_UP_SECONDS = 3;
+constexpr double REOPEN_DELAY = 0.5;
+
+QStringList RequiredKeys(NotificationActionType type) {
+  switch (type) {
+    case GoToMapLocation: return {"latitude", "longitude", "zoomLevel"};
+    case OpenUserProfile: return {"userId"};
+    case OpenWall:
+    case CommunityNewExperience: return {"wallId"};
+    case OpenWallOnSpecificPost: return {"wallId", "postId"};
+    case OpenPostContent: return {"wallId", "postId", "mainPostId"};
+    case OpenHashtagPosts: return {"hashtag"};
+    case InviteToChat: return {"chatId", "password"};
+    case InviteToCommunity: return {"communityId", "handle"};
+    default: return {};
+  }
+}
+
+/// Nothing, and a line in the log, for a content that cannot be acted on.
+std::optional<NotificationActionType> ActionOf(const Content& content) {
+  const auto refuse = [](const QString& reason) {
+    Log::Error(reason);
+    return std::nullopt;
+  };
+  if (!content.contains("ActionType")) return refuse("Notification content doesn't contain ActionType");
+  bool isNumber = false;
+  const auto numbered = static_cast<NotificationActionType>(content["ActionType"].toInt(&isNumber));
+  const auto type = isNumber ? numbered : ParseEnum<NotificationActionType>(content["ActionType"]);
+  if (!type) return refuse("Cannot parse NotificationActionType from " + content["ActionType"]);
+  for (const QString& key : RequiredKeys(*type)) {
+    const bool finite = std::isfinite(content[key].toDouble(&isNumber)) && isNumber;
+    if (!content.contains(key) || (type == GoToMapLocation && !finite)) return refuse("Notification content lacks " + key);
+  }
+  return type;
+}
+
+bool IsChatWall(const Content& content) { return QStringList{"friendsconversation", "1"}.contains(content["wallType"].toLower()); }
+
+bool IsChatMessage(const Content& content) { return QStringList{"privatepost", "2"}.contains(content["postType"].toLower()); }
+
+void Track(const Content& content, bool isDeepLinkAction) {
+  JsonValue::Object properties;
+  for (const auto& [key, value] : content.asKeyValueRange()) {
+    if (key != "password" && key != "handle") properties.emplace_back(key, value);
+  }
+  const char* name = isDeepLinkAction ? TRACK_EVENT_NAME_DEEP_LINK_CLICKED : TRACK_EVENT_NAME_PUSH_NOTIF_CLICKED;
+  Inject<IEventsTrackingSystem>()->TrackEvent(name, properties);
+}
+
+}  // namespace
+
+void RemoteNotificationsHandler::OnStarted() {
+  Inject<INotificationsManager>()->OnNotificationOpen.Subscribe(this, [this](const auto& content) { Receive(content, false); });
+  Inject<IDeepLinksSystem>()->OnNewNotifications.Subscribe(this, [this](const auto& content) { Receive(content, true); });
+  Run(WaitForAppReady());
+}
+
+void RemoteNotificationsHandler::Receive(const NotificationContent& content, bool isDeepLinkAction) {
+  latestContent = {content.userInfo, isDeepLinkAction};
+  // A launch link comes before there is a session or a home screen; opened then and again later, it would show twice.
+  if (ready) Run(HandleContent(content.userInfo, isDeepLinkAction));
+}
+
+Task RemoteNotificationsHandler::WaitForAppReady() {
+  co_await Seconds(START_UP_SECONDS);
+  while (uiSystem->PopupIsOpened(POPUP_NAME_HOMETUTORIAL)) co_await Seconds(1);
+  ready = true;
+  if (latestContent) co_await HandleContent(latestContent->first, latestContent->second);
+}
+
+Task RemoteNotificationsHandler::HandleContent(Content content, bool isDeepLinkAction) {
+  const Inject<IUserAuthSystem> userAuthSystem;
+  if (userAuthSystem->State() == AuthState::GettingCredentials) {
+    co_await Next(userAuthSystem->OnCredentialsReceived);
+    if (userAuthSystem->State() != AuthState::CredentialsSucceeded) co_return;
+  }
+  const auto type = ActionOf(content);
+  if (!type) co_return;
+  if (type == CommunityNewExperience) co_await OpenCommunity(content["wallId"]);
+  Open(*type, content);
+  Track(content, isDeepLinkAction);
+}
+
+void RemoteNotificationsHandler::Open(NotificationActionType type, const Content& content) {
+  const Inject<IUserProfile> userProfile;
+  switch (type) {
+    case OpenFriendRequestsPage:
+      if (const auto me = userProfile->UserInfo()) uiSystem->ShowPopup(POPUP_NAME_POPUP_PROFILE_FRIENDS_V2, true, {me, nullptr, true});
+      break;
+    case GoToMapLocation:
+      WrldMapHelper::LocateTo({content["latitude"].toDouble(), content["longitude"].toDouble()}, content["zoomLevel"].toDouble());
+      break;
+    case OpenUserProfile: uiSystem->ShowPopup(POPUP_NAME_USER_PROFILE, false, {content["userId"]}); break;
+    case NotificationActionType::OpenWall: OpenWall(content["wallId"], IsChatWall(content)); break;
+    case OpenWallOnSpecificPost:
+      if (IPostScreen* screen = OpenWall(content["wallId"], IsChatMessage(content))) {
+        screen->ShowPost(content["postId"], content["continuationToken"], false, "", false);
+      }
+      break;
+    case NotificationActionType::OpenPostContent: OpenPostContent(content); break;
+    case OpenHashtagPosts: uiSystem->ShowPopup(POPUP_NAME_HASHTAG_POST, true, {MakeRef(HashTagData{content["hashtag"], true})}); break;
+    case InviteToChat: userProfile->InviteToChat(content["chatId"], content["password"]); break;
+    case InviteToCommunity: userProfile->InviteToCommunity(content["communityId"], content["handle"]); break;
+    default: break;
+  }
+}
+
+IPostScreen* RemoteNotificationsHandler::OpenWall(const QString& wallId, bool isChat) {
+  return isChat ? uiSystem->ShowPopup<IPostScreen>(POPUP_NAME_CONVERSATION_WALL, true, {nullptr, nullptr, wallId})
+                : uiSystem->ShowPopup<IPostScreen>(POPUP_NAME_WALLPANEL_V2, true, {wallId});
+}
+
+void RemoteNotificationsHandler::OpenPostContent(const Content& content) {
+  // The home screen stays, since nothing would bring it back when the wall is closed.
+  uiSystem->CloseAllOpenedPopupsExceptHome(true, true);
+  After(REOPEN_DELAY, [this, content] {
+    const QString postId = content["postId"];
+    const QString mainPostId = content["mainPostId"];
+    if (IPostScreen* screen = OpenWall(content["wallId"], IsChatMessage(content))) {
+      screen->ShowPost(mainPostId, content["continuationToken"], postId != mainPostId, postId, false);
+    }
+  });
+}
+
+Task RemoteNotificationsHandler::OpenCommunity(QString homeWallId) {
+  const auto mine = co_await Inject<CommunitiesProxy>()->RequestMyCommunities();
+  const auto community = mine.ValueOr().Find([&](const auto& other) { return other && other->communityHomeId == homeWallId; });
+  if (community) uiSystem->ShowPopup(POPUP_COMMUNITIES_BROWSE, false, {community});
+}
+
+void UserActionHandler::OnStarted() {
+  Input::Current().onPointerDown.Once(this, [this] {
+    uiSystem->ShowPopup(POPUP_NAME_HOMEPANEL);
+    Close();
+  });
+}
+
+QML_TYPE(RemoteNotificationsHandler)
+QML_TYPE(UserActionHandler)
+#include "moc_remote_notifications_handler.cpp"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/data/enums.h"
+#include "core/notifications/notification_content.h"
+#include "core/screens/ui_popup_base.h"
+
+/// Marks the service that opens what notifications and links point to.
+class IRemoteNotificationsHandler {
+ public:
+  virtual ~IRemoteNotificationsHandler() = default;
+};
+
+/// Opens the screen that a notification or a link points to, and reports that as a usage event.
+class RemoteNotificationsHandler : public Component, public IRemoteNotificationsHandler {
+  Q_OBJECT
+
+  using Content = QMap<QString, QString>;
+
+  void OnStarted() override;
+  void Receive(const NotificationContent& content, bool isDeepLinkAction);
+  Task WaitForAppReady();
+  Task HandleContent(Content content, bool isDeepLinkAction);
+  void Open(NotificationActionType type, const Content& content);
+  IPostScreen* OpenWall(const QString& wallId, bool isChat);
+  void OpenPostContent(const Content& content);
+  Task OpenCommunity(QString homeWallId);
+
+  Inject<IUISystem> uiSystem;
+  /// What arrived while the app was still starting, and whether it came from a link.
+  std::optional<std::pair<Content, bool>> latestContent;
+  bool ready = false;
+};
+
+/// A popup that hands over to the home screen at the first touch.
+class UserActionHandler : public UIPopupBase {
+  Q_OBJECT
+
+  void OnStarted() override;
+};
