@@ -8,6 +8,7 @@ Item {
     MapContextRoot {}
     Item { objectName: "DeviceMedia"; DeviceMedia {} }
 
+    CoreServices {}
     Item { objectName: "UISystem"; UISystem {} }
 
     Item { objectName: "FrontalPanel"; anchors.fill: parent }

@@ -1,5 +1,15 @@
 #include "app/map_context_root.h"
 
+#include "core/loaders/wall_posts_request_system.h"
+#include "core/notifications/deep_links_system.h"
+#include "core/notifications/notifications_manager.h"
+#include "core/notifications/remote_notifications_handler.h"
+#include "core/profile/communities_proxy.h"
+#include "core/profile/user_profile.h"
+#include "core/session/check_new_builds_system.h"
+#include "core/session/sessions_manager.h"
+#include "core/session/user_auth_system.h"
+#include "core/tracking/events_tracking_system.h"
 #include "ui/media/device_media.h"
 
 #include "ui/popups/popup_manager.h"
@@ -14,6 +24,16 @@ void MapContextRoot::Bind(const QString& name, const QString& id) {
 
 void MapContextRoot::SetupContainers() {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  Bind<CommunitiesProxy>("Communities");
+  Bind<EventsTrackingSystem, IEventsTrackingSystem>("EventsTrackingSystem");
+  Bind<DeepLinksSystem, IDeepLinksSystem>("DeepLinksSystem");
+  Bind<CheckNewBuildsSystem, ICheckNewBuildsSystem>("BuildUpdateSystem");
+  Bind<UserAuthSystem, IUserAuthSystem, IAuthTokenSource>("UserAuthSystem");
+  Bind<NotificationsManager, INotificationsManager>("NotificationsManager");
+  Bind<WallPostsRequestSystem>("WallPostsRequestSystem");
+  Bind<SessionsManager, ISessionsManager>("SessionsManager");
+  Bind<UserProfile, IUserProfile>("UserProfile");
+  Bind<RemoteNotificationsHandler, IRemoteNotificationsHandler>("RemoteActionsHandler");
   Bind<UISystem, IUISystem>("UISystem");
   Bind<DeviceMedia, IDeviceMedia>("DeviceMedia");
 }

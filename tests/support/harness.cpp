@@ -40,6 +40,34 @@ void Harness::Start() {
   TakeControl();
   app->Start();
   Step(1);
+  if (!options.user.isEmpty()) SignIn(std::exchange(options.user, {}));
+}
+
+void Harness::SignIn(const QString& email) {
+  if (!auth->IsAnonymous()) {
+    auth->Logout();
+    Settle();
+  }
+  auth->SignIn(email, DevServer::SAMPLE_PASSWORD,
+               [](const QString&, bool success, const QString& error) { EXPECT_TRUE(success) << error.toStdString(); });
+  Settle();
+}
+
+void Harness::OpenPush(const QMap<QString, QString>& data) {
+  FinishStartUp();
+  Inject<IPushService>()->onMessage.Raise({RemoteNotification{"Tirvo", "News"}, data, true});
+  Settle();
+}
+
+void Harness::OpenLink(const QString& link) {
+  FinishStartUp();
+  platform.OpenLink(link);
+  Settle();
+}
+
+void Harness::FinishStartUp() {
+  constexpr double START_UP_SECONDS = 3.2;
+  if (Time::Elapsed() < START_UP_SECONDS) Step(START_UP_SECONDS - Time::Elapsed());
 }
 
 void Harness::Quit() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/profile/i_user_profile.h"
 #include "core/screens/ui_popup_base.h"
 #include "core/screens/ui_system.h"
+#include "core/session/user_auth.h"
 #include "support/dev_server.h"
 #include "support/driver.h"
 #include "support/fake_platform.h"
@@ -10,6 +12,8 @@
 class App;
 
 struct HarnessOptions {
+  /// The sample account to sign in with at the first start; a guest when blank.
+  QString user;
   /// False leaves the call of `Start` to the test, after it has scripted replies or set fakes.
   bool start = true;
   /// Leaves the tutorial and the other first-run hints to show.
@@ -27,6 +31,11 @@ class Harness : public Driver {
   /// Starts the app and lets it settle. Called again, it first quits the running app, and so restarts on its data.
   void Start();
   void Quit();
+  /// Makes the user this sample account, without the sign-in screens.
+  void SignIn(const QString& email = Town::MAYA);
+  /// The user opens a push with this data, once the app is ready for it.
+  void OpenPush(const QMap<QString, QString>& data);
+  void OpenLink(const QString& link);
 
   /// Opens a popup as a screen would, and lets it slide in and load.
   template <class T = UIPopupBase>
@@ -42,6 +51,8 @@ class Harness : public Driver {
   QString DataDir() const { return data.path(); }
 
   Inject<IUISystem> ui;
+  Inject<IUserAuthSystem> auth;
+  Inject<IUserProfile> profile;
   DevServer server;
   ScriptedHttp http;
   FakePlatform platform;
@@ -50,6 +61,8 @@ class Harness : public Driver {
   bool IsBusy() const override { return http.IsBusy() || Driver::IsBusy(); }
 
  private:
+  void FinishStartUp();
+
   HarnessOptions options;
   QTemporaryDir data;
   std::unique_ptr<App> app;

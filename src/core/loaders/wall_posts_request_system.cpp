@@ -11,12 +11,14 @@ namespace {
 constexpr double COMMENTS_DELAY = 0.3;
 }
 
-WallPostsRequestSystem& WallPostsRequestSystem::RequestWallData(const LatLongAltitude& location, bool showFeed, PostCategoryType categoryType) {
+WallPostsRequestSystem& WallPostsRequestSystem::RequestWallData(const LatLongAltitude& location, bool showFeed,
+                                                                PostCategoryType categoryType) {
   Restart(wallLoad, LoadWall(Get(getWallData).With("point", location), showFeed, categoryType));
   return *this;
 }
 
-WallPostsRequestSystem& WallPostsRequestSystem::RequestWallData(const QString& wallId, bool showFeed, PostCategoryType categoryType) {
+WallPostsRequestSystem& WallPostsRequestSystem::RequestWallData(const QString& wallId, bool showFeed,
+                                                                PostCategoryType categoryType) {
   Restart(wallLoad, LoadWall(Get(getWallDataFromWallId).With("wallId", wallId), showFeed, categoryType));
   return *this;
 }
@@ -44,8 +46,10 @@ void WallPostsRequestSystem::RequestWallPosts(Ref<WallData> wallData, bool showF
   RequestPosts(Down);
 }
 
-void WallPostsRequestSystem::OverrideFeedViewArgs(const QString& mainPostId, const QString& focusedPostId, Ref<PostData> focusedPost) {
-  currentRequestFeedArgs = {.mainPostId = mainPostId, .commentPostId = focusedPostId, .focusedPost = std::move(focusedPost)};
+void WallPostsRequestSystem::OverrideFeedViewArgs(const QString& mainPostId, const QString& focusedPostId,
+                                                  Ref<PostData> focusedPost) {
+  currentRequestFeedArgs = {
+      .mainPostId = mainPostId, .commentPostId = focusedPostId, .focusedPost = std::move(focusedPost)};
 }
 
 void WallPostsRequestSystem::OnEvent(QObject* sender, const QString& evName, const Arg&) {

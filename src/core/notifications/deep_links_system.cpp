@@ -26,7 +26,9 @@ QStringList KeysOf(NotificationActionType type) {
 }  // namespace
 
 // Sealed, since the path of an invitation holds its secret.
-QString DeepLinksSystem::ReceivedDeepLinkData() const { return LocalStorage::ReadText(LAST_DEEP_LINK, true).value_or(""); }
+QString DeepLinksSystem::ReceivedDeepLinkData() const {
+  return LocalStorage::ReadText(LAST_DEEP_LINK, true).value_or("");
+}
 
 QString DeepLinksSystem::GenerateLongLinkFor(const QString& userId, const QString& cmd, const QStringList& args) const {
   const Inject<Settings> settings;
@@ -40,7 +42,8 @@ Task DeepLinksSystem::Connect() {
   const Inject<ILinkService> service;
   const auto available = co_await service->CheckAvailable();
   if (!available.ValueOr(false)) {
-    co_return Log::Error("Could not resolve all Firebase dependencies: " + (available ? "UnavailableOther" : available.Error()));
+    co_return Log::Error("Could not resolve all Firebase dependencies: " +
+                         (available ? "UnavailableOther" : available.Error()));
   }
   service->onLinkPath.Subscribe(this, &DeepLinksSystem::OnLinkPath);
   service->Start();
@@ -54,7 +57,8 @@ void DeepLinksSystem::OnLinkPath(const QString& path) {
 
 void DeepLinksSystem::OnDynamicLink(QString data) {
   const LinkSettings& links = Inject<Settings>()->links;
-  ProceedDeepLinkData(data.remove(links.dynamicLinkURIPrefix + "/?link=" + links.baseLink).section('&', 0, 0).split('/'));
+  ProceedDeepLinkData(
+      data.remove(links.dynamicLinkURIPrefix + "/?link=" + links.baseLink).section('&', 0, 0).split('/'));
 }
 
 void DeepLinksSystem::ProceedDeepLinkData(const QStringList& queries) {

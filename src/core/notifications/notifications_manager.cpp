@@ -14,9 +14,9 @@ constexpr auto ANDROID_NOTIFICATIONS_CHANNEL = "tirvo_local";
 constexpr int HIGH_IMPORTANCE = 4;
 constexpr auto KEY_TOKEN = "PushNotificationToken";
 constexpr auto KEY_TOKEN_REGISTERED = "PushNotificationTokenRegistered";
-constexpr const char* LAUNCH_KEYS[] = {"ActionType", "userId", "wallId", "postId", "mainPostId", "postType",
-                                       "continuationToken", "hashtag", "latitude", "longitude", "zoomLevel",
-                                       "wallType", "chatId", "password", "communityId", "handle"};
+constexpr const char* LAUNCH_KEYS[] = {
+    "ActionType", "userId",    "wallId",    "postId",   "mainPostId", "postType", "continuationToken", "hashtag",
+    "latitude",   "longitude", "zoomLevel", "wallType", "chatId",     "password", "communityId",       "handle"};
 
 NotificationContent ToNotificationContent(const RemoteMessage& message) {
   NotificationContent content{.userInfo = message.data};
@@ -42,15 +42,18 @@ void NotificationsManager::OnCreated() {
   push->onToken.Subscribe(this, &NotificationsManager::OnPushNotificationTokenReceived);
   push->onMessage.Subscribe(this, &NotificationsManager::OnMessageReceived);
   push->Start();
-  localNotifications->RegisterChannel({ANDROID_NOTIFICATIONS_CHANNEL, "Default Channel", "Local notifications", HIGH_IMPORTANCE});
+  localNotifications->RegisterChannel(
+      {ANDROID_NOTIFICATIONS_CHANNEL, "Default Channel", "Local notifications", HIGH_IMPORTANCE});
   localNotifications->onOpened.Subscribe(this, &NotificationsManager::CheckGetExtras);
 }
 
 void NotificationsManager::OnStarted() {
   const Inject<ICampaignService> campaigns;
   campaigns->Initialize(Inject<Settings>()->pushServiceAppId);
-  campaigns->onWillDisplay.Subscribe(this, [this](const auto& message) { OnNewNotificationReceived.Raise(ToNotificationContent(message)); });
-  campaigns->onClicked.Subscribe(this, [this](const auto& message) { OnNotificationOpen.Raise(ToNotificationContent(message)); });
+  campaigns->onWillDisplay.Subscribe(
+      this, [this](const auto& message) { OnNewNotificationReceived.Raise(ToNotificationContent(message)); });
+  campaigns->onClicked.Subscribe(
+      this, [this](const auto& message) { OnNotificationOpen.Raise(ToNotificationContent(message)); });
   const Inject<IPermissions> permissions;
   if (!permissions->IsGranted(Permission::Notifications)) permissions->Request(Permission::Notifications);
   userAuthSystem->OnCredentialsReceived.Subscribe(this, &NotificationsManager::UserAuthSystemOnCredentialsReceived);

@@ -48,14 +48,19 @@ std::optional<NotificationActionType> ActionOf(const Content& content) {
   if (!type) return refuse("Cannot parse NotificationActionType from " + content["ActionType"]);
   for (const QString& key : RequiredKeys(*type)) {
     const bool finite = std::isfinite(content[key].toDouble(&isNumber)) && isNumber;
-    if (!content.contains(key) || (type == GoToMapLocation && !finite)) return refuse("Notification content lacks " + key);
+    if (!content.contains(key) || (type == GoToMapLocation && !finite))
+      return refuse("Notification content lacks " + key);
   }
   return type;
 }
 
-bool IsChatWall(const Content& content) { return QStringList{"friendsconversation", "1"}.contains(content["wallType"].toLower()); }
+bool IsChatWall(const Content& content) {
+  return QStringList{"friendsconversation", "1"}.contains(content["wallType"].toLower());
+}
 
-bool IsChatMessage(const Content& content) { return QStringList{"privatepost", "2"}.contains(content["postType"].toLower()); }
+bool IsChatMessage(const Content& content) {
+  return QStringList{"privatepost", "2"}.contains(content["postType"].toLower());
+}
 
 void Track(const Content& content, bool isDeepLinkAction) {
   JsonValue::Object properties;
@@ -69,8 +74,10 @@ void Track(const Content& content, bool isDeepLinkAction) {
 }  // namespace
 
 void RemoteNotificationsHandler::OnStarted() {
-  Inject<INotificationsManager>()->OnNotificationOpen.Subscribe(this, [this](const auto& content) { Receive(content, false); });
-  Inject<IDeepLinksSystem>()->OnNewNotifications.Subscribe(this, [this](const auto& content) { Receive(content, true); });
+  Inject<INotificationsManager>()->OnNotificationOpen.Subscribe(
+      this, [this](const auto& content) { Receive(content, false); });
+  Inject<IDeepLinksSystem>()->OnNewNotifications.Subscribe(this,
+                                                           [this](const auto& content) { Receive(content, true); });
   Run(WaitForAppReady());
 }
 
@@ -104,10 +111,12 @@ void RemoteNotificationsHandler::Open(NotificationActionType type, const Content
   const Inject<IUserProfile> userProfile;
   switch (type) {
     case OpenFriendRequestsPage:
-      if (const auto me = userProfile->UserInfo()) uiSystem->ShowPopup(POPUP_NAME_POPUP_PROFILE_FRIENDS_V2, true, {me, nullptr, true});
+      if (const auto me = userProfile->UserInfo())
+        uiSystem->ShowPopup(POPUP_NAME_POPUP_PROFILE_FRIENDS_V2, true, {me, nullptr, true});
       break;
     case GoToMapLocation:
-      WrldMapHelper::LocateTo({content["latitude"].toDouble(), content["longitude"].toDouble()}, content["zoomLevel"].toDouble());
+      WrldMapHelper::LocateTo({content["latitude"].toDouble(), content["longitude"].toDouble()},
+                              content["zoomLevel"].toDouble());
       break;
     case OpenUserProfile: uiSystem->ShowPopup(POPUP_NAME_USER_PROFILE, false, {content["userId"]}); break;
     case NotificationActionType::OpenWall: OpenWall(content["wallId"], IsChatWall(content)); break;
@@ -117,7 +126,9 @@ void RemoteNotificationsHandler::Open(NotificationActionType type, const Content
       }
       break;
     case NotificationActionType::OpenPostContent: OpenPostContent(content); break;
-    case OpenHashtagPosts: uiSystem->ShowPopup(POPUP_NAME_HASHTAG_POST, true, {MakeRef(HashTagData{content["hashtag"], true})}); break;
+    case OpenHashtagPosts:
+      uiSystem->ShowPopup(POPUP_NAME_HASHTAG_POST, true, {MakeRef(HashTagData{content["hashtag"], true})});
+      break;
     case InviteToChat: userProfile->InviteToChat(content["chatId"], content["password"]); break;
     case InviteToCommunity: userProfile->InviteToCommunity(content["communityId"], content["handle"]); break;
     default: break;
@@ -143,7 +154,8 @@ void RemoteNotificationsHandler::OpenPostContent(const Content& content) {
 
 Task RemoteNotificationsHandler::OpenCommunity(QString homeWallId) {
   const auto mine = co_await Inject<CommunitiesProxy>()->RequestMyCommunities();
-  const auto community = mine.ValueOr().Find([&](const auto& other) { return other && other->communityHomeId == homeWallId; });
+  const auto community =
+      mine.ValueOr().Find([&](const auto& other) { return other && other->communityHomeId == homeWallId; });
   if (community) uiSystem->ShowPopup(POPUP_COMMUNITIES_BROWSE, false, {community});
 }
 

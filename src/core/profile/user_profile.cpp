@@ -30,7 +30,9 @@ void UserProfile::OnCreated() {
   userAuthSystem->OnCredentialsReceived.Subscribe(this, &UserProfile::OnCredentialsReceived);
 }
 
-List<Ref<CalloutItem>> UserProfile::Callouts() const { return userInfo ? userInfo->callouts : List<Ref<CalloutItem>>(); }
+List<Ref<CalloutItem>> UserProfile::Callouts() const {
+  return userInfo ? userInfo->callouts : List<Ref<CalloutItem>>();
+}
 
 void UserProfile::OnCredentialsReceived() {
   if (!UseDeviceCopy() && userAuthSystem->IsAnonymous()) return UseGuestProfile();
@@ -51,7 +53,8 @@ bool UserProfile::UseDeviceCopy() {
   const auto copy = Json::Read<Ref<UserSelfProfileData>>(preferences->GetString(MYSELF_PROFILE_SAVE_NAME).toUtf8());
   if (!copy) return false;
   userInfo = *copy;
-  Inject<IDisplay>()->qualityLevel.Set(preferences->GetInt(Constants::USER_GRAPHICS_QUALITY, Constants::USER_GRAPHICS_DEFAULT));
+  Inject<IDisplay>()->qualityLevel.Set(
+      preferences->GetInt(Constants::USER_GRAPHICS_QUALITY, Constants::USER_GRAPHICS_DEFAULT));
   LoadPicture();
   AnnounceLoaded();
   return true;
@@ -96,7 +99,8 @@ Task UserProfile::FetchProfile(bool withPicture, bool withFriends, bool withFavo
   load = {};
   if (!reply) co_return OnProfileGettingError(reply.Error());
   if (reply->id.isEmpty()) {
-    co_return OnProfileGettingError({.kind = RequestFailure::Kind::Http, .StatusCode = 400, .ServerText = REFUSED_TEXT});
+    co_return OnProfileGettingError(
+        {.kind = RequestFailure::Kind::Http, .StatusCode = 400, .ServerText = REFUSED_TEXT});
   }
   userInfo = *reply;
   if (withPicture) LoadPicture();

@@ -9,7 +9,8 @@
 #include "core/session/user_auth.h"
 #include "engine/scene/component.h"
 
-/// Loads and keeps the own profile, with a copy on the device. What acts for the user is in user_profile_operations.cpp.
+/// Loads and keeps the own profile, with a copy on the device. What acts for the user is in
+/// user_profile_operations.cpp.
 class UserProfile : public Component, public IUserProfile {
   Q_OBJECT
   FIELD(PathItemAsset*, getMyProfileRequest)

@@ -99,7 +99,9 @@ void UserProfile::InviteToChat(const QString& conversationID, const QString& lin
   Run(JoinChat(conversationID, linkJoinPassword));
 }
 
-void UserProfile::InviteToCommunity(const QString&, const QString& linkJoinPassword) { Run(JoinCommunity(linkJoinPassword)); }
+void UserProfile::InviteToCommunity(const QString&, const QString& linkJoinPassword) {
+  Run(JoinCommunity(linkJoinPassword));
+}
 
 Async<bool> UserProfile::WaitForMember(QString invitation) {
   if (!userAuthSystem->IsAnonymous()) co_return true;

@@ -83,7 +83,8 @@ void TokenEndpoint::Store(const CredentialsData& credentials) {
 
 void TokenEndpoint::ForgetAccount() {
   const Inject<IPreferences> preferences;
-  for (const char* key : {CREDENTIALS_DATA_FIELD_NAME, UserCredentials::ConstStringId, IUserProfile::MYSELF_PROFILE_SAVE_NAME}) {
+  for (const char* key :
+       {CREDENTIALS_DATA_FIELD_NAME, UserCredentials::ConstStringId, IUserProfile::MYSELF_PROFILE_SAVE_NAME}) {
     preferences->DeleteKey(key);
   }
   preferences->Save();

@@ -30,7 +30,8 @@ class UserAuthSystem : public Component, public IUserAuthSystem, public IAuthTok
   void SignUp(UserSignUpData data, ResponseAction handler) override;
   void ValidateUserProfile(const UserSignUpData& profile, ResponseAction handler) override;
   void ValidateOneTimeAccessCode(const QString& accessCode, ResponseAction handler) override;
-  void ResetPassword(const QString& email, const QString& password, const QString& code, ResponseAction handler) override;
+  void ResetPassword(const QString& email, const QString& password, const QString& code,
+                     ResponseAction handler) override;
   void ChangePasswordRequest(const QString& oldPassword, const QString& newPassword, ResponseAction handler) override;
   void CheckEmailForPasswordReset(const QString& email, ResponseAction handler) override;
   void SignUpThroughSocialNetwork(AuthSocialNetwork socialNetwork, ResponseAction handler) override;

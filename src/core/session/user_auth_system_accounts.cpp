@@ -18,9 +18,8 @@ Promise<> LogIn(ISocialNetwork& provider, QObject* owner) {
     attempt.Resolve();
     return attempt;
   }
-  provider.OnLoggedIn.Once(owner, [attempt](bool success, const QString& error) {
-    success ? attempt.Resolve() : attempt.Reject(error);
-  });
+  provider.OnLoggedIn.Once(
+      owner, [attempt](bool success, const QString& error) { success ? attempt.Resolve() : attempt.Reject(error); });
   provider.Login();
   return attempt;
 }
@@ -30,10 +29,13 @@ QString ReceivedDeepLink() { return Inject<IDeepLinksSystem>()->ReceivedDeepLink
 }  // namespace
 
 void UserAuthSystem::RequestVerificationCode(const QString& email, ResponseAction handler) {
-  Post(sendVerificationCodeToEmailRequest).With("email", PercentEncode(email)).Send().Always([handler](const auto& reply) {
-    if (!reply) Log::Error("Error detail: " + reply.Error().ServerText);
-    handler("", static_cast<bool>(reply), reply ? "" : reply.Error().Message);
-  });
+  Post(sendVerificationCodeToEmailRequest)
+      .With("email", PercentEncode(email))
+      .Send()
+      .Always([handler](const auto& reply) {
+        if (!reply) Log::Error("Error detail: " + reply.Error().ServerText);
+        handler("", static_cast<bool>(reply), reply ? "" : reply.Error().Message);
+      });
 }
 
 void UserAuthSystem::SignIn(const QString& email, const QString& password, ResponseAction handler) {
@@ -64,16 +66,20 @@ Task UserAuthSystem::CreateAccount(UserSignUpData data, ResponseAction handler) 
 void UserAuthSystem::ValidateUserProfile(const UserSignUpData&, ResponseAction handler) { handler("", true, ""); }
 void UserAuthSystem::ValidateOneTimeAccessCode(const QString&, ResponseAction handler) { handler("", true, ""); }
 
-void UserAuthSystem::ResetPassword(const QString& email, const QString& password, const QString& code, ResponseAction handler) {
-  AnswerWhenDone(Post(sendResetPasswordWithCode).Public().Body(ResetPasswordData{email, password, code}).Send(), handler);
+void UserAuthSystem::ResetPassword(const QString& email, const QString& password, const QString& code,
+                                   ResponseAction handler) {
+  AnswerWhenDone(Post(sendResetPasswordWithCode).Public().Body(ResetPasswordData{email, password, code}).Send(),
+                 handler);
 }
 
-void UserAuthSystem::ChangePasswordRequest(const QString& oldPassword, const QString& newPassword, ResponseAction handler) {
+void UserAuthSystem::ChangePasswordRequest(const QString& oldPassword, const QString& newPassword,
+                                           ResponseAction handler) {
   AnswerWhenDone(Post(sendChangePasswordRequest).Body(ChangePasswordData{newPassword, oldPassword}).Send(), handler);
 }
 
 void UserAuthSystem::CheckEmailForPasswordReset(const QString& email, ResponseAction handler) {
-  AnswerWhenDone(Post(requestVerificationCodeToResetPassword).Public().With("email", PercentEncode(email)).Send(), handler);
+  AnswerWhenDone(Post(requestVerificationCodeToResetPassword).Public().With("email", PercentEncode(email)).Send(),
+                 handler);
 }
 
 void UserAuthSystem::SignUpThroughSocialNetwork(AuthSocialNetwork socialNetwork, ResponseAction handler) {

@@ -1,0 +1,155 @@
+#include "core/session/sessions_manager.h"
+#include "engine/engine.h"
+#include "platform/preferences.h"
+#include "support/harness.h"
+
+namespace {
+
+constexpr auto TOKEN = "POST /connect/token";
+
+void LetTokensAge(Harness& app) {
+  Engine::Current().SetNow(Time::Now().addSecs(2900));
+  app.auth->RefreshTokenIfNeeded();
+}
+
+QString FormField(const SentRequest& request, const QString& name) {
+  return QString(request.body).section(name + '=', 1).section('&', 0, 0);
+}
+
+TEST(Session, AFirstStartMakesAGuestWhoseSealedTokensServeTheNextStart) {
+  Harness app;
+  EXPECT_TRUE(app.auth->IsAnonymous());
+  EXPECT_EQ(FormField(app.http.Last(TOKEN), "grant_type"), "deviceid");
+  EXPECT_EQ(app.http.Count("POST /v1/Sessions/Start"), 1);
+  EXPECT_EQ(app.profile->UserId(), EMPTY_GUID);
+  const QString token = app.auth->Credentials()->access_token;
+  EXPECT_FALSE(Inject<IPreferences>()->GetString("CredentialsData").contains(token));
+
+  app.Start();
+  EXPECT_EQ(app.http.Count("POST /v1/Sessions/End"), 1);
+  EXPECT_EQ(app.http.Count(TOKEN), 1);
+  EXPECT_EQ(app.auth->Credentials()->access_token, token);
+  EXPECT_FALSE(app.log.Contains(token));
+}
+
+TEST(Session, OldTokensAreRefreshedOnceAndAFailingServerNeverLocksTheApp) {
+  Harness app({.user = Town::MAYA});
+  app.http.ForgetSent();
+  app.http.Refuse(TOKEN, 503, 2);
+  LetTokensAge(app);
+  app.auth->RefreshTokenIfNeeded();
+  app.Step(1);
+  EXPECT_EQ(app.http.Count(TOKEN), 1);
+  EXPECT_FALSE(app.ui->IsLockedUI());
+  app.Step(7);
+  EXPECT_EQ(app.http.Count(TOKEN), 3);
+  EXPECT_EQ(app.auth->State(), AuthState::CredentialsSucceeded);
+  EXPECT_FALSE(app.auth->IsAnonymous());
+}
+
+TEST(Session, ARefusedRefreshStartsOverAsAGuestWithNothingOfTheMember) {
+  Harness app({.user = Town::MAYA});
+  ASSERT_FALSE(app.profile->FavoriteWallData().empty());
+  const QString device = FormField(app.http.Last(TOKEN), "deviceId");
+  app.http.ForgetSent();
+  app.http.Refuse(TOKEN, 401, 1);
+  LetTokensAge(app);
+  app.Step(1);
+  const auto grants = app.http.Sent(TOKEN);
+  EXPECT_EQ(FormField(grants[1], "deviceId"), device);
+  EXPECT_NE(FormField(grants[2], "deviceId"), device) << "the server reserves a member's device id";
+  EXPECT_TRUE(app.auth->IsAnonymous());
+  EXPECT_EQ(app.http.Count("POST /v1/Sessions/Start"), 1);
+  EXPECT_TRUE(app.profile->FavoriteWallData().empty());
+  EXPECT_TRUE(app.profile->Friends().empty());
+}
+
+TEST(Session, AStoppedServerBringsOneNoticeAndAMemberGoesOnWhenItIsBack) {
+  Harness app({.user = Town::MAYA});
+  app.server.Stop();
+  app.Start();
+  app.Step(31);
+  EXPECT_EQ(app.profile->UserInfo()->email, Town::MAYA);
+  EXPECT_TRUE(app.Sees("Ooops"));
+  app.server.Start();
+  app.Back();
+  EXPECT_FALSE(app.Sees("Ooops"));
+  app.profile->Reload(true, true, true);
+  app.Step();
+  EXPECT_TRUE(app.profile->Loaded());
+}
+
+TEST(Profile, OnlyARefusalLogsOut) {
+  Harness app({.user = Town::MAYA});
+  int failedLoads = 0;
+  app.profile->OnLoad.Subscribe(&Engine::Current(), [&](bool success) { failedLoads += !success; });
+  const std::pair<QByteArray, int> answers[] = {{"", 0}, {"{\"id\":", 200}, {"", 503}, {"{}", 200}};
+  for (const auto& [body, status] : answers) {
+    EXPECT_FALSE(app.auth->IsAnonymous());
+    app.http.Answer("GET /v1/Me$", body, status, 1);
+    app.profile->Reload(false, false, false);
+    app.Settle();
+  }
+  EXPECT_EQ(failedLoads, 3);
+  EXPECT_TRUE(app.auth->IsAnonymous());
+  EXPECT_TRUE(app.Sees("Unable to connect to Tirvo securely"));
+}
+
+TEST(Profile, AReloadWaitsForSavesAndANewPictureLoadsBesideIt) {
+  Harness app({.user = Town::MAYA});
+  QImage red(40, 40, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  app.http.Hold("Me/Values");
+  app.profile->SaveUserValue("name", "Maya%20M");
+  const auto upload = app.profile->SetProfilePicture(red);
+  app.profile->LoadNow(false, false, false);
+  app.Settle();
+  EXPECT_TRUE(upload.IsSettled());
+  app.http.ReleaseHeld();
+  app.Settle();
+  EXPECT_EQ(app.profile->UserInfo()->name, "Maya M");
+  EXPECT_TRUE(app.profile->ProfilePictureLoaded());
+  EXPECT_EQ(app.profile->GetProfilePicture().pixelColor(5, 5), QColor(Qt::red));
+}
+
+TEST(Profile, ContactsLoseTheirEscapesAndStayValid) {
+  Harness app({.user = Town::MAYA});
+  app.platform.addressBook.contacts = {{"Al \"Ace\"\tB\\", {"+1 555"}, {}}};
+  app.profile->GetAndUploadContacts();
+  app.Settle();
+  EXPECT_EQ(app.http.Last("POST /v1/Me/Contacts").body,
+            R"([{"Name":"Al AcetB","PhoneNumbers":["+1 555"],"Emails":[]}])");
+}
+
+TEST(Notifications, MalformedOnesAreDroppedAndSecretsStayOutOfEventsAndLogs) {
+  Harness app({.user = Town::MAYA});
+  app.http.ForgetSent();
+  app.OpenPush({{"wallId", "w"}});
+  app.OpenPush({{"ActionType", "Dance"}});
+  app.OpenPush({{"ActionType", "101"}, {"latitude", "nan"}, {"longitude", "1"}, {"zoomLevel", "17"}});
+  app.OpenLink("https://tirvo.example/InviteToChat/c/***");
+  app.OpenLink("https://tirvo.example/InviteToCommunity/c");
+  EXPECT_EQ(app.http.Count("UsageEvents"), 0);
+
+  app.OpenLink("https://tirvo.example/1000/" + NewGuid() + "/c2VjcmV0Pz8%2F");
+  EXPECT_TRUE(app.Sees("Cannot proceed invitation request"));
+  EXPECT_FALSE(app.ui->IsLockedUI());
+  EXPECT_THAT(app.http.Last("/Join").headers,
+              testing::Contains(std::pair<QByteArray, QByteArray>("secureString", "secret???")));
+  const QJsonObject event = app.http.Last("UsageEvents").Json();
+  EXPECT_EQ(event["name"], "Deep Link Clicked");
+  EXPECT_EQ(event["properties"].toObject().keys(), QStringList({"ActionType", "chatId"}));
+  EXPECT_FALSE(app.log.Contains("secret"));
+}
+
+TEST(Notifications, EachMemberRegistersTheDeviceOnce) {
+  Harness app;
+  EXPECT_EQ(app.http.Count("Me/Devices"), 0);
+  app.SignIn(Town::MAYA);
+  app.Start();
+  EXPECT_EQ(app.http.Count("Me/Devices"), 1);
+  app.SignIn(Town::JONAS);
+  EXPECT_EQ(app.http.Count("Me/Devices"), 2);
+}
+
+}  // namespace
