@@ -16,7 +16,8 @@ QObject* AsObject(T* pointer) {
   }
 }
 
-/// A reference to a QObject, by its class or by an interface, that empties when the object goes and throws if read then.
+/// A reference to a QObject, by its class or by an interface, that empties when the object goes and throws if read
+/// then.
 template <class T>
 class Weak {
  public:

@@ -1,0 +1,118 @@
+#include "chats/broadcast/broadcast_popup.h"
+
+#include "core/helpers/popup_paths.h"
+#include "core/screens/notices.h"
+
+void BroadcastPopup::Setup(const Args& args) {
+  BroadcastScreenBase::Setup(args);
+  OnTitleChangeValue(titleText->Text());
+  ShowLike();
+  ShowVideo(true);
+  ShowOnAir(static_cast<bool>(postData));
+  SetAsViewMode(postData ? ViewMode::ViewOnly : ViewMode::Edit);
+  if (postData) return Watch();
+  permissionWait = Run(StartPreview());
+}
+
+void BroadcastPopup::Close() {
+  ReleaseDevices();
+  BroadcastScreenBase::Close();
+}
+
+void BroadcastPopup::ReleaseDevices() {
+  permissionWait.Stop();
+  uploadCoroutine.Stop();
+  lastOperation.Abort();
+  if (videoStreamer) videoStreamer->CleanUp();
+  videoStreamer.reset();
+}
+
+void BroadcastPopup::OnEvent(QObject*, const QString& evName, const Arg&) {
+  if (evName == "GO LIVE") GoLive();
+  if (evName == "END LIVE" && !ending.IsRunning()) ending = Run(EndLive());
+  if (evName == EVENT_END_CLOSE || evName == GenericPopupEvent::BUTTON_TWO) Close();
+}
+
+Ref<Live> BroadcastPopup::LiveOfPost() const {
+  const auto first = postData->attachments.empty() ? nullptr : postData->attachments.front();
+  if (first && first->mediaType == MediaType::Live && first->live) return first->live;
+  Log::Error("INCORRECT POST DATA");
+  return nullptr;
+}
+
+void BroadcastPopup::CreateStreamer() {
+  videoStreamer = std::make_unique<VideoStreamer>();
+  videoStreamer->OnConnectedToStream.Subscribe(this, [this](quint32 uid) {
+    usersOnStream.insert(uid);
+    viewsCountText->SetText(ToText(usersOnStream.size()));
+  });
+  videoStreamer->OnUserDisconnected.Subscribe(this, [this](quint32 uid) {
+    Log::Info("OnUserDisconnected: " + ToText(uid));
+    usersOnStream.remove(uid);
+    viewsCountText->SetText(ToText(usersOnStream.size()));
+  });
+}
+
+void BroadcastPopup::Watch() {
+  const auto live = LiveOfPost();
+  if (!live) return;
+  CreateStreamer();
+  videoStreamer->Init(live->applicationId, IVideoStreamer::CLIENT_TYPE::AUDIENCE);
+  // Viewers are participants too, but only the host sends pictures.
+  videoStreamer->OnRemoteFrame.Subscribe(this, [this](quint32, const QImage& frame) { videoTexture->SetFrame(frame); });
+  videoStreamer->OnRemoteVideoStateChanged.Subscribe(this, [this](IVideoStreamer::REMOTE_STATE state) {
+    ShowVideo(state == IVideoStreamer::REMOTE_STATE::REMOTE_UNMUTED);
+  });
+  videoStreamer->JoinStream(live->token, live->channel);
+}
+
+void BroadcastPopup::SetAsViewMode(ViewMode mode) {
+  const List<List<QQuickItem*>> groups{viewOnlyModeObjects, editModeObjects, practiceModeObjects, liveModeObjects,
+                                       liveEndedModeObjects};
+  for (const auto& group : groups) {
+    for (QQuickItem* item : group) Objects::SetActive(item, groups[static_cast<int>(mode)].Contains(item));
+  }
+}
+
+void BroadcastPopup::ShowVideo(bool show) {
+  videoTexture->SetActive(show);
+  Objects::SetActive(noVideoObject, !show);
+}
+
+void BroadcastPopup::ShowOnAir(bool onAir) {
+  Objects::SetActive(liveLabel, onAir);
+  Objects::SetActive(notLiveLabel, !onAir);
+}
+
+void BroadcastPopup::OnPressProfileButton() {
+  if (isLiveBroadcasting) return;
+  OpenHostProfile();
+  Close();
+}
+
+void BroadcastPopup::OnPressOptions() {
+  auto* options =
+      uiSystem->ShowPopup<ICustomEventSender>(Constants::POPUP_NAME_POST_PROPERTIES_V2, true, {wallData, postData});
+  if (options) options->SetOneListener(this);
+}
+
+void BroadcastPopup::OnPressLocation() {
+  if (!isLiveBroadcasting) ShowWallOnMap();
+}
+
+void BroadcastPopup::OnToggleLike(bool value) {
+  if (!postData) return;
+  const auto apply = [post = postData, screen = Weak<BroadcastPopup>(this)](bool liked) {
+    post->iLikeIt = liked;
+    post->likesCount += liked ? 1 : -1;
+    if (screen) screen->ShowLike();
+  };
+  apply(value);
+  auto request = value ? Post(likeRequest) : Delete(dislikeRequest);
+  request.With("wallId", WallId()).With("postId", postData->postId).Send().Always([=](const auto& reply) {
+    if (!reply) apply(!value);
+  });
+}
+
+QML_TYPE(BroadcastPopup)
+#include "moc_broadcast_popup.cpp"
