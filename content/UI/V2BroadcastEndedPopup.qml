@@ -4,6 +4,7 @@ import Tirvo
 import Kit
 
 Dialog {
+    title: "Your broadcast has ended"
     components: BroadcastEndedPopup {
         id: popup
         getPostLikesRequest: Api.path("/v{version}/Walls/{wallId}/Posts/{postId}/Likes")
