@@ -9,8 +9,12 @@ Item {
     Item { objectName: "DeviceMedia"; DeviceMedia {} }
 
     CoreServices {}
+    Item { objectName: "SocialNetworkGoogle"; SocialNetworkGoogle {} }
+    Item { objectName: "SocialNetworkAppleAuth"; SocialNetworkAppleAuth {} }
+    Item { objectName: "Authorization"; AuthorizationController { autoStart: false; uiPanel: signInPanel } }
     Item { objectName: "UISystem"; UISystem {} }
 
     Item { objectName: "FrontalPanel"; anchors.fill: parent }
+    Item { id: signInPanel; anchors.fill: parent }
     Item { objectName: "ModalPanel"; anchors.fill: parent }
 }

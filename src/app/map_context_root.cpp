@@ -1,5 +1,8 @@
 #include "app/map_context_root.h"
 
+#include "accounts/signin/authorization_controller.h"
+#include "accounts/signin/providers/social_network_apple_auth.h"
+#include "accounts/signin/providers/social_network_google.h"
 #include "core/loaders/wall_posts_request_system.h"
 #include "core/notifications/deep_links_system.h"
 #include "core/notifications/notifications_manager.h"
@@ -29,6 +32,9 @@ void MapContextRoot::SetupContainers() {
   Bind<DeepLinksSystem, IDeepLinksSystem>("DeepLinksSystem");
   Bind<CheckNewBuildsSystem, ICheckNewBuildsSystem>("BuildUpdateSystem");
   Bind<UserAuthSystem, IUserAuthSystem, IAuthTokenSource>("UserAuthSystem");
+  Bind<SocialNetworkGoogle, ISocialNetwork>(ISocialNetwork::GOOGLE, ISocialNetwork::GOOGLE);
+  Bind<SocialNetworkAppleAuth, ISocialNetwork>(ISocialNetwork::APPLE, ISocialNetwork::APPLE);
+  Bind<AuthorizationController, IStateMachine>("Authorization");
   Bind<NotificationsManager, INotificationsManager>("NotificationsManager");
   Bind<WallPostsRequestSystem>("WallPostsRequestSystem");
   Bind<SessionsManager, ISessionsManager>("SessionsManager");
