@@ -1,5 +1,6 @@
 import QtQuick
 import Tirvo
+import "../map"
 
 // The app's one scene: the services, which MapContextRoot finds by name, then the layers from back to front.
 Item {
@@ -14,6 +15,7 @@ Item {
     Item { objectName: "Authorization"; AuthorizationController { autoStart: false; uiPanel: signInPanel } }
     Item { objectName: "UISystem"; UISystem {} }
 
+    MapLayer {}
     Item { objectName: "FrontalPanel"; anchors.fill: parent }
     Item { id: signInPanel; anchors.fill: parent }
     Item { objectName: "ModalPanel"; anchors.fill: parent }

@@ -13,8 +13,12 @@
 #include "core/session/sessions_manager.h"
 #include "core/session/user_auth_system.h"
 #include "core/tracking/events_tracking_system.h"
+#include "map/camera/wrld_capture_camera.h"
+#include "map/camera/wrld_map_controller.h"
+#include "map/location/location_system.h"
+#include "map/pins/building_picker.h"
+#include "map/pins/pins_manager.h"
 #include "ui/media/device_media.h"
-
 #include "ui/popups/popup_manager.h"
 
 template <class Service, class... Interfaces>
@@ -42,7 +46,15 @@ void MapContextRoot::SetupContainers() {
   Bind<RemoteNotificationsHandler, IRemoteNotificationsHandler>("RemoteActionsHandler");
   Bind<UISystem, IUISystem>("UISystem");
   Bind<DeviceMedia, IDeviceMedia>("DeviceMedia");
+  Bind<MapView>("WorldMap");
+  Bind<LocationSystem, ILocationSystem>("LocationSystem");
+  Bind<WrldMapController, IWrldMapController>("WrldMapController");
+  Bind<WrldCaptureCamera, IWrldCapture>("CaptureCamera");
+  Bind<PinsManager, IPinsManager>("PinsManager");
+  Bind<BuildingPicker>("LocalSystems/BuildingPicker");
 }
+
+void MapContextRoot::OnStarted() { Inject<IUISystem>()->ShowPopup(Constants::POPUP_NAME_HOMEPANEL, true); }
 
 QML_TYPE(MapContextRoot)
 #include "moc_map_context_root.cpp"

@@ -10,6 +10,9 @@ class MapContextRoot : public Component {
   /// Runs before the scene's created hooks, so that every service can reach every other from its first hook on.
   void SetupContainers();
 
+ protected:
+  void OnStarted() override;
+
  private:
   /// Binds the `Service` on the scene object `name` by its class and by each of `Interfaces`.
   template <class Service, class... Interfaces>

@@ -5,6 +5,10 @@
 
 #include "app/app.h"
 #include "app/settings_loader.h"
+#include "core/storage/user_settings.h"
+#include "map/home/home_panel.h"
+#include "map/home/home_start_up.h"
+#include "platform/preferences.h"
 
 namespace {
 
@@ -14,6 +18,15 @@ QByteArray PlainTile() {
   QBuffer buffer;
   tile.save(&buffer, "PNG");
   return buffer.data();
+}
+
+/// Stores what a user leaves behind who has been through the home screen's introduction.
+void SkipIntroduction() {
+  auto settings = LocalStorage::Read<UserSettings>();
+  if (std::exchange(settings.ShowOnboarding, true)) return;
+  settings.tooltipHistory.push_back(HomeStartUp::LEGEND_ID);
+  Inject<IPreferences>()->SetInt(HomePanel::HAS_CLICKED_PLUS_BTN, 1);
+  settings.Save();
 }
 
 }  // namespace
@@ -38,7 +51,9 @@ void Harness::Start() {
   http.Wrap(services.Resolve<IHttpClient>());
   services.Bind<IHttpClient>(&http);
   TakeControl();
+  if (!options.firstRun) SkipIntroduction();
   app->Start();
+  if (!options.firstRun) profile->DisableToolTips();
   Step(1);
   if (!options.user.isEmpty()) SignIn(std::exchange(options.user, {}));
 }

@@ -1,0 +1,37 @@
+import QtQuick
+import Tirvo
+import Kit
+
+// An icon over its name, at one end of the home screen's dock.
+Tappable {
+    id: button
+
+    readonly property Item dot: dot
+
+    width: 2.25 * Theme.touch
+    height: parent.height
+
+    Icon { id: glyph; anchors.horizontalCenter: parent.horizontalCenter; y: 1.75 * Theme.step; icon: button.icon }
+    Caption {
+        anchors.top: glyph.bottom
+        width: parent.width
+        centered: true
+        maxLines: 1
+        text: button.text
+        color: Theme.text
+        font.weight: Font.DemiBold
+    }
+    Panel {
+        id: dot
+        objectName: "Unread dot"
+        visible: false
+        x: glyph.x + glyph.width - width / 2
+        y: glyph.y - Theme.step
+        width: Theme.wideGap
+        height: width
+        round: true
+        color: Theme.danger
+        borderWidth: 2 * Theme.hairline
+        borderColor: Theme.white
+    }
+}

@@ -1,0 +1,83 @@
+#include "map/home/home_start_up.h"
+
+#include "core/map/wrld_map_helper.h"
+#include "core/screens/ui_popup_base.h"
+#include "core/session/check_new_builds_system.h"
+#include "core/session/user_auth.h"
+#include "core/storage/app_data.h"
+#include "core/storage/user_settings.h"
+#include "map/kit/map_view.h"
+#include "platform/settings.h"
+
+namespace {
+
+constexpr int DEFAULT_MAP_SIZE = 1024;
+
+/// Whether the duties have run since the app started or the user logged out.
+struct Launch : QObject {
+  Launch() {
+    Inject<IUserAuthSystem>()->OnLoggedOut.Subscribe(this, [this] { appHasBeenLaunched = false; });
+  }
+
+  bool appHasBeenLaunched = false;
+};
+
+int SizeOrDefault(int size) { return size > 0 ? size : DEFAULT_MAP_SIZE; }
+
+void UseProviderOf(const AppData& data) {
+  Inject<MapView>()->SetProvider({data.LastMapType, data.LastMapCustomProviderURL, SizeOrDefault(data.LastMapWidth),
+                                  SizeOrDefault(data.LastMapHeight)});
+}
+
+void ApplyConfiguration(bool success, const Ref<SystemConfigurationData>& configuration) {
+  if (!success) return;
+  AppData data;
+  data.LastMapType = WrldMapHelper::GetMapTypeId(configuration->MapSource);
+  data.LastMapCustomProviderURL = configuration->MapSourceCustomUrl;
+  data.LastMapWidth = SizeOrDefault(configuration->MapWidth);
+  data.LastMapHeight = SizeOrDefault(configuration->MapHeight);
+  UseProviderOf(data);
+  data.Save();
+
+  const BuildCompareResult result = configuration->CompareWith(Inject<Settings>()->appVersion);
+  if (result == BuildCompareResult::RecommendedUpdate || result == BuildCompareResult::NeedUpdate) {
+    Inject<IUISystem>()->ShowPopup("V2BuildNeedUpdatePopup", true, {result, configuration->GetStoreLink()});
+  }
+}
+
+}  // namespace
+
+void HomeStartUp::OnStarted() {
+  isOnboarded = LocalStorage::Read<UserSettings>().ShowOnboarding;
+  Launch& launch = AppWide<Launch>();
+  if (std::exchange(launch.appHasBeenLaunched, true)) return;
+
+  if (!isOnboarded) ShowTutorial();
+  if (const auto stored = LocalStorage::Read<AppData>(); !IsBlank(stored.LastMapType)) UseProviderOf(stored);
+  // The answer may come after a link has closed this home screen.
+  Inject<ICheckNewBuildsSystem>()->GetSystemConfigurationData(&launch, ApplyConfiguration);
+  Run(ShowLegendToGuest());
+}
+
+void HomeStartUp::ShowTutorial() {
+  UIPopupBase* tutorial = Inject<IUISystem>()->ShowModalPopup(Constants::POPUP_NAME_HOMETUTORIAL);
+  if (tutorial) tutorial->OnClosePopup.Once(this, &HomeStartUp::FinishTutorial);
+}
+
+void HomeStartUp::FinishTutorial() {
+  auto settings = LocalStorage::Read<UserSettings>();
+  settings.ShowOnboarding = isOnboarded = true;
+  settings.Save();
+  onTutorialOver.Raise();
+}
+
+Task HomeStartUp::ShowLegendToGuest() {
+  const Inject<IUserAuthSystem> userAuthSystem;
+  if (!userAuthSystem->Credentials()) co_await Next(userAuthSystem->OnCredentialsReceived);
+  if (userAuthSystem->IsAnonymous() && !LocalStorage::Read<UserSettings>().tooltipHistory.Contains(LEGEND_ID)) {
+    Inject<IUISystem>()->ShowDetachedPopup(Constants::POPUP_TOOL_TIP_INDICATORS);
+  }
+}
+
+QML_TYPE(HomeStartUp)
+#include "moc_home_start_up.cpp"

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/data/system_configuration_data.h"
+#include "engine/scene/component.h"
+
+/// What the first home screen of a run does: the tutorial, the guest's legend, the tile provider, the update prompt.
+class HomeStartUp : public Component {
+  Q_OBJECT
+
+ public:
+  /// The legend's name in the history of tooltips.
+  static constexpr auto LEGEND_ID = "ToolTipIndicators";
+
+  /// Whether the tutorial has been finished; false until this has started.
+  bool IsOnboarded() const { return isOnboarded; }
+
+  Event<> onTutorialOver;
+
+ protected:
+  void OnStarted() override;
+
+ private:
+  void ShowTutorial();
+  void FinishTutorial();
+  Task ShowLegendToGuest();
+
+  bool isOnboarded = false;
+};

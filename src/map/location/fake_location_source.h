@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/helpers/constants.h"
+#include "core/map/i_location_system.h"
+
+/// Reports New York in place of the device's position.
+class FakeLocationSource : public LocationSource {
+ public:
+  bool EnabledByUser() const override { return true; }
+  LocationServiceStatus Status() const override { return LocationServiceStatus::Running; }
+  LocationFix LastData() const override { return {position.GetLatitude(), position.GetLongitude()}; }
+  void Start() override { position = Constants::GPS_COORDINATES_NEW_YORK; }
+  void Stop() override {}
+
+ private:
+  LatLong position;
+};

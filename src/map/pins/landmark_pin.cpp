@@ -1,0 +1,34 @@
+#include "map/pins/landmark_pin.h"
+
+namespace {
+
+constexpr double FADE_SECONDS = 0.5;
+
+}  // namespace
+
+// The landmark moves with its wall's pin, so only that pin's scale concerns it.
+void LandmarkPin::OnCreated() { connect(body, &QQuickItem::scaleChanged, this, &LandmarkPin::OnUpdate); }
+
+void LandmarkPin::Setup(const WallData& data) {
+  landmarkName->SetText(data.customIndicatorText);
+  pinRawImage->Load(data.customIndicatorImage);
+  SetActive(true);
+}
+
+void LandmarkPin::Clear() {
+  pinRawImage->Clear();
+  SetActive(false);
+}
+
+void LandmarkPin::OnUpdate() {
+  if (IsActive()) AnimateFadeInOut(body->scale() > 1);
+}
+
+void LandmarkPin::AnimateFadeInOut(bool fadeIn) {
+  if (fadeIn == std::exchange(isVisible, fadeIn)) return;
+  Tweens::Kill(landmarkCG);
+  Tweens::Fade(landmarkCG, fadeIn ? 1 : 0, FADE_SECONDS);
+}
+
+QML_TYPE(LandmarkPin)
+#include "moc_landmark_pin.cpp"

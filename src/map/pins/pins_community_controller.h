@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/profile/communities_proxy.h"
+#include "map/pins/user_community_pin.h"
+
+/// Hands a fixed pool of pins to the administered communities that are nearest to the map's centre.
+class PinsCommunityController : public Component {
+  Q_OBJECT
+  FIELD(QQmlComponent*, userCommunityPinTemplate)
+
+ public:
+  static constexpr int PooledCommunityPinLimit = 8;
+
+  /// Makes the pool, once.
+  void Initialize(QQuickItem* pinRoot);
+  /// Without `resetShown` a community that has a pin is left as it is.
+  void RefreshListContents(bool resetShown);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  List<Ref<CommunityData>> AdministeredByDistance() const;
+  UserCommunityPin* FindFurthestPinFromScreen(const QString& id, bool resetShown) const;
+
+  Inject<CommunitiesProxy> communitiesProxy;
+  List<UserCommunityPin*> userCommunityPinList;
+};

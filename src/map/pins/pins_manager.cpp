@@ -1,0 +1,114 @@
+#include "map/pins/pins_manager.h"
+
+#include "core/data/screen_modes.h"
+#include "core/loaders/wall_posts_request_system.h"
+#include "core/session/sessions_manager.h"
+
+namespace {
+
+constexpr double REQUEST_TIMEOUT = 10;
+constexpr double ZOOM_POLL_SECONDS = 0.25;
+constexpr double LAYER_FADE_SECONDS = 0.5;
+constexpr double HIDDEN_ALPHA = 0.001;
+
+}  // namespace
+
+void PinsManager::OnStarted() {
+  pinsCommunityController->Initialize(overlayPinsRoot);
+  userLocationPin = Objects::Instantiate<UserLocationPin>(userLocationPinTemplate, overlayPinsRoot);
+  Run(FollowZoom(pool->WallsRoot(), WrldMapHelper::IsPinsVisibleZoom));
+  Run(FollowZoom(pool->LandmarksRoot(), WrldMapHelper::IsLandmarksVisibleZoom));
+  Run(FollowZoom(overlayPinsRoot, WrldMapHelper::IsOverlayVisibleZoom));
+  map->onChangeView.Subscribe(this, &PinsManager::PlaceTemporaryPin);
+  Inject<ISessionsManager>()->OnSessionAccepted.Subscribe(this, [this] { RefreshWallPins(true); });
+  AllowOpenPins = true;
+}
+
+Task PinsManager::FollowZoom(QQuickItem* layer, bool (*isVisibleZoom)()) {
+  for (bool isShown = true;; co_await Seconds(ZOOM_POLL_SECONDS)) {
+    if (isShown == isVisibleZoom()) continue;
+    isShown = !isShown;
+    Objects::SetBlocksRaycasts(layer, isShown);
+    Tweens::Fade(layer, isShown ? 1 : HIDDEN_ALPHA, LAYER_FADE_SECONDS);
+  }
+}
+
+void PinsManager::RefreshWallPins(bool readBounds) {
+  if (DontRefresh) return;
+  if (tempPinsRoot->isVisible()) {
+    ShowPins(true);
+    Objects::SetActive(tempPinsRoot, false);
+  }
+  if (!pinsRoot->isVisible()) return;
+  if (readBounds) SetAreaBounds();
+  Run(SendGetPinsRequest(WrldMapHelper::IsLandmarkOnlyZoom()));
+  if (userLocationPin) userLocationPin->Refresh();
+  pinsCommunityController->RefreshListContents(false);
+}
+
+Task PinsManager::SendGetPinsRequest(bool landmarksOnly) {
+  pinsRequest.Abort();
+  auto request = Get(getPinsRequest)
+                     .With("topLeft", corners.topLeft)
+                     .With("topRight", corners.topRight)
+                     .With("bottomLeft", corners.bottomLeft)
+                     .With("bottomRight", corners.bottomRight)
+                     .With("includeCustomIndicatorImagesOnly", landmarksOnly)
+                     .With("expandCommunities", true)
+                     .Track(pinsRequest)
+                     .As<List<Ref<WallData>>>();
+  After(REQUEST_TIMEOUT, [handle = pinsRequest] { handle.Abort(); });
+
+  const auto walls = co_await request;
+  if (!walls) co_return Log::Error("getPinsError: " + walls.Error().Message);
+  wallPinsData = *walls;
+  wallPinsData.Remove(nullptr);
+  pool->Rebuild(wallPinsData, this);
+  if (OnPinRefresh) OnPinRefresh(wallPinsData.Count());
+}
+
+void PinsManager::ShowUserLocationRadius(bool show) {
+  if (userLocationPin) userLocationPin->ShowLocationRadius(show);
+}
+
+void PinsManager::ShowPinAtLocation(LatLong, Ref<WallData> wallData) {
+  Objects::SetActive(tempPinsRoot, true);
+  if (!temporaryPin) temporaryPin = pool->MakePin(tempPinsRoot);
+  temporaryPin->SetOneListener(this);
+  temporaryPin->Setup(std::move(wallData), true);
+  temporaryPinPosition = map->Position();
+  PlaceTemporaryPin();
+}
+
+void PinsManager::PlaceTemporaryPin() const {
+  if (temporaryPin) map->Place(temporaryPin->Item(), temporaryPinPosition);
+}
+
+void PinsManager::OnEvent(QObject*, const QString& evName, const Arg& args) {
+  if (const auto tap = args.Get<PinEventArgs>(); tap && evName == WallActivityPin::PIN_POSTS_PRESSED) {
+    if (AllowOpenPins) OpenWall(*tap);
+  }
+  if (const auto wish = args.Get<PinRenderSpaceArgs>(); wish && evName == WallActivityPin::PIN_CHANGE_RENDRESPACE) {
+    const bool isOverlay = wish->renderSpace == WallPinRenderSpace::Overlay;
+    RectTransform(wish->parent).SetParent(isOverlay ? overlayPinsRoot : pool->WallsRoot());
+  }
+}
+
+void PinsManager::OpenWall(const PinEventArgs& tap) const {
+  const Inject<IUISystem> uiSystem;
+  const Inject<WallPostsRequestSystem> wallPosts;
+  const Ref<WallData>& wall = tap.wallData;
+  if (!wall->conversations.empty()) {
+    uiSystem->ShowPopup("V2WallChoices", true, {wall});
+  } else if (tap.iconType == IconType::WhiteCircle) {
+    uiSystem->ShowPopup(Constants::POPUP_LOCATION_VIEW, true, {wall, BlockType::Wall});
+  } else if (tap.iconType == IconType::Experience) {
+    const auto& experience = wall->experience;
+    wallPosts->RequestWallData(experience->ParentId).OverrideFeedViewArgs(experience->id, experience->id);
+  } else {
+    wallPosts->RequestWallPosts(wall);
+  }
+}
+
+QML_TYPE(PinsManager)
+#include "moc_pins_manager.cpp"

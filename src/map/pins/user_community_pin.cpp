@@ -1,0 +1,21 @@
+#include "map/pins/user_community_pin.h"
+
+#include "core/helpers/graphics_helper.h"
+#include "core/screens/ui_system.h"
+
+void UserCommunityPin::Setup(Ref<CommunityData> data) {
+  isAppeared = false;
+  communityData = data;
+  location = data->homeGeoPoint->ToLatLongAltitude();
+  pinRawImage->Load(data->image);
+  borderImage->SetColor(GraphicsHelper::ColorFromHTML("#" + data->color));
+  AppearAnimation();
+  OnUpdate();
+}
+
+void UserCommunityPin::OnPressCommunityPin() {
+  Inject<IUISystem>()->ShowPopup(Constants::POPUP_COMMUNITIES_BROWSE, false, {communityData});
+}
+
+QML_TYPE(UserCommunityPin)
+#include "moc_user_community_pin.cpp"

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/events/custom_event.h"
+#include "map/pins/landmark_pin.h"
+#include "map/pins/wall_pin_face.h"
+
+enum class WallPinRenderSpace { World, Overlay };
+
+/// A pin's wish to hang in another layer.
+struct PinRenderSpaceArgs {
+  WallPinRenderSpace renderSpace = WallPinRenderSpace::World;
+  QPointer<QQuickItem> parent;
+};
+
+/// The pin of one wall, which cycles through icons for what is happening there.
+class WallActivityPin : public Component, public ICustomEventSender {
+  Q_OBJECT
+  FIELD(QQuickItem*, body)
+  /// What the animations scale. The template draws the pin at its true size for a scale of `NORMAL_SCALE`.
+  FIELD(QQuickItem*, rootParent)
+  /// The rim and the disc, which a landmark does without.
+  FIELD(QQuickItem*, pinEdge)
+  FIELD(WallPinFace*, face)
+  FIELD(QQuickItem*, liveBadge)
+  FIELD(QQuickItem*, livePulseEffect)
+  FIELD(LandmarkPin*, landmarkPin)
+  /// The disc's width while it turns over, from -1 to 1.
+  Q_PROPERTY(double flip MEMBER flip NOTIFY flipChanged)
+
+ public:
+  static constexpr auto PIN_POSTS_PRESSED = "posts";
+  static constexpr auto PIN_CHANGE_RENDRESPACE = "change_renderspace";
+  static constexpr double NORMAL_SCALE = 3;
+  static constexpr double SMALL_SCALE = 2.15;
+
+  /// Shows a wall, popping in if `reinit`. No wall, or one without a position, empties the pin.
+  void Setup(Ref<WallData> data, bool reinit);
+  bool IsShown() const { return static_cast<bool>(pinPosition); }
+  const Ref<WallData>& Wall() const { return wallData; }
+  const Ref<GeoPointData>& PinPosition() const { return pinPosition; }
+  IconType CurrentIconType() const { return currentIconType; }
+  void UpdatePosition(const MapView& map) const;
+
+  Q_INVOKABLE void OnPostsPressed();
+  Q_INVOKABLE void HideAnimation();
+  void SetRenderSpace(WallPinRenderSpace renderSpace);
+
+ Q_SIGNALS:
+  void flipChanged();
+
+ protected:
+  void OnEnabled() override { StartAnimations(); }
+
+ private:
+  void SetupEmpty();
+  Task SetupIcon();
+  Async<QStringList> GetFriendIconUrlsAsync(List<QString> friendIds);
+  void AppearAnimation(bool reinit);
+  void FinishAppearing();
+  void ShowPinMode(IconType iconType);
+  void ShowLiveBadge(bool show);
+  void StartAnimations();
+  Task ChangeIconsRoutine();
+  Task PulseAnimationRoutine();
+
+  Ref<WallData> wallData;
+  Ref<GeoPointData> pinPosition;
+  List<IconType> iconTypesToShow;
+  IconType currentIconType = IconType::WhiteCircle;
+  WallPinRenderSpace currentRenderSpace = WallPinRenderSpace::World;
+  double pinScale = NORMAL_SCALE;
+  double flip = 1;
+  bool isAppeared = false;
+  Routine iconSetup;
+  Routine appearWait;
+  Tween popping;
+};

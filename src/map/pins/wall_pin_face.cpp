@@ -1,0 +1,44 @@
+#include "map/pins/wall_pin_face.h"
+
+#include "core/helpers/graphics_helper.h"
+
+namespace {
+
+int Advance(int& index, qsizetype count) { return index = index + 1 < count ? index + 1 : 0; }
+
+}  // namespace
+
+void WallPinFace::SetFriends(QStringList avatarUrls) {
+  friendAvatarUrls = std::move(avatarUrls);
+  friendIndex = 0;
+}
+
+void WallPinFace::Show(IconType iconType, const WallData& wall) {
+  const PinLook* look = pinMode[static_cast<int>(iconType)];
+  disc->SetGradient(look->color, look->endColor);
+  icon->SetSprite(look->icon);
+  icon->SetColor(look->iconColor);
+  friendIcon->SetActive(iconType == IconType::FriendIcon);
+
+  if (iconType == IconType::FriendIcon) ShowNextFriend();
+  if (iconType == IconType::Category) ShowNextCategory();
+  if (iconType == IconType::Experience) {
+    GraphicsHelper::SetupExperienceIcon(userProfile->GetCommunityPresets(), wall.experience->CommunityColor,
+                                        wall.experience->CommunityExperienceTypeIcon, disc, icon);
+  }
+}
+
+void WallPinFace::ShowNextFriend() {
+  friendIcon->Load(friendAvatarUrls.value(Advance(friendIndex, friendAvatarUrls.size())));
+}
+
+void WallPinFace::ShowNextCategory() {
+  const PostCategoryType type = postCategoryTypes[Advance(categoryIndex, postCategoryTypes.Count())];
+  const auto entry =
+      userProfile->PostCategories().Find([&](const auto& each) { return HasFlag(each->category, type); });
+  if (entry) GraphicsHelper::SetUpCategoryIcon(*entry, disc, icon);
+}
+
+QML_TYPE(PinLook)
+QML_TYPE(WallPinFace)
+#include "moc_wall_pin_face.cpp"

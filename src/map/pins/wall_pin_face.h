@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/data/pin_event_args.h"
+#include "core/profile/i_user_profile.h"
+#include "engine/widgets/panel.h"
+#include "ui/images/url_image.h"
+
+/// How one icon mode looks.
+class PinLook : public QObject {
+  Q_OBJECT
+  OPTIONAL_FIELD(QString, icon, {})
+  OPTIONAL_FIELD(QColor, color, Qt::white)
+  OPTIONAL_FIELD(QColor, endColor, {})
+  OPTIONAL_FIELD(QColor, iconColor, Qt::white)
+
+  friend class WallPinFace;
+};
+
+/// The disc of a wall's pin, which shows one icon mode at a time and takes friends and categories in turn.
+class WallPinFace : public Component {
+  Q_OBJECT
+  /// By the number of the `IconType`.
+  LIST_FIELD(PinLook, pinMode)
+  FIELD(Panel*, disc)
+  FIELD(Picture*, icon)
+  FIELD(UrlImage*, friendIcon)
+
+ public:
+  void SetFriends(QStringList avatarUrls);
+  void SetCategories(List<PostCategoryType> types) { postCategoryTypes = std::move(types); }
+  void Show(IconType iconType, const WallData& wall);
+  /// Whether the friend whose turn it is has a picture.
+  bool HasFriendPicture() const { return !friendAvatarUrls.value(friendIndex).isEmpty(); }
+
+ private:
+  void ShowNextFriend();
+  void ShowNextCategory();
+
+  Inject<IUserProfile> userProfile;
+  QStringList friendAvatarUrls;
+  List<PostCategoryType> postCategoryTypes;
+  int friendIndex = 0;
+  int categoryIndex = 0;
+};
