@@ -8,6 +8,7 @@ Panel {
     y: atTop ? 0 : parent.height - height
     width: parent.width
     height: parent.height / 3
-    color: atTop ? Theme.scrim : Theme.clear
+    // Qt skips a rectangle whose first colour is wholly clear, gradient or not.
+    color: atTop ? Theme.scrim : Theme.alpha(Theme.black, 0.005)
     endColor: atTop ? Theme.clear : Theme.scrim
 }

@@ -19,6 +19,8 @@ PopupFrame {
     property alias actions: bar.actions
     property alias closeIcon: bar.icon
     property bool showsHeader: true
+    // Off, what lies above the panel stays bright and can be touched.
+    property alias dims: shade.visible
 
     property real padding: Theme.margin
     property real topPadding: Theme.margin

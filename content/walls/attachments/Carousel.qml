@@ -4,6 +4,7 @@ import Kit
 
 // A post's attachments as pages, with a counter and dots. Its user gives it a size.
 AttachmentCarousel {
+    readonly property alias pager: pager
     readonly property alias dots: dots
     readonly property alias counter: counter
 

@@ -24,4 +24,4 @@ enum class GenericPopupType {
 };
 
 /// The pages of which the explore screen, the location page and a community's home are made.
-enum class BlockType { None = -1, Area, Friends, Communities, Experiences, Wall };
+NAMED_ENUM(BlockType, int, None = -1, Area = 0, Friends = 1, Communities = 2, Experiences = 3, Wall = 4)

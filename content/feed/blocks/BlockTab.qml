@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Layouts
+import Tirvo
+import Kit
+
+// The tab of one block.
+Tab {
+    id: tab
+
+    property string blockType
+    readonly property alias controller: controller
+
+    Layout.preferredWidth: Math.max(implicitWidth, Theme.screenWidth / 3)
+
+    V3ExploreWallSelectorController { id: controller; toggle: tab; exploreWallBlockType: tab.blockType }
+}

@@ -1,0 +1,41 @@
+#include "feed/explore/block_tabs.h"
+
+#include "core/session/user_auth.h"
+#include "engine/tween/tween.h"
+
+void V3ExploreWallSelectorController::OnCreated() {
+  toggle->onClick.Subscribe(this, [this] { onTapped.Raise(); });
+}
+
+void V3ExploreWallBlockTypeSelector::OnCreated() {
+  for (V3ExploreWallSelectorController* tab : List(toggles)) {
+    const BlockType type = tab->ExploreWallBlockType();
+    tab->onTapped.Subscribe(this, [=, this] { OnExploreSelectorClicked(type); });
+    if (type == BlockType::Friends && Inject<IUserAuthSystem>()->IsAnonymous()) {
+      toggles.Remove(tab);
+      Objects::Remove(tab->Item());
+    }
+  }
+}
+
+void V3ExploreWallBlockTypeSelector::OnExploreSelectorClicked(BlockType blockType) {
+  const auto isChosen = [=](const auto* tab) { return tab->ExploreWallBlockType() == blockType; };
+  for (V3ExploreWallSelectorController* tab : toggles) tab->SetSelected(isChosen(tab));
+  if (blockType == std::exchange(currentBlockType, blockType)) return;
+  OnExploreSelectorClickedAction.Raise(blockType);
+  StartRoutine(Centre(toggles[toggles.FindIndex(isChosen)]->Item()));
+}
+
+Task V3ExploreWallBlockTypeSelector::Centre(QQuickItem* tab) {
+  co_await EndOfFrame();
+  ScrollView* strip = headerScrollRect;
+  const auto scroll = [strip](double position) { strip->SetNormalizedPosition(Qt::Horizontal, position); };
+  Tweens::Value(strip, strip->NormalizedPosition(Qt::Horizontal), strip->CenterPosition(tab, Qt::Horizontal),
+                animationDuration, scroll)
+      .SetEase(static_cast<Ease>(animationEase));
+}
+
+QML_TYPE(V3ExploreWallSelectorController)
+QML_TYPE(V3ExploreWallBlockTypeSelector)
+
+#include "moc_block_tabs.cpp"

@@ -1,0 +1,39 @@
+#include "feed/explore/blocks/v3_base_block.h"
+
+void V3BaseBlock::Initialize(const Args&) {
+  view->ShowSkeleton();
+  OnInitializationFinished();
+}
+
+void V3BaseBlock::ActivateBlock() {
+  if (!std::exchange(isBlockActivated, true)) StartFirstLoad();
+}
+
+void V3BaseBlock::OnEvent(QObject*, const QString& evName, const Arg& args) {
+  if (evName != DataRequestManagerBase::ON_REQUEST_RESULT_EVENT) return;
+  if (const auto result = args.Get<DataRequestResultArgs>()) OnRequestResult(*result);
+}
+
+void V3BaseBlock::CellCreated(int, ICell* cell, QQuickItem*) {
+  if (auto* sender = cell->As<ICustomEventSender>()) sender->SetOneListener(this);
+}
+
+void V3BaseBlock::OnRequestResult(const DataRequestResultArgs& result) {
+  view->SetQuickLoading(false);
+  if (ItemsCount() == 0 || result.direction == WallPostsDirection::Up) view->SetHeaderShowing(false);
+  if (ItemsCount() == 0) {
+    view->ShowEmpty();
+  } else if (result.newDataAdded) {
+    view->ShowItems(this);
+  }
+  if (result.requestFailureType == RequestFailureType::RequestFailed) uiSystem->ShowMessage(FailureMessage());
+}
+
+bool V3BaseBlock::IsPullToRefresh(const DataRequestManagerBase* loader, WallPostsDirection direction) const {
+  return direction == WallPostsDirection::Up && loader->HasMoreDataAtStart() && ItemsCount() > 0;
+}
+
+// Abstract, but templates list blocks by this type.
+static const bool registered = AddQmlType([] { qmlRegisterAnonymousType<V3BaseBlock>("Tirvo", 1); });
+
+#include "moc_v3_base_block.cpp"

@@ -1,0 +1,65 @@
+#include "feed/explore/blocks/v3_base_grid_posts_block.h"
+
+#include "core/helpers/popup_paths.h"
+#include "core/screens/ui_popup_base.h"
+#include "feed/pager/feed_events.h"
+#include "walls/attachments/post_graphic_item_video.h"
+
+void V3BaseGridPostsBlock::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  PostsBlock::OnEvent(sender, evName, args);
+  if (evName == V3BaseGridPost::EVENT_EXPLORE_POST_CLICKED) {
+    if (const auto tapped = args.Get<ExploreWallPostArgs>()) OpenFeed(*tapped);
+  } else if (evName == FeedEvents::REQUEST_NEWER) {
+    RequestPostsData(WallPostsDirection::Up);
+  } else if (evName == FeedEvents::REQUEST_MORE) {
+    RequestPostsData(WallPostsDirection::Down);
+  } else if (evName == FeedEvents::EXIT_FEED_VIEW) {
+    feedViewUI = nullptr;
+  } else if (evName == PostGraphicItemBase::EVENT_VIDEO_PLAY || evName == PostGraphicItemBase::EVENT_VIDEO_STOP) {
+    videos.OnVideoChanged(sender, evName == PostGraphicItemBase::EVENT_VIDEO_PLAY);
+  }
+}
+
+CellPrototype V3BaseGridPostsBlock::GetPrototypeCell(int cellIndex) const {
+  return Posts()[cellIndex]->attachments.empty() ? view->TextCellTemplate() : view->CellTemplate();
+}
+
+void V3BaseGridPostsBlock::SetCellData(ICell* cell, int cellIndex) {
+  auto* thumbnail = cell->As<V3BaseGridPost>();
+  if (!thumbnail) return;
+  videos.Unbind(cellIndex);
+  SetThumbnailData(thumbnail, cellIndex);
+  const auto* media = cell->As<V3ExploreWallAttachmentPost>();
+  if (auto* video = qobject_cast<PostGraphicItemVideo*>(media ? media->PostGraphicController() : nullptr)) {
+    videos.Bind(cellIndex, video);
+  }
+}
+
+void V3BaseGridPostsBlock::OnRequestResult(const DataRequestResultArgs& result) {
+  PostsBlock::OnRequestResult(result);
+  if (!feedViewUI || Posts().empty()) return;
+  feedViewUI->OnEvent(this, FeedEvents::ON_RECEIVE_FEED_VIEW_DATA, Delivery(result.direction, result.newDataAdded));
+}
+
+void V3BaseGridPostsBlock::OpenFeed(const ExploreWallPostArgs& tapped) {
+  const FeedViewEventArgs delivery = Delivery(WallPostsDirection::Down, true, tapped);
+  if (feedViewUI) return feedViewUI->OnEvent(this, FeedEvents::ON_RECEIVE_FEED_VIEW_DATA, delivery);
+  feedViewUI = uiSystem->ShowPopup<ICustomEventListener>(Constants::POPUP_FEED_VIEW, false, {delivery});
+}
+
+FeedViewEventArgs V3BaseGridPostsBlock::Delivery(WallPostsDirection direction, bool postsAdded,
+                                                 const ExploreWallPostArgs& tapped) {
+  const bool isArea = GetBlockType() == BlockType::Area;
+  return {.focusedPost = tapped.postData,
+          .postRootData = MakeRef<PostRootData>({.data = Posts()}),
+          .direction = direction,
+          .noNewResult = !postsAdded,
+          .hasMorePostsAtEnd = postsRequestManager->HasMoreDataAtEnd(),
+          .hasMorePostsAtStart = postsRequestManager->HasMoreDataAtStart(),
+          .feedViewWallType = isArea ? FeedViewWallType::ExploreArea : FeedViewWallType::ExploreFriends,
+          .eventListener = this,
+          .experienceTypeData = tapped.experienceTypeData,
+          .communityData = tapped.communityData};
+}
+
+#include "moc_v3_base_grid_posts_block.cpp"

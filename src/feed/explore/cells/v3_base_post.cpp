@@ -1,0 +1,11 @@
+#include "feed/explore/cells/v3_base_post.h"
+
+#include "walls/attachments/post_graphic_item_base.h"
+
+void V3BasePost::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  const bool fromVideo =
+      evName == PostGraphicItemBase::EVENT_VIDEO_PLAY || evName == PostGraphicItemBase::EVENT_VIDEO_STOP;
+  if (fromVideo && listener) listener->OnEvent(sender, evName, args);
+}
+
+#include "moc_v3_base_post.cpp"

@@ -1,0 +1,47 @@
+#include "feed/pager/post_side_popups.h"
+
+#include "core/helpers/constants.h"
+#include "core/map/i_location_system.h"
+#include "core/map/map_navigation.h"
+#include "engine/text/format.h"
+#include "walls/posts/post_report.h"
+
+void V3FeedPostMapPopup::Setup(const Args& args) {
+  if (const auto wall = args.Record<SimpleWallData>(0)) {
+    wallId = wall->id;
+    position = wall->indicatorPosition;
+  }
+  if (const auto post = args.Record<PostData>(1)) {
+    if (HasPosition(post->location)) position = post->location;
+    miniMap->Initialize(post);
+  }
+}
+
+void V3FeedPostMapPopup::OnGoToLocationClicked() {
+  if (!HasPosition(position)) return;
+  uiSystem->CloseAllOpenedPopupsExceptHome(false, false);
+  MapNavigation::ShowPlace({.position = position->ToLatLong(), .wallId = wallId});
+}
+
+void V3FeedPostMapPopup::OnOpenMap() {
+  if (!HasPosition(position)) return;
+  Inject<ILocationSystem>()->OpenLocationExternal(position->longitude, position->latitude,
+                                                  Constants::EXTERNAL_MAP_ZOOM);
+}
+
+void V3FeedPostPropertiesPopup::Setup(const Args& args) {
+  wallData = args.Record<SimpleWallData>(0);
+  postData = args.Record<PostData>(1);
+}
+
+Task V3FeedPostPropertiesPopup::Report() {
+  const QString wallId = wallData ? wallData->id : EMPTY_GUID;
+  const bool sent = co_await PostReport::Send(sendReportRequest, wallId, postData->postId, ReportType::Spam);
+  uiSystem->ShowMessage(sent ? "Thank you.\nWe appreciate your feedback" : PostReport::FAILED);
+  Close();
+}
+
+QML_TYPE(V3FeedPostMapPopup)
+QML_TYPE(V3FeedPostPropertiesPopup)
+
+#include "moc_post_side_popups.cpp"

@@ -1,0 +1,54 @@
+#include "core/data/screen_modes.h"
+#include "core/helpers/popup_paths.h"
+#include "gallery/gallery.h"
+#include "support/town_feed.h"
+
+SCREEN("Feed/V3FeedViewPopup") {
+  app.SignIn(Town::MAYA);
+  const auto posts = PostsOf(app, "Corner Cup");
+  const auto photos = posts.Find([](const auto& post) { return post->attachments.Count() > 1; });
+  const auto text = posts.Find([](const auto& post) { return post->attachments.empty(); });
+  photos->text += QString(" And there is a lot more to say about it.").repeated(5);
+  app.Open(Constants::POPUP_FEED_VIEW, {Delivery({text, ExperienceOf(app, "Alder Runners"), photos})});
+  app.Shot("Feed/V3FeedViewPopup-text");
+  SwipeUp(app);
+  app.Shot("Feed/V3FeedViewPopup-experience");
+  SwipeUp(app);
+  app.Tap("Read more");
+  app.Shot("Feed/V3FeedViewPopup-expanded");
+  app.Back();
+}
+
+SCREEN("Feed/V3FeedPostMapPopup") {
+  const auto post = PostsOf(app, "Corner Cup").front();
+  app.Open(Constants::POPUP_FEED_VIEW_POST_MAP, {post->wall, post});
+}
+
+SCREEN("Feed/V3FeedPostPropertiesPopup") {
+  const auto post = PostsOf(app, "Corner Cup").front();
+  app.Open(Constants::POPUP_FEED_VIEW_POST_PROPERTIES, {post->wall, post});
+}
+
+SCREEN("Explore/V3ExploreWall") {
+  app.SignIn(Town::MAYA);
+  app.Open(Constants::POPUP_NAME_WALL_EXPLORE_NEARBY, {BlockType::Communities});
+  app.Settle();
+  app.Shot("Explore/V3ExploreWall-communities");
+  app.Tap("Area");
+}
+
+SCREEN("Location/V3LocationPopup") {
+  app.SignIn(Town::MAYA);
+  app.Open(Constants::POPUP_LOCATION_VIEW, {Town::WallId("Corner Cup")});
+  app.Shot("Location/V3LocationPopup-low");
+  app.Drag({400, 1260}, {400, 1900});
+  app.Shot("Location/V3LocationPopup-wall");
+  app.Tap("Communities", 1);
+  app.Shot("Location/V3LocationPopup-empty");
+  app.Tap("Experiences");
+}
+
+SCREEN("Feed/V3FeedViewEmptyPopup") {
+  app.Open(Constants::POPUP_FEED_EMPTY_VIEW, {WallOf(app, "Corner Cup")});
+  app.Step(2);
+}
