@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/enums.h"
+#include "engine/base/list.h"
 #include "engine/json/record.h"
 
 /// The named events that travel between a community's screens, and up to whoever opened its home.
@@ -30,8 +31,17 @@ inline constexpr char CIRCLE_DELETED[] = "EVENT_CIRCLE_DELETED";
 
 /// Carries `PostStatusEventArgs`.
 inline constexpr char SET_POST_STATUS[] = "SetPostStatus";
+/// Carries `CommunityPostPrivacyArgs`.
+inline constexpr char CHANGE_PRIVACY[] = "Change_Privacy";
 
 }  // namespace CommunityEvents
+
+/// Who may see the experience that is being written.
+struct CommunityPostPrivacyArgs {
+  CommunityPostVisibility Privacy = CommunityPostVisibility::Everyone;
+  List<QString> SpecificMembers;
+  List<QString> SpecificCircles;
+};
 
 /// A member's new answer to an experience; also the body that tells the server.
 struct PostStatusEventArgs {

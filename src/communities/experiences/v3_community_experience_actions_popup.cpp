@@ -1,0 +1,46 @@
+#include "communities/experiences/v3_community_experience_actions_popup.h"
+
+#include "core/screens/notices.h"
+#include "walls/posts/post_report.h"
+#include "walls/posts/post_text.h"
+
+void V3CommunityExperienceActionsPopup::Setup(const Args& args) {
+  wallData = args.Record<SimpleWallData>(0);
+  postData = args.Record<PostData>(1);
+  SetCommunity(args.Record<CommunityData>(2));
+  experienceData = args.Record<ExperienceTypeData>(3);
+
+  Objects::SetActive(editExperience, false);
+  Objects::SetActive(deleteExperience, communityData && communityData->isCurrentUserAdmin);
+  Objects::SetActive(reportExperience, !IsOwnPost(*postData));
+}
+
+void V3CommunityExperienceActionsPopup::DeleteExperience() {
+  Notices::Show(this, "Delete Experience?", "This can't be undone.",
+                {{NoticeButton::Red, "Delete", [this] { Run(SendDelete()); }}, {NoticeButton::Border, "Keep"}});
+}
+
+void V3CommunityExperienceActionsPopup::EditExperience() {
+  const LatLongAltitude position(postData->location ? postData->location->ToLatLong() : LatLong());
+  uiSystem->ShowPopup(Constants::POPUP_NAME_WALLPANEL_NEWPOST, true,
+                      {wallData, position, communityData, experienceData, postData});
+}
+
+QString V3CommunityExperienceActionsPopup::WallId() const { return wallData ? wallData->id : EMPTY_GUID; }
+
+Task V3CommunityExperienceActionsPopup::SendReport() {
+  const bool sent = co_await PostReport::Send(sendReportRequest, WallId(), postData->postId, ReportType::Spam);
+  uiSystem->ShowMessage(sent ? "Thank you.\nWe appreciate your feedback" : PostReport::FAILED);
+  Close();
+}
+
+Task V3CommunityExperienceActionsPopup::SendDelete() {
+  const auto deleted = co_await Blocking(
+      Delete(deleteExperienceRequest).With("wallId", WallId()).With("postId", postData->postId).Send());
+  Close();
+  if (deleted) uiSystem->CloseAllOpenedPopupsExceptHome(false, false);
+}
+
+QML_TYPE(V3CommunityExperienceActionsPopup)
+
+#include "moc_v3_community_experience_actions_popup.cpp"

@@ -1,0 +1,67 @@
+#include "communities/experiences/v3_community_experiences_attendees_popup.h"
+
+#include "communities/experiences/attendee_cells.h"
+
+void V3CommunityExperiencesAttendeesPopup::Setup(const Args& args) {
+  SetCommunity(args.Record<CommunityData>(0));
+  postData = args.Record<PostData>(1);
+  experienceAttendeesRequestManager->Init();
+  experienceAttendeesRequestManager->SetOneListener(this);
+  GetAttendees();
+}
+
+void V3CommunityExperiencesAttendeesPopup::GetAttendees() {
+  if (busy) return;
+  const RequestParameters parameters{{"wallId", communityData->communityHomeId},
+                                     {"postId", postData->postId},
+                                     {"count", ToText(ExperienceAttendeesRequestManager::MAX_ITEMS_PER_REQUEST)}};
+  busy.emplace(uiSystem->Busy());
+  experienceAttendeesRequestManager->RequestData(parameters, WallPostsDirection::Down);
+}
+
+void V3CommunityExperiencesAttendeesPopup::PullToRefresh() {
+  if (busy) return;
+  experienceAttendeesRequestManager->ResetData();
+  GetAttendees();
+}
+
+void V3CommunityExperiencesAttendeesPopup::OnEvent(QObject*, const QString& evName, const Arg& args) {
+  if (evName != DataRequestManagerBase::ON_REQUEST_RESULT_EVENT) return;
+  OnAttendeesRequestResult(args.Get<DataRequestResultArgs>().value());
+}
+
+void V3CommunityExperiencesAttendeesPopup::OnAttendeesRequestResult(const DataRequestResultArgs& result) {
+  busy.reset();
+  const bool failed = result.requestFailureType == RequestFailureType::RequestFailed;
+  const bool hasAttendees = !experienceAttendeesRequestManager->Data().empty();
+  scrollRect->SetActive(hasAttendees);
+  Objects::SetActive(emptyNotice, !hasAttendees && !failed);
+  if (!hasAttendees) return;
+
+  if (result.success && result.newDataAdded) {
+    SortAttendeesData();
+    scrollRect->IsInitialized() ? scrollRect->ReloadData(true) : scrollRect->Initialize(this);
+  } else if (failed) {
+    uiSystem->ShowMessage("Cannot get attendess data");
+  }
+}
+
+void V3CommunityExperiencesAttendeesPopup::SortAttendeesData() {
+  items.clear();
+  for (const PostStatus status : {PostStatus::Going, PostStatus::Interested, PostStatus::NotInterested}) {
+    auto section = experienceAttendeesRequestManager->Data();
+    section.RemoveIf([status](const auto& attendee) { return attendee->postStatus != status; });
+    if (!section.empty()) items.push_back({.status = status, .count = section.Count()});
+    for (const auto& attendee : section) items.push_back({attendee});
+  }
+}
+
+void V3CommunityExperiencesAttendeesPopup::SetCellData(ICell* cell, int index) {
+  const ListItem& item = items[index];
+  if (auto* header = cell->As<V3CommunityExperienceAttendeeHeader>()) header->Init(item.status, item.count);
+  if (auto* row = cell->As<V3CommunityExperienceAttendeeData>()) row->Init(item.attendee);
+}
+
+QML_TYPE(V3CommunityExperiencesAttendeesPopup)
+
+#include "moc_v3_community_experiences_attendees_popup.cpp"

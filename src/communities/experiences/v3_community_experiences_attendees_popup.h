@@ -1,0 +1,46 @@
+#pragma once
+
+#include "communities/common/community_popup.h"
+#include "communities/experiences/experience_attendees_request_manager.h"
+#include "core/data/post_data.h"
+#include "ui/list/recyclable_scroll_rect.h"
+
+/// Who has answered an experience, grouped by their answer. Arguments: [community, experience].
+class V3CommunityExperiencesAttendeesPopup : public CommunityPopup, public IDataSource, public ICustomEventListener {
+  Q_OBJECT
+  FIELD(ExperienceAttendeesRequestManager*, experienceAttendeesRequestManager)
+  FIELD(RecyclableScrollRect*, scrollRect)
+  FIELD(QQuickItem*, emptyNotice)
+  FIELD(QQmlComponent*, headerTemplate)
+  FIELD(QQmlComponent*, rowTemplate)
+
+ public:
+  void Setup(const Args& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+
+  int ItemsCount() const override { return items.Count(); }
+  int ExtraItemsVisible() const override { return 6; }
+  CellPrototype GetPrototypeCell(int index) const override {
+    return items[index].attendee ? rowTemplate : headerTemplate;
+  }
+  void SetCellData(ICell* cell, int index) override;
+  void PullToRefresh() override;
+  void ReachedScrollEnd() override { GetAttendees(); }
+
+ private:
+  /// An attendee, or else the heading of a section.
+  struct ListItem {
+    Ref<AttendeeData> attendee;
+    PostStatus status = PostStatus::Unspecified;
+    int count = 0;
+  };
+
+  void GetAttendees();
+  void OnAttendeesRequestResult(const DataRequestResultArgs& result);
+  void SortAttendeesData();
+
+  Ref<PostData> postData;
+  List<ListItem> items;
+  /// Held while a page is on its way.
+  std::optional<ScopeGuard> busy;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "communities/common/community_popup.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/input_field.h"
+
+/// Deletes a community once the user has typed the word. Arguments: [community, listener].
+class V3CommunityDeleteConfirmation : public CommunityPopup {
+  Q_OBJECT
+  FIELD(PathItemAsset*, deleteCommunityRequest)
+  FIELD(InputField*, deleteInputField)
+  FIELD(Button*, deleteButton)
+
+ public:
+  static constexpr char DELETE[] = "DELETE";
+
+  void Setup(const Args& args) override;
+  Q_INVOKABLE void OnPressDelete() { Run(DeleteCommunity()); }
+
+ private:
+  Task DeleteCommunity();
+};
