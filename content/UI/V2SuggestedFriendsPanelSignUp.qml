@@ -1,0 +1,3 @@
+import "../accounts/profile"
+
+SuggestedFriends { signingUp: true }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "accounts/profile/friends_screen.h"
+#include "engine/widgets/label.h"
+
+/// The received friend requests. Arguments: one requester each.
+class UserPopupFriendsPendingPopup : public FriendsScreen {
+  Q_OBJECT
+  FIELD(PathItemAsset*, getAcceptRequest)
+  FIELD(PathItemAsset*, getCancelRequest)
+  FIELD(Label*, title)
+  FIELD(QQuickItem*, usersListRoot)
+  FIELD(QQmlComponent*, rowTemplate)
+  FIELD(QQuickItem*, emptyState)
+
+ public:
+  void Setup(const Args& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+
+ private:
+  void Answer(const UserProfileData& requester, bool accept);
+  void ShowCount();
+
+  Users users;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "accounts/profile/friend_events.h"
+#include "core/events/custom_event.h"
+#include "core/helpers/popup_paths.h"
+#include "core/profile/i_user_profile.h"
+#include "core/rest/request.h"
+#include "core/screens/ui_popup_base.h"
+
+/// A link in the chain of screens about people: it listens to those that it opens, and reports to its opener.
+class FriendsScreen : public UIPopupBase, public ICustomEventListener, public ICustomEventSender {
+ protected:
+  void OpenAndListen(const QString& id, bool onlyOnce, const Args& args = {}) {
+    if (auto* screen = uiSystem->ShowPopup<ICustomEventSender>(id, onlyOnce, args)) screen->SetOneListener(this);
+  }
+  void OpenProfile(const UserProfileData& user) { OpenAndListen(Constants::POPUP_NAME_USER_PROFILE, false, {user.id, Id()}); }
+
+  template <class Row>
+  Row* AddRow(QQmlComponent* source, QQuickItem* parent) {
+    auto* row = Objects::Instantiate<Row>(source, parent);
+    row->SetOneListener(this);
+    return row;
+  }
+
+  Inject<IUserProfile> userProfile;
+};

@@ -1,0 +1,111 @@
+#include "accounts/profile/suggested_friends_list_popup.h"
+
+#include "accounts/profile/user_rows.h"
+#include "platform/permissions.h"
+
+using namespace Constants;
+using namespace FriendEvents;
+
+namespace {
+
+bool HasVerifiedMobile() {
+  const auto me = Inject<IUserProfile>()->UserInfo();
+  return me && me->mobileIsVerified;
+}
+
+/// Nobody, after a warning, when the server cannot tell.
+Async<Users> FetchMatches(PathItemAsset* request) {
+  const Inject<IUISystem> uiSystem;
+  const auto busy = uiSystem->Busy();
+  const auto matches = co_await Get(request).As<Users>();
+  if (!matches) uiSystem->ShowWarning(SOMETHING_WENT_WRONG);
+  co_return matches.ValueOr();
+}
+
+}  // namespace
+
+void SuggestedFriendsListPopup::Setup(const Args& args) {
+  SetOneListener(args.Object<ICustomEventListener>(0));
+  if (!HasVerifiedMobile()) return Objects::SetActive(findFriendsOnTirvoBtn, true);
+  if (const auto matches = args.Get<Users>(1)) return OnFriendsLoaded(*matches);
+  Run(LoadConnectedFriends());
+}
+
+Task SuggestedFriendsListPopup::LoadConnectedFriends() {
+  Objects::SetActive(findFriendsOnTirvoBtn, false);
+  OnFriendsLoaded(co_await FetchMatches(getConnectedFriends));
+}
+
+void SuggestedFriendsListPopup::OnFriendsLoaded(const Users& matches) {
+  for (const auto& user : matches) {
+    if (!user || shownIds.contains(user->id)) continue;
+    shownIds.insert(user->id);
+    auto* row = AddRow<SuggestedFriendItem>(rowTemplate, friendsListRoot);
+    row->Setup(user, user->friendsCount);
+    row->Rect().SetAsFirstSibling();
+  }
+  Objects::SetActive(onTirvoText, !shownIds.empty());
+  Objects::SetActive(noSesultsMsg, shownIds.empty());
+}
+
+void SuggestedFriendsListPopup::OnEvent(QObject* sender, const QString& evName, const Arg&) {
+  if (evName == "PhoneNumberVerified") uiSystem->ShowPopup(POPUP_NAME_REQUEST_CONTACTS, true, {this, "CANCEL"});
+  if (evName == EVENT_CONTACTS_UPLOADED) Run(LoadConnectedFriends());
+  auto* row = qobject_cast<SuggestedFriendItem*>(sender);
+  if (!row) return;
+  if (evName == "AddFriend") Run(AddFriend(row));
+  if (evName == "UndoAddFriend") Run(UndoAddFriend(row));
+  if (evName == UserPopupFriendsItem::EVENT_SHOW_FRIEND_PROFILE) OpenProfile(*row->GetUserData());
+}
+
+Task SuggestedFriendsListPopup::AddFriend(SuggestedFriendItem* row) {
+  const auto reply = co_await Post(sendAddFriendRequest).With("userId", row->GetUserData()->id).Send();
+  reply ? row->SetPendingStatus(true) : uiSystem->ShowMessage("Cannot Send Request Now");
+}
+
+Task SuggestedFriendsListPopup::UndoAddFriend(SuggestedFriendItem* row) {
+  row->SetPendingStatus(false);
+  if (co_await Delete(getCancelFriendRequest).With("userId", row->GetUserData()->id).Send()) co_return;
+  uiSystem->ShowMessage("Cannot unfriend user");
+  OnBack();
+}
+
+void SuggestedFriendsListPopup::OnPressedFindFriends() { uiSystem->ShowPopup(POPUP_NAME_ENTER_PHONE_NUMBER, true, {this}); }
+
+void SuggestedFriendsListPopup::OnPressedSkipForNow() {
+  if (IsClosing()) return;
+  SendEvent(EVENT_SKIP_CONTACT_REQUEST);
+  Close();
+}
+
+void RequestContactsPopup::Setup(const Args& args) {
+  SetOneListener(args.Object<ICustomEventListener>(0));
+  skipButton->SetText(args.Text(1));
+}
+
+void RequestContactsPopup::SkipContactsRequest() {
+  if (IsClosing()) return;
+  Close();
+  SendEvent(EVENT_SKIP_CONTACT_REQUEST);
+}
+
+Task RequestContactsPopup::ProceedWithContacts() {
+  const Inject<IPermissions> permissions;
+  if (!permissions->IsGranted(Permission::Contacts)) permissions->Request(Permission::Contacts);
+  co_await Until([=] { return permissions->Check(Permission::Contacts) != PermissionState::AskAgain; });
+  if (!permissions->IsGranted(Permission::Contacts)) co_return;
+
+  const auto busy = uiSystem->Busy();
+  if (!co_await Inject<IUserProfile>()->GetAndUploadContacts()) co_return uiSystem->ShowWarning(SOMETHING_WENT_WRONG);
+  if (!HasVerifiedMobile()) co_return SkipContactsRequest();
+  const Users matches = co_await FetchMatches(getConnectedFriends);
+  // The panel must stop offering verification; sign-up would take this for the end of its step.
+  if (dynamic_cast<SuggestedFriendsListPopup*>(listener.Get())) SendEvent(EVENT_CONTACTS_UPLOADED);
+  if (matches.empty()) co_return SkipContactsRequest();
+  Close();
+  uiSystem->ShowPopup(POPUP_NAME_POPUP_SUGGESTED_FRIENDS_FOR_SUGNUP, true, {listener, matches});
+}
+
+QML_TYPE(SuggestedFriendsListPopup)
+QML_TYPE(RequestContactsPopup)
+#include "moc_suggested_friends_list_popup.cpp"

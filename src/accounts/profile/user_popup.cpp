@@ -1,0 +1,117 @@
+#include "accounts/profile/user_popup.h"
+
+#include "core/helpers/constants.h"
+#include "core/map/map_navigation.h"
+#include "core/tracking/events_tracking_system.h"
+#include "walls/posts/post_events.h"
+
+using namespace Constants;
+using namespace FriendEvents;
+
+void UserPopup::Setup(const Args& args) {
+  userId = args[0].IsNone() ? userProfile->UserId() : args.Text(0);
+  parentPopup = args.Text(1);
+  userProfile->OnUpdate.Subscribe(this, &UserPopup::OnProfileUpdated);
+  for (QQuickItem* control : userControls) control->setEnabled(false);
+  postsRequestManager->Init();
+  postsRequestManager->SetOneListener(this);
+  scrollRectPosts->Initialize(this);
+  Run(IdentifyUser());
+}
+
+void UserPopup::OnDestroyed() {
+  if (parentPopup.isEmpty() && !journey) MapNavigation::ReopenHome();
+}
+
+Task UserPopup::IdentifyUser() {
+  // After a failed load the profile is there but not marked as loaded, and no further load need follow.
+  co_await Until([this] { return static_cast<bool>(userProfile->UserInfo()); });
+  if (userId.isEmpty()) userId = userProfile->UserId();
+  RequestUserPosts(WallPostsDirection::Down);
+  if (IsOwnPage()) co_return SetupProfileData(userProfile->UserInfo());
+
+  const auto profile = co_await Get(getFriendsDataRequest).With("userId", userId).As<UserProfileData>();
+  if (profile) co_return SetupProfileData(*profile);
+  uiSystem->ShowMessage("Cannot get data for this user");
+  Close();
+}
+
+void UserPopup::SetupProfileData(Ref<UserProfileData> profile) {
+  friendData = profile;
+  profileName->SetText(IsBlank(profile->name) ? "@" + profile->handle : profile->name);
+  userName->SetText("@" + profile->handle);
+  friendCount->SetText(ToText(profile->friendsCount));
+  postCount->SetText(ToText(profile->totalPosts));
+  userProfileImage->Load(profile->profilePicture);
+  for (QQuickItem* control : userControls) control->setEnabled(true);
+  SetProfileButton(IsOwnPage(), *profile);
+}
+
+void UserPopup::SetProfileButton(bool own, const UserProfileData& profile) {
+  const bool blocked = userProfile->UserIsBlocked(profile.id);
+  const bool reachable = !own && !blocked;
+  const bool pending = reachable && profile.friendshipStatus == UserFriendshipStatus::FriendRequestSent;
+  itsMyFriend = reachable && profile.friendshipStatus == UserFriendshipStatus::Friends;
+  Objects::SetActive(ownPageObjects, own);
+  Objects::SetActive(buttonAddFriend, reachable && !itsMyFriend && !pending);
+  Objects::SetActive(buttonRequestPending, pending);
+  Objects::SetActive(buttonFriendBlock, itsMyFriend);
+  Objects::SetActive(buttonProfileMore, reachable && !pending);
+  Objects::SetActive(buttonUnblockUser, blocked);
+}
+
+void UserPopup::OnProfileUpdated() {
+  if (!IsOwnPage()) return;
+  for (const auto& post : Posts()) post->userInfo = userProfile->UserInfo();
+  scrollRectPosts->ReloadData(true);
+  SetupProfileData(userProfile->UserInfo());
+}
+
+void UserPopup::OnEvent(QObject*, const QString& evName, const Arg& args) {
+  if (evName == INCREMENT_ACTUAL_FRIENDS) return ChangeOwnCount(&UserProfileData::friendsCount, 1);
+  if (evName == DECREMENT_ACTUAL_FRIENDS) return ChangeOwnCount(&UserProfileData::friendsCount, -1);
+  if (evName == PostEvents::DECREMENT_POST_COUNT) return ChangeOwnCount(&UserProfileData::totalPosts, -1);
+  if (evName != EVENT_FRIEND_UNFRIEND) return OnPostsEvent(evName, args);
+  SetProfileButton(false, *args.Get<FriendsOptionsArgs>().value().user);
+  SendEvent(evName, args);
+}
+
+void UserPopup::ChangeOwnCount(int UserProfileData::*count, int change) {
+  (*userProfile->UserInfo()).*count += change;
+  if (IsOwnPage()) SetupProfileData(userProfile->UserInfo());
+}
+
+Task UserPopup::SendFriendRequest() {
+  const auto busy = uiSystem->Busy();
+  if (!co_await Post(sendAddFriendRequest).With("userId", userId).Send()) co_return uiSystem->ShowMessage("Cannot Send Request Now");
+  Objects::SetActive(buttonRequestPending, true);
+  Objects::SetActive(buttonAddFriend, false);
+}
+
+Task UserPopup::Unblock() {
+  const auto busy = uiSystem->Busy();
+  const auto reply = co_await Delete(unblockUserRequest).With("userId", userId).Send();
+  if (reply) userProfile->UnblockUser(userId);
+  uiSystem->ShowMessage(reply ? "Unblocking user is successfull" : "Unblocking user is failed");
+  uiSystem->CloseAllOpenedPopupsExceptHome(false, false);
+}
+
+void UserPopup::OnPressedMore() { OpenAndListen(POPUP_NAME_USER_FRIENDS_OPTIONS_POPUP, true, {friendData, itsMyFriend}); }
+
+void UserPopup::OnPressedOpenUserProfileEditor() { OpenAndListen(POPUP_NAME_USER_PROFILE_EDITOR, true); }
+
+void UserPopup::OnPressedOpenFriendsListPopup() { OpenAndListen(POPUP_NAME_POPUP_PROFILE_FRIENDS_V2, false, {friendData}); }
+
+void UserPopup::OnPressedSuggestedFriendsListPopup() { uiSystem->ShowPopup(POPUP_NAME_POPUP_SUGGESTED_FRIENDS, true, {this}); }
+
+void UserPopup::OnPressedPhoto() {
+  if (!userProfileImage->IsEmpty()) uiSystem->ShowPopup(POPUP_NAME_POPUP_PREVIEW_IMAGE, false, {userProfileImage->Texture()});
+}
+
+void UserPopup::OnPressedShare() {
+  Inject<IEventsTrackingSystem>()->TrackEvent(TRACK_EVENT_NAME_CLICKED_SHARE, {{"ShareType", "Profile"}, {"ProfileId", friendData->id}});
+  uiSystem->ShowPopup(POPUP_NAME_USER_PROFILE_SHARE, false, {friendData});
+}
+
+QML_TYPE(UserPopup)
+#include "moc_user_popup.cpp"
