@@ -60,6 +60,7 @@ Page {
         TonalButton { id: friend; visible: false; text: "You are friends"; icon: "check"; target: popup; action: "OnPressedMore" }
         DangerButton { id: unblock; visible: false; text: "Unblock"; target: popup; action: "OnPressedUnblockUser" }
     }
+    Divider {}
     RecyclingList {
         id: list
         spacing: Theme.gap
@@ -71,7 +72,5 @@ Page {
             Spinner { id: spinner; anchors.centerIn: parent }
             Secondary { id: noMore; visible: false; anchors.centerIn: parent }
         }
-
-        Panel { z: -1; anchors.fill: parent; color: Theme.ground }
     }
 }

@@ -31,7 +31,7 @@ SCREEN("V2ProfileFriendsOptions") { OpenForJonas(app, "V2ProfileFriendsOptions")
 
 SCREEN("V2BlockThisUser") { OpenForJonas(app, "V2BlockThisUser"); }
 
-SCREEN("PopupUserReportUser") { app.Open("PopupUserReportUser", {NewGuid()}); }
+SCREEN("PopupUserReportUser") { app.Open("PopupUserReportUser", {Person(app, "jonas")->id}); }
 
 SCREEN("V2SuggestedFriendsPanel") { app.Open("V2SuggestedFriendsPanel"); }
 

@@ -55,7 +55,8 @@ void UserPopupFriendsListPopup::SetupFriends(const Users& friends) {
 }
 
 void UserPopupFriendsListPopup::AddFriend(const Ref<UserProfileData>& user) {
-  rows.emplace_back(AddRow<UserPopupFriendsItem>(rowTemplate, friendsListRoot))->Setup(myselfUser, user, UserPopupFriendsItem::ViewType::Default);
+  rows.emplace_back(AddRow<UserPopupFriendsItem>(rowTemplate, friendsListRoot))
+      ->Setup(myselfUser, user, UserPopupFriendsItem::ViewType::Default);
 }
 
 void UserPopupFriendsListPopup::RemoveUserFromList(const QString& userId) {

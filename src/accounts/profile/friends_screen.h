@@ -13,7 +13,9 @@ class FriendsScreen : public UIPopupBase, public ICustomEventListener, public IC
   void OpenAndListen(const QString& id, bool onlyOnce, const Args& args = {}) {
     if (auto* screen = uiSystem->ShowPopup<ICustomEventSender>(id, onlyOnce, args)) screen->SetOneListener(this);
   }
-  void OpenProfile(const UserProfileData& user) { OpenAndListen(Constants::POPUP_NAME_USER_PROFILE, false, {user.id, Id()}); }
+  void OpenProfile(const UserProfileData& user) {
+    OpenAndListen(Constants::POPUP_NAME_USER_PROFILE, false, {user.id, Id()});
+  }
 
   template <class Row>
   Row* AddRow(QQmlComponent* source, QQuickItem* parent) {

@@ -70,7 +70,9 @@ Task SuggestedFriendsListPopup::UndoAddFriend(SuggestedFriendItem* row) {
   OnBack();
 }
 
-void SuggestedFriendsListPopup::OnPressedFindFriends() { uiSystem->ShowPopup(POPUP_NAME_ENTER_PHONE_NUMBER, true, {this}); }
+void SuggestedFriendsListPopup::OnPressedFindFriends() {
+  uiSystem->ShowPopup(POPUP_NAME_ENTER_PHONE_NUMBER, true, {this});
+}
 
 void SuggestedFriendsListPopup::OnPressedSkipForNow() {
   if (IsClosing()) return;

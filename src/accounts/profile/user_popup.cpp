@@ -83,7 +83,8 @@ void UserPopup::ChangeOwnCount(int UserProfileData::*count, int change) {
 
 Task UserPopup::SendFriendRequest() {
   const auto busy = uiSystem->Busy();
-  if (!co_await Post(sendAddFriendRequest).With("userId", userId).Send()) co_return uiSystem->ShowMessage("Cannot Send Request Now");
+  if (!co_await Post(sendAddFriendRequest).With("userId", userId).Send())
+    co_return uiSystem->ShowMessage("Cannot Send Request Now");
   Objects::SetActive(buttonRequestPending, true);
   Objects::SetActive(buttonAddFriend, false);
 }
@@ -96,20 +97,28 @@ Task UserPopup::Unblock() {
   uiSystem->CloseAllOpenedPopupsExceptHome(false, false);
 }
 
-void UserPopup::OnPressedMore() { OpenAndListen(POPUP_NAME_USER_FRIENDS_OPTIONS_POPUP, true, {friendData, itsMyFriend}); }
+void UserPopup::OnPressedMore() {
+  OpenAndListen(POPUP_NAME_USER_FRIENDS_OPTIONS_POPUP, true, {friendData, itsMyFriend});
+}
 
 void UserPopup::OnPressedOpenUserProfileEditor() { OpenAndListen(POPUP_NAME_USER_PROFILE_EDITOR, true); }
 
-void UserPopup::OnPressedOpenFriendsListPopup() { OpenAndListen(POPUP_NAME_POPUP_PROFILE_FRIENDS_V2, false, {friendData}); }
+void UserPopup::OnPressedOpenFriendsListPopup() {
+  OpenAndListen(POPUP_NAME_POPUP_PROFILE_FRIENDS_V2, false, {friendData});
+}
 
-void UserPopup::OnPressedSuggestedFriendsListPopup() { uiSystem->ShowPopup(POPUP_NAME_POPUP_SUGGESTED_FRIENDS, true, {this}); }
+void UserPopup::OnPressedSuggestedFriendsListPopup() {
+  uiSystem->ShowPopup(POPUP_NAME_POPUP_SUGGESTED_FRIENDS, true, {this});
+}
 
 void UserPopup::OnPressedPhoto() {
-  if (!userProfileImage->IsEmpty()) uiSystem->ShowPopup(POPUP_NAME_POPUP_PREVIEW_IMAGE, false, {userProfileImage->Texture()});
+  if (!userProfileImage->IsEmpty())
+    uiSystem->ShowPopup(POPUP_NAME_POPUP_PREVIEW_IMAGE, false, {userProfileImage->Texture()});
 }
 
 void UserPopup::OnPressedShare() {
-  Inject<IEventsTrackingSystem>()->TrackEvent(TRACK_EVENT_NAME_CLICKED_SHARE, {{"ShareType", "Profile"}, {"ProfileId", friendData->id}});
+  Inject<IEventsTrackingSystem>()->TrackEvent(TRACK_EVENT_NAME_CLICKED_SHARE,
+                                              {{"ShareType", "Profile"}, {"ProfileId", friendData->id}});
   uiSystem->ShowPopup(POPUP_NAME_USER_PROFILE_SHARE, false, {friendData});
 }
 

@@ -32,7 +32,8 @@ void UserPopup::RequestUserPosts(WallPostsDirection direction) {
 
 void UserPopup::OnPostsResult(const DataRequestResultArgs& result) {
   if (result.success) scrollRectPosts->ReloadData(true);
-  if (result.requestFailureType == RequestFailureType::RequestFailed) uiSystem->ShowMessage("Cannot get posts for this user");
+  if (result.requestFailureType == RequestFailureType::RequestFailed)
+    uiSystem->ShowMessage("Cannot get posts for this user");
   ShowQuickLoading(false);
   if (journey) journey->OnEvent(this, "OnReceiveData", FeedArgs(result.direction, result.newDataAdded));
 }

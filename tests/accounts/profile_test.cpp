@@ -1,0 +1,125 @@
+#include "core/map/wrld_map_helper.h"
+#include "support/people.h"
+#include "ui/rows/user_popup_friends_item.h"
+#include "walls/posts/wall_post_item.h"
+
+namespace {
+
+constexpr auto WENT_WRONG = "Something went wrong, please try again";
+
+struct Friends : testing::Test {
+  void OpenOwnFriends() {
+    app.Open("V2UserProfile");
+    app.Tap("Friends");
+  }
+  int Rows() const { return app.All<UserPopupFriendsItem>().Count(); }
+
+  Harness app{{.user = Town::MAYA}};
+  Ref<UserProfileData> jonas = Person(app, "jonas");
+};
+
+TEST_F(Friends, UnfriendingAskingAgainBlockingAndUnblockingReachTheServerAndLeaveTheHomeScreen) {
+  app.Open("V2UserProfile", {jonas->id, "V2SearchPopup"});
+  app.Tap("More about this user");
+  app.Tap("Unfriend");
+  app.Tap("Add friend");
+  EXPECT_TRUE(app.Sees("Request pending"));
+  EXPECT_EQ(Person(app, "jonas")->friendshipStatus, UserFriendshipStatus::FriendRequestSent);
+
+  app.Tap("More about this user");
+  app.Tap("Block this user");
+  app.Tap("Block");
+  EXPECT_TRUE(app.Sees(jonas->name + " Blocked"));
+  app.Tap("Done");
+  EXPECT_EQ(app.Top(), "V3HomePanel");
+
+  app.Open("V2UserProfile", {jonas->id, "V2SearchPopup"});
+  EXPECT_FALSE(app.Sees("Add friend"));
+  app.Tap("Unblock");
+  EXPECT_EQ(app.Top(), "V3HomePanel");
+  EXPECT_TRUE(app.server.Call(Town::MAYA, "GET /v1/Me")["blockedUserIds"].toArray().empty());
+}
+
+TEST_F(Friends, AnAcceptedRequestJoinsTheListAndAFailedAnswerWarns) {
+  OpenOwnFriends();
+  const int before = Rows();
+  app.Tap("Friends request (2)");
+  app.Tap("Accept");
+  EXPECT_EQ(Rows(), before + 1);
+  EXPECT_EQ(app.profile->UserInfo()->friendsCount, before + 1);
+  app.http.Refuse("DELETE .*/Friendship");
+  app.Tap("Discard");
+  EXPECT_TRUE(app.Sees(WENT_WRONG));
+}
+
+TEST_F(Friends, TheListFiltersByNameAndAFailedHideIsTakenBack) {
+  OpenOwnFriends();
+  app.Tap("Search friends");
+  app.Type("JON");
+  EXPECT_EQ(Rows(), 1);
+  app.http.Hold("Me/Values", 1);
+  app.Tap("Hide my friends from others");
+  app.Back();
+  app.http.Refuse("Me/Values");
+  app.http.ReleaseHeld();
+  EXPECT_TRUE(app.SeesSoon(WENT_WRONG));
+  EXPECT_FALSE(app.profile->UserInfo()->friendsHidden);
+}
+
+TEST_F(Friends, UnfriendingSomeoneInAnotherUsersListChangesNeitherThatListNorThatPage) {
+  app.Open("V2UserProfile", {jonas->id});
+  app.Tap("Friends");
+  const int before = Rows();
+  const auto mutual = app.All<UserPopupFriendsItem>().Find(
+      [](auto* row) { return row->GetUserData()->friendshipStatus == UserFriendshipStatus::Friends; });
+  ASSERT_TRUE(mutual);
+  app.Tap(mutual->Item());
+  app.Tap("More about this user");
+  app.Tap("Unfriend");
+  app.Back();
+  EXPECT_EQ(Rows(), before);
+  app.Back();
+  EXPECT_TRUE(app.Sees("@jonas"));
+  EXPECT_FALSE(app.Sees("Edit profile"));
+}
+
+TEST_F(Friends, AMemberWithoutAPictureSeesTheirPostsAndAnUnknownUserClosesThePage) {
+  app.profile->UserInfo()->profilePicture.clear();
+  app.Open("V2UserProfile");
+  EXPECT_FALSE(app.All<WallPostItem>().empty());
+  app.Back();
+  app.Open("V2UserProfile", {"00000000-0000-4000-8000-00000000dead"});
+  EXPECT_TRUE(app.Sees("Cannot get data for this user"));
+  EXPECT_EQ(app.Top(), "V3HomePanel");
+}
+
+TEST_F(Friends, UploadedContactsBringAMatchToAdd) {
+  app.server.Call(Town::MAYA, "DELETE /v1/Users/" + jonas->id + "/Friendship");
+  app.profile->UserInfo()->mobileIsVerified = true;
+  app.platform.addressBook.contacts = {{"Jonas", {}, {Town::JONAS}}};
+  app.Open("V2RequestContactsPopup", {nullptr, "CANCEL"});
+  app.Tap("Share my contacts");
+  app.Tap("Add");
+  EXPECT_EQ(Person(app, "jonas")->friendshipStatus, UserFriendshipStatus::FriendRequestSent);
+  app.Tap("Undo");
+  EXPECT_EQ(Person(app, "jonas")->friendshipStatus, UserFriendshipStatus::None);
+}
+
+TEST_F(Friends, AFavouriteIsRemovedForGoodOrFliesTheMapThere) {
+  const auto favorites = app.profile->FavoriteWalls();
+  app.Open("V2FavoritePlacesPopup");
+  app.http.Refuse("DELETE .*/Favorites", 500, 1);
+  app.Tap(app.FindAll("Remove favourite").back());
+  EXPECT_TRUE(app.Sees("Exception Occured"));
+  app.Tap(app.FindAll("Remove favourite").back());
+  app.Back();
+
+  app.Open("V2FavoritePlacesPopup");
+  EXPECT_EQ(app.FindAll("Remove favourite").Count(), favorites.Count() - 1);
+  app.Tap(favorites[1]->name, 4);
+  EXPECT_LT(WrldMapHelper::GetDistance(WrldMapHelper::CurrentLocation(), favorites[1]->indicatorPosition->ToLatLong()),
+            11);
+  EXPECT_EQ(app.Top(), "V3HomePanel");
+}
+
+}  // namespace
