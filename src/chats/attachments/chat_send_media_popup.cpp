@@ -1,0 +1,67 @@
+#include "chats/attachments/chat_send_media_popup.h"
+
+#include "chats/messages/chat_events.h"
+#include "chats/messages/chat_requests.h"
+#include "chats/messages/chat_tags.h"
+#include "walls/posts/post_events.h"
+
+void ChatSendMediaPopup::Setup(const Args& args) {
+  conversationData = args.Record<ConversationData>(1);
+  SetOneListener(args.Object<ICustomEventListener>(2));
+  inputField->SetText(args.Text(3));
+  AddMedia(args[4]);
+  // Every video was too large.
+  if (carousel->Views().empty()) return Close();
+  locationSwitch->onSharingChanged.Subscribe(this, [this] { SendEvent(ChatEvents::SETTING_CHANGED); });
+  locationSwitch->Setup(*conversationData, args.Record<WallData>(0)->address);
+}
+
+void ChatSendMediaPopup::AddMedia(const Arg& media) {
+  isAdding = true;
+  carousel->SetOneListener(this);
+  const auto photos = media.Get<PhotoEventArgs>().value_or(PhotoEventArgs());
+  for (int i = 0; i < photos.tex.Count(); ++i) carousel->Add(MediaType::Photo, {photos.tex[i], photos.properties[i]});
+  const auto videos = media.Get<VideoEventArgs>().value_or(VideoEventArgs());
+  for (const QString& path : videos.paths) carousel->Add(MediaType::Video, {path});
+  isAdding = false;
+  KeepLastItem();
+}
+
+void ChatSendMediaPopup::KeepLastItem() {
+  if (!isAdding && carousel->Views().Count() == 1) carousel->Views()[0]->MarkUndeletable();
+}
+
+void ChatSendMediaPopup::OnEvent(QObject* sender, const QString& evName, const Arg&) {
+  if (evName == PostGraphicItemBase::EVENT_UPLOAD_LIMIT) {
+    uiSystem->ShowMessage("File size is too large");
+  } else if (evName == PostGraphicItemBase::EVENT_DELETE_ME) {
+    carousel->Remove(qobject_cast<PostGraphicItemBase*>(sender));
+    KeepLastItem();
+  }
+}
+
+void ChatSendMediaPopup::OnPressSend() {
+  if (RequireNetwork()) sending.Start(Send());
+}
+
+Task ChatSendMediaPopup::Send() {
+  const auto ids = co_await WaitForUploads(carousel->Views());
+  if (!ids) co_return uiSystem->ShowMessage(UploadingSend::UPLOAD_FAILED);
+  const NewPostBodyData body{.text = ChatTags::FromTypedText(inputField->Text()),
+                             .attchmentIds = *ids,
+                             .geoPointTag = locationSwitch->Position()};
+  const auto post = co_await SendUploaded(sending, ChatMessage(postNewChatRequest, conversationData->id, body));
+  if (!post) co_return;
+  SendEvent(PostEvents::CREATE_NEW_POST, WallNewPostArgs{post});
+  postSent = true;
+  Close();
+}
+
+void ChatSendMediaPopup::Close() {
+  if (IsClosing()) return;
+  UIPopupBase::Close();
+  if (!postSent) SendEvent(ChatEvents::UPDATE_TEXT, EventTextArgs{inputField->Text()});
+}
+
+QML_TYPE(ChatSendMediaPopup)
+#include "moc_chat_send_media_popup.cpp"

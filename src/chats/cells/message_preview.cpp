@@ -1,0 +1,69 @@
+#include "chats/cells/message_preview.h"
+
+#include "core/screens/ui_system.h"
+#include "ui/viewer/fullscreen_viewer_popup.h"
+#include "walls/attachments/post_graphic_item_video.h"
+
+namespace {
+constexpr double LONGEST_WAIT = 15;
+}  // namespace
+
+void MessagePreview::Reset() {
+  firstFailed = false;
+  if (!wait.IsRunning()) return;
+  wait.Stop();
+  DestroyOtherViews();
+}
+
+void MessagePreview::Open(const Ref<PostData>& post, PostGraphicItemBase* first) {
+  if (wait.IsRunning() || !first) return;
+  DestroyOtherViews();
+  MakeOtherViews(*post);
+  wait = Run(OpenOnceLoaded(first));
+}
+
+void MessagePreview::OnEvent(QObject* sender, const QString& evName, const Arg&) {
+  if (evName == PostGraphicItemBase::EVENT_IMAGE_FAILED) {
+    (tempAttachments.Contains(qobject_cast<PostGraphicItemBase*>(sender)) ? otherFailed : firstFailed) = true;
+  } else if (evName == FullscreenViewerPopup::EVENT_EXIT_FULLSCREEN_VIEWER) {
+    DestroyOtherViews();
+  } else if (evName == PostGraphicItemBase::EVENT_VIDEO_PLAY || evName == PostGraphicItemBase::EVENT_VIDEO_STOP) {
+    onVideoEvent.Raise(sender, evName);
+  }
+}
+
+void MessagePreview::MakeOtherViews(const PostData& post) {
+  for (int index = 1; index < post.attachments.Count(); ++index) {
+    const auto& attachment = post.attachments[index];
+    if (!attachment) continue;
+    auto* view = tempAttachments.emplace_back(PostGraphicItemBase::Create(attachment->mediaType, backstage));
+    view->Item()->setSize(backstage->size());
+    view->SetOneListener(this);
+    view->SetupReadOnly(attachment, post.postId + QString::number(index));
+    if (auto* video = qobject_cast<PostGraphicItemVideo*>(view)) video->SetVideoState(true, true);
+  }
+}
+
+void MessagePreview::DestroyOtherViews() {
+  for (PostGraphicItemBase* view : std::exchange(tempAttachments, {})) {
+    view->SetOneListener(nullptr);
+    Objects::Destroy(view->Item());
+  }
+  otherFailed = false;
+}
+
+Task MessagePreview::OpenOnceLoaded(PostGraphicItemBase* first) {
+  AttachmentViews views = tempAttachments;
+  views.Insert(0, first);
+  const auto loaded = [&views] { return std::ranges::all_of(views, &PostGraphicItemBase::IsLoaded); };
+  if (!loaded()) {
+    const auto busy = Inject<IUISystem>()->Busy();
+    const Routine patience = After(LONGEST_WAIT, [] {});
+    co_await Until([&] { return loaded() || firstFailed || otherFailed || !patience.IsRunning(); });
+  }
+  if (!loaded()) co_return DestroyOtherViews();
+  FullscreenViewerPopup::ShowFor({views.begin(), views.end()}, first, attachmentPanel, this);
+}
+
+QML_TYPE(MessagePreview)
+#include "moc_message_preview.cpp"

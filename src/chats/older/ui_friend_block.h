@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/data/user_data.h"
+#include "core/events/custom_event.h"
+#include "engine/scene/component.h"
+#include "engine/widgets/label.h"
+#include "ui/images/url_image.h"
+
+/// A person's row with the one action that fits: befriend, or invite to a chat or remove from it.
+class UIFriendBlock : public Component, public ICustomEventSender {
+  Q_OBJECT
+  FIELD(Label*, name)
+  FIELD(UrlImage*, picture)
+  FIELD(QQuickItem*, addFriendButton)
+  FIELD(QQuickItem*, pendingMark)
+  FIELD(QQuickItem*, inviteButton)
+  FIELD(QQuickItem*, removeButton)
+
+ public:
+  enum class BlockType { View, Manage };
+
+  static constexpr char ADD_FRIEND[] = "addFriend";
+  static constexpr char INVITE_FRIEND[] = "inviteFriend";
+  static constexpr char REMOVE_FRIEND[] = "removeFriend";
+
+  void Setup(const Ref<UserProfileData>& data, ICustomEventListener* newListener, BlockType type, bool isMember);
+  void SetViewMode();
+  void SetManageMode(bool isMember) { ShowOnly(isMember ? removeButton : inviteButton); }
+
+  Q_INVOKABLE void OnPressAddFriend() { Act(ADD_FRIEND, pendingMark); }
+  Q_INVOKABLE void OnPressInvite() { Act(INVITE_FRIEND, nullptr); }
+  Q_INVOKABLE void OnPressRemove() { Act(REMOVE_FRIEND, nullptr); }
+
+ private:
+  void ShowOnly(QQuickItem* control);
+  void Act(const QString& evName, QQuickItem* thenShown);
+
+  Ref<UserProfileData> profileData;
+};
+
+/// The person whom a row's event is about.
+struct MembersArgs {
+  Ref<UserProfileData> profileData;
+  Weak<UIFriendBlock> block;
+};

@@ -1,0 +1,38 @@
+#include "chats/settings/chat_location_share_popup.h"
+
+#include "chats/settings/chat_invitation.h"
+#include "core/map/i_pins_manager.h"
+#include "core/map/i_wrld_map_controller.h"
+#include "core/profile/i_user_profile.h"
+#include "engine/text/format.h"
+
+void ChatLocationSharePopup::Setup(const Args& args) {
+  userData = Inject<IUserProfile>()->UserInfo();
+  conversationData = args.Record<ConversationData>(0);
+  profileNameText->SetText("@" + userData->handle);
+  inviteText->SetText(conversationData->title);
+  addressText->SetText(conversationData->locationName);
+
+  Inject<IPinsManager>()->ShowPins(false);
+  uiSystem->HideAllOpenedPopups();
+  Inject<IWrldMapController>()->SetPosition(args.Get<LatLong>(1).value(), true);
+
+  shareButton->SetInteractable(false);
+  profileImage->onLoaded.Subscribe(this, [this] { shareButton->SetInteractable(true); });
+  profileImage->Load(userData->profilePicture);
+}
+
+void ChatLocationSharePopup::OnPressShare() {
+  card->Share(Format(ConstantTexts::TEXT_CHAT_INVITE_FORMAT, userData->name, conversationData->locationName,
+                     ChatInvitationLink(*conversationData)));
+}
+
+void ChatLocationSharePopup::Close() {
+  if (IsClosing()) return;
+  UIPopupBase::Close();
+  Inject<IPinsManager>()->ShowPins(true);
+  uiSystem->ResumeAllOpenedPopups();
+}
+
+QML_TYPE(ChatLocationSharePopup)
+#include "moc_chat_location_share_popup.cpp"

@@ -1,0 +1,129 @@
+#include "chats/messages/chat_requests.h"
+#include "chats/messages/chat_tags.h"
+#include "chats/view/conversations_wall.h"
+#include "core/helpers/constants.h"
+#include "walls/posts/post_events.h"
+
+namespace {
+constexpr double PAUSE_AFTER_NEW_POST = 0.02;
+/// Takes even the header off the screen.
+constexpr double OUT_OF_SIGHT = 1.5;
+}  // namespace
+
+void ConversationsWall::OnChangeText() { sendButton->SetInteractable(!IsBlank(inputField->Text())); }
+
+void ConversationsWall::OnPressedSendTextPost() {
+  if (!conversationData) return uiSystem->ShowMessage(ChatTexts::NO_WALL);
+  if (IsBlank(inputField->Text())) return uiSystem->ShowMessage("Your post is empty");
+  // The loading icon does not stop the Enter key.
+  if (uiSystem->IsLockedUI()) return;
+  Run(SendPost(conversationData->id, {.text = ChatTags::FromTypedText(inputField->Text())}));
+}
+
+void ConversationsWall::SendEmptyCheckInPost(PostPrivacyOptions postPrivacy) {
+  Run(SendPost(wallData->id, {.privacyOptions = postPrivacy, .checkin = true}));
+}
+
+Task ConversationsWall::SendPost(QString toWallId, NewPostBodyData body) {
+  const auto busy = uiSystem->Busy();
+  const auto post = co_await ChatMessage(sendPostRequest, toWallId, body).As<PostData>();
+  post ? OnNewPost(*post) : uiSystem->ShowMessage("Cannot send post for this wall");
+}
+
+void ConversationsWall::OnNewPost(const Ref<PostData>& post) {
+  if (!post) return;
+  ignoreScrollMove = true;
+  messages->history.AddPost(post, true);
+  messages->Reload(true);
+  OnPressedPostsOnTop();
+  inputField->Clear();
+  ResumePagingAfter(PAUSE_AFTER_NEW_POST);
+}
+
+void ConversationsWall::SendLocationChangeAsNewPost(const List<QString>& attachmentIds, bool isNewChat) {
+  Run(SendSystemMessage({.text = ChatTags::WallMove(wallData->indicatorPosition), .attchmentIds = attachmentIds},
+                        isNewChat));
+}
+
+void ConversationsWall::SendAddRemoveMemberAsNewPost(bool isAdd, const QString& userId, const QString& userName) {
+  Run(SendSystemMessage({.text = ChatTags::AddRemoveMember({isAdd, userId, userName})}, false));
+}
+
+Task ConversationsWall::SendSystemMessage(NewPostBodyData body, bool opensChat) {
+  const auto busy = uiSystem->Busy();
+  const auto post = co_await ChatMessage(sendPostRequest, conversationData->id, body).As<PostData>();
+  if (!post) co_return ReportFailure(post.Error());
+  if (opensChat) CheckShowInviteFriendsBubble();
+  messages->history.AddPost(*post, !opensChat);
+  messages->Reload(true);
+}
+
+void ConversationsWall::OnPressedAddAttachment() {
+  OpenForChat(Constants::POPUP_NAME_CHAT_ATTACHMENTS, {wallData, conversationData, this, inputField->Text()});
+}
+
+void ConversationsWall::OnPressedOpenChatSettings() {
+  if (IsClosing()) return;
+  const bool isCreator = conversationData && ChatMembers::IsMe(conversationData->creatorId);
+  OpenForChat(Constants::POPUP_NAME_CONVERSATION_SETTINGS, {wallData, conversationData, isCreator});
+}
+
+void ConversationsWall::OpenForChat(const QString& popupId, const Args& args) {
+  if (!wallData || !conversationData) return uiSystem->ShowMessage(ChatTexts::NO_WALL);
+  uiSystem->ShowPopup<ICustomEventSender>(popupId, true, args)->SetOneListener(this);
+}
+
+void ConversationsWall::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  using namespace ChatEvents;
+  if (evName == PostEvents::CREATE_NEW_POST) {
+    OnNewPost(args.Get<WallNewPostArgs>().value_or(WallNewPostArgs()).PostData);
+  } else if (evName == UPDATE_TEXT) {
+    inputField->SetText(args.Get<EventTextArgs>().value().text);
+  } else if (evName == ON_SEND_LOCATION) {
+    meClosingNow = false;
+  } else if (evName == PostEvents::DELETE_POST) {
+    messages->history.RemovePost(args.Get<PostIdArgs>().value().postId);
+    messages->Reload(true);
+  } else if (evName == MEMBER_UPDATED) {
+    Run(OnMembersUpdated(args.Get<WallSettingArgs>().value()));
+  } else if (evName == CHANGE_LOCATION) {
+    OnLocationChanged(args.Get<ChangeLocationArgs>().value());
+  } else if (evName == SHOW_CHANGE_LOCATION) {
+    Minimize(OUT_OF_SIGHT, false);
+    SendEvent(SHOW_CHANGE_LOCATION);
+  } else if (evName == HIDE_CHANGE_LOCATION) {
+    Maximize();
+  } else if (evName == TITLE_CHANGED) {
+    titleText->SetText(args.Get<WallSettingArgs>().value().title);
+    Run(FetchChatAgain());
+  } else if (evName == MUTED || evName == UNMUTED || evName == SETTING_CHANGED) {
+    Run(FetchChatAgain());
+  } else if (evName == CONVERSATION_DATA_CHANGED) {
+    if (const auto news = args.Get<ConversationDataArgs>()) conversationData = news->conversationData;
+  } else if (evName == WALL_DELETED) {
+    Close();
+  } else {
+    messages->OnEvent(sender, evName, args);
+  }
+}
+
+Task ConversationsWall::OnMembersUpdated(WallSettingArgs change) {
+  ShowMembers(change.users);
+  for (const QString& id : change.addedRemovedMemberIds) {
+    const auto member = ChatMembers::Find(change.isAdd ? change.users : conversationData->users, id);
+    if (member) SendAddRemoveMemberAsNewPost(change.isAdd, id, member->name);
+  }
+  if (co_await RequestGetConversationData(conversationData->id) && CheckShowInviteFriendsBubble()) {
+    messages->Reload(true);
+  }
+}
+
+void ConversationsWall::OnLocationChanged(const ChangeLocationArgs& change) {
+  conversationData = change.conversationData;
+  wallData = change.wallData;
+  addressText->SetText(conversationData->locationName);
+  SendLocationChangeAsNewPost(change.attachmentIds, false);
+  Run(FetchChatAgain());
+}
+
+Task ConversationsWall::FetchChatAgain() { co_await RequestGetConversationData(conversationData->id); }

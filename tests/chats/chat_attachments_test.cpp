@@ -1,0 +1,105 @@
+#include "chats/messages/chat_tags.h"
+#include "core/map/i_location_system.h"
+#include "core/map/i_wrld_map_controller.h"
+#include "support/chats.h"
+#include "walls/attachments/attachment_carousel.h"
+
+namespace {
+
+struct ChatAttachments : testing::Test {
+  void SetUp() override { chat = Chats::Open(app, Chats::SAIL); }
+
+  void Attach(const QString& source) {
+    app.Tap("Attach");
+    app.Tap(source, 1.5);
+  }
+
+  Ref<PostData> Send() {
+    app.Tap("Send", 2);
+    return Chats::Messages(app, *chat)[0];
+  }
+
+  Harness app;
+  Ref<ConversationData> chat;
+};
+
+TEST_F(ChatAttachments, PhotosGoOutInOrderAndOpenInTheViewer) {
+  Chats::FillGallery(app, {Qt::red, Qt::green, Qt::blue});
+  app.Fill("Message", "Sails");
+  Attach("Photos");
+  app.Tap("Remove attachment");
+  const AttachmentViews views = app.All<AttachmentCarousel>().back()->Views();
+  const QJsonArray ids{views[0]->UploadedContentGuid(), views[1]->UploadedContentGuid()};
+  Inject<ILocationSystem>()->GetCurrentLocation();
+  app.Step(2);
+
+  const auto message = Send();
+  EXPECT_EQ(app.http.Last("POST .*/Posts").Json()["attchmentIds"].toArray(), ids);
+  EXPECT_EQ(message->text, "Sails");
+  EXPECT_FALSE(HasPosition(message->geoPointTag));
+
+  app.http.Refuse("GET " + QUrl(message->attachments[1]->url).path(), 404);
+  app.Tap("Photo");
+  EXPECT_TRUE(app.StepUntil([&] { return !app.ui->IsLockedUI(); }));
+  EXPECT_FALSE(app.IsOpen("V2FullScreenViewer"));
+  app.http.ClearRules();
+  app.Tap("Photo");
+  EXPECT_TRUE(app.StepUntil([&] { return app.IsOpen("V2FullScreenViewer"); }));
+}
+
+TEST_F(ChatAttachments, ThePositionGoesAlongOnlyWhileTheSwitchIsOn) {
+  Chats::FillGallery(app, {Qt::red});
+  Attach("Photos");
+  EXPECT_FALSE(app.Sees("Remove attachment"));
+  app.Tap("Share my location", 2);
+  EXPECT_TRUE(HasPosition(Send()->geoPointTag));
+
+  Attach("Photos");
+  app.Tap("Share my location");
+  app.Tap("CONFIRM");
+  EXPECT_FALSE(HasPosition(Send()->geoPointTag));
+  EXPECT_FALSE(Chats::Find(app, Chats::SAIL)->locationSharingOn);
+}
+
+TEST_F(ChatAttachments, AVideoThatIsTooLargeIsRefused) {
+  QFile video(QDir(app.DataDir()).filePath("long.mp4"));
+  ASSERT_TRUE(video.open(QFile::WriteOnly) && video.resize(Constants::VIDEO_SIZE_LIMIT + 1));
+  app.platform.gallery.videos << video.fileName();
+  Attach("Videos");
+  EXPECT_TRUE(app.Sees("File size is too large"));
+  EXPECT_EQ(app.Top(), "V2ConversationsWall");
+}
+
+TEST_F(ChatAttachments, APlaceIsSentOnceAndShownWhenTapped) {
+  const Inject<IWrldMapController> map;
+  const auto pizzeria = Chats::PlaceOf(app, *Chats::Find(app, Chats::PIZZA))->indicatorPosition;
+  map->SetPosition(pizzeria->ToLatLong(), false);
+  Attach("Location");
+  app.Fill("Add a caption", "Hi");
+  const QPointF send = app.PointOf(app.Find("Send"));
+  app.Tap(send, 0);
+  app.Tap(send);
+  ASSERT_TRUE(app.StepUntil([&] { return !app.IsOpen("V2ChatLocationSend"); }));
+  EXPECT_EQ(app.http.Count("POST .*/Posts"), 1);
+  EXPECT_EQ(Chats::Messages(app, *chat)[0]->text, "Hi" + ChatTags::LocationSharing(pizzeria));
+
+  map->SetPosition(Chats::PlaceOf(app, *chat)->indicatorPosition->ToLatLong(), false);
+  app.Step(1);
+  app.Tap("Photo", 5);
+  EXPECT_TRUE(app.Sees("Back to the chat"));
+  EXPECT_TRUE(IsSamePlace(GeoPointData::From(map->GetWrldGeoPosition()), pizzeria));
+}
+
+TEST_F(ChatAttachments, TheChatGoesOnBehindTheLocationScreen) {
+  Attach("Location");
+  app.Fill("Add a caption", "Never mind");
+  Chats::JonasSays(app, *chat, "Meanwhile");
+  app.Step(11);
+  app.Tap("Close", 1);
+  EXPECT_TRUE(app.Sees("Meanwhile"));
+  EXPECT_TRUE(app.Sees("Never mind"));
+  Chats::JonasSays(app, *chat, "Afterwards");
+  EXPECT_TRUE(app.SeesSoon("Afterwards"));
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "chats/messages/chat_tags.h"
+#include "chats/view/conversations_wall.h"
+#include "support/chats.h"
+
+namespace {
+
+const QString CHAT = "V2ConversationsWall";
+const QString PAGES = "GET .*/Posts\\?";
+
+struct ChatView : testing::Test {
+  Ref<ConversationData> LongChat() {
+    const auto chat = Chats::Find(app, Chats::SAIL);
+    for (int i = 1; i <= 45; ++i) said.push_back(Chats::JonasSays(app, *chat, QString("Knot %1").arg(i)));
+    return chat;
+  }
+
+  Harness app;
+  List<QJsonValue> said;
+};
+
+TEST_F(ChatView, ListShowsUnreadCountsAndLoadsAgainAfterAChat) {
+  LongChat();
+  app.SignIn();
+  app.Open("V3ConversationsList");
+  EXPECT_TRUE(app.Sees("45"));
+  app.Tap(Chats::SAIL);
+  EXPECT_TRUE(app.SeesSoon("You and Jonas Okafor"));
+  app.Back(1);
+  EXPECT_EQ(app.Top(), "V3ConversationsList");
+  EXPECT_TRUE(app.Sees(Chats::SAIL));
+  EXPECT_FALSE(app.Sees("45"));
+}
+
+TEST_F(ChatView, PagesBackToTheStartAndPollingLeavesTheReaderInPlace) {
+  const auto chat = LongChat();
+  Chats::Open(app, Chats::SAIL);
+  Chats::ScrollBackTo(app, "Knot 30");
+  app.Step(2);
+  const double height = app.PointOf(app.Find("Knot 30")).y();
+  Chats::JonasSays(app, *chat, "A late one\nof two lines");
+  app.Step(11);
+  ASSERT_TRUE(app.Sees("Knot 30"));
+  EXPECT_NEAR(app.PointOf(app.Find("Knot 30")).y(), height, 1);
+
+  Chats::ScrollBackTo(app, "Jonas Okafor has started a chat pin.");
+  app.Tap("Newest messages", 3);
+  EXPECT_TRUE(app.Sees("A late one\nof two lines"));
+}
+
+TEST_F(ChatView, SendsATextAndShowsTheAnswer) {
+  const auto chat = Chats::Open(app, Chats::SAIL);
+  app.Fill("Message", "  ");
+  EXPECT_FALSE(app.Find("Send")->isEnabled());
+  app.http.Refuse("POST .*/Posts", 500, 1);
+  app.Fill("Message", "Ahoy <inviteFriends/>");
+  app.Tap("Send");
+  EXPECT_TRUE(app.Sees("Cannot send post for this wall"));
+  app.Tap("Send");
+  EXPECT_EQ(Chats::Messages(app, *chat)[0]->text, ChatTags::FromTypedText("Ahoy <inviteFriends/>"));
+  EXPECT_FALSE(app.Sees("Invite friends"));
+  EXPECT_FALSE(app.Find("Send")->isEnabled());
+
+  Chats::JonasSays(app, *chat, "Ahoy yourself");
+  EXPECT_TRUE(app.SeesSoon("Ahoy yourself", 10));
+}
+
+TEST_F(ChatView, APushRefreshesItsOwnChatAlsoAfterAFailedPoll) {
+  const auto chat = Chats::Open(app, Chats::SAIL);
+  app.http.Refuse(PAGES, 500, 1);
+  EXPECT_TRUE(app.SeesSoon("Cannot get posts for this wall"));
+  app.Step(1);
+  Chats::JonasSays(app, *chat, "Still there?");
+  app.platform.push.Receive({{"ActionType", "301"}, {"wallId", "another"}});
+  app.Settle();
+  EXPECT_FALSE(app.Sees("Still there?"));
+  app.platform.push.Receive({{"ActionType", "301"}, {"wallId", chat->id}});
+  EXPECT_TRUE(app.SeesSoon("Still there?", 1));
+}
+
+TEST_F(ChatView, AnOpenedPushJumpsToItsMessage) {
+  const auto chat = LongChat();
+  app.SignIn();
+  app.OpenPush({{"ActionType", "301"},
+                {"wallId", chat->id},
+                {"postType", "privatepost"},
+                {"postId", said[4]["postId"].toString()},
+                {"continuationToken", said[4]["continuationToken"].toString()}});
+  app.Step(4);
+  EXPECT_TRUE(app.Sees("Knot 5"));
+  EXPECT_FALSE(app.ui->IsLockedUI());
+
+  app.ui->FindOpenedPopup<ConversationsWall>(CHAT)->ShowPost("gone", "", false, "", false);
+  EXPECT_TRUE(app.SeesSoon("This post no longer exists."));
+  EXPECT_TRUE(app.SeesSoon("Knot 45"));
+}
+
+TEST_F(ChatView, ARemovedMemberIsTold) {
+  const auto chat = Chats::Open(app, Chats::SAIL);
+  const QJsonValue myId = app.server.Call(Town::MAYA, "GET /v1/Me")["id"];
+  app.server.Call(Town::JONAS, "DELETE /v1/Conversations/" + chat->id + "/Members", QJsonArray{myId});
+  app.Step(11);
+  EXPECT_TRUE(app.IsOpen("V2LeftChatNoticePopup"));
+  EXPECT_FALSE(app.IsOpen(CHAT));
+}
+
+TEST_F(ChatView, BrokenTagsHarmNobody) {
+  const auto chat = Chats::Find(app, Chats::SAIL);
+  for (const char* text : {"<wallMove null/>", "<addRemoveMember {/>", "Here<locationSharing x/>"}) {
+    Chats::JonasSays(app, *chat, text);
+  }
+  Chats::JonasSays(app, *chat, ChatTags::AddRemoveMember({true, "7", "<size=900>/>"}));
+  Chats::Open(app, Chats::SAIL);
+  EXPECT_TRUE(app.Sees("<addRemoveMember {/>"));
+  EXPECT_TRUE(app.Sees("Here"));
+  app.Tap("Show the pin");
+  EXPECT_FALSE(app.Sees("Back to the chat"));
+}
+
+TEST_F(ChatView, ANewChatOpensWithItsPinMove) {
+  app.SignIn();
+  const auto chat = Chats::CreateLonely(app, "Rowing");
+  app.Open(CHAT, {Chats::PlaceOf(app, *chat), chat, nullptr, List<QString>()});
+  app.Settle();
+  EXPECT_EQ(app.FindAll("You set chat pin location.").Count(), 1);
+  EXPECT_TRUE(app.Sees("You started a chat pin."));
+  EXPECT_TRUE(ChatTags::HasWallMove(Chats::Messages(app, *chat)[0]->text));
+  app.Tap("Invite friends");
+  EXPECT_EQ(app.Top(), "V2ConversationsWallSettings");
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "gallery/gallery.h"
+#include "support/chats.h"
+
+namespace {
+
+void OpenSettings(Harness& app) {
+  Chats::Open(app, Chats::PIZZA);
+  app.Tap("Chat settings");
+}
+
+void OpenAttachments(Harness& app) {
+  Chats::Open(app, Chats::PIZZA);
+  app.Fill("Message", "How about this one?");
+  app.Tap("Attach");
+}
+
+SCREEN("V3ConversationsList") {
+  app.SignIn();
+  app.Open("V3ConversationsList");
+}
+
+SCREEN("V2ConversationsWall") {
+  Chats::Open(app, Chats::PIZZA);
+  Chats::ScrollBackTo(app, "You started a chat pin.");
+  app.Shot("V2ConversationsWall-start");
+  app.Tap("Newest messages", 2);
+  app.Tap("Show on map", 4);
+  app.Shot("V2ConversationsWall-map");
+  app.Tap("Back to the chat");
+}
+
+SCREEN("V2ChatInviteFriendsPopup") {
+  Chats::CreateLonely(app, "Rowing");
+  Chats::Open(app, "Rowing");
+  app.Tap("Skip", 1);
+  app.Shot("V2ConversationsWall-alone");
+  app.Back(1);
+  app.Tap("Rowing");
+}
+
+SCREEN("V2LeftChatNoticePopup") { app.Open("V2LeftChatNoticePopup"); }
+
+SCREEN("V2ConversationsWallSettings") { OpenSettings(app); }
+
+SCREEN("V2ConversationsInvitePopup") {
+  OpenSettings(app);
+  app.ScrollTo("Add friends");
+  app.Tap("Add friends");
+}
+
+SCREEN("V2ConversationsChangeLocation") {
+  OpenSettings(app);
+  app.Tap("Place", 2);
+}
+
+SCREEN("V2ChatAttachments") { OpenAttachments(app); }
+
+SCREEN("V2ChatSendMedia") {
+  Chats::FillGallery(app, {Qt::darkCyan, Qt::darkYellow});
+  OpenAttachments(app);
+  app.Tap("Photos", 1);
+}
+
+SCREEN("V2ChatLocationSend") {
+  OpenAttachments(app);
+  app.Tap("Location", 2);
+}
+
+SCREEN("V2ChatLocationShare") {
+  app.SignIn();
+  const auto chat = Chats::Find(app, Chats::PIZZA);
+  app.Open("V2ChatLocationShare", {chat, Chats::PlaceOf(app, *chat)->indicatorPosition->ToLatLong()});
+  app.Step(3);
+}
+
+SCREEN("V2ConversationsNewPopup") {
+  app.SignIn();
+  const auto wall = Chats::PlaceOf(app, *Chats::Find(app, Chats::PIZZA));
+  app.Open("V2ConversationsNewPopup", {wall, wall->indicatorPosition->ToLatLongAltitude()});
+  app.Fill("Title", "Lunch club");
+}
+
+}  // namespace
