@@ -115,6 +115,10 @@ Settings Parse(const QJsonObject& values) {
   if (!text("location").isEmpty()) settings.location = ParseLocation(text("location"));
   const QJsonObject providers = values["tileProviders"].toObject();
   for (const QString& name : providers.keys()) settings.tileProviders[name] = providers[name].toString();
+  const QJsonObject pages = values["socialPages"].toObject();
+  for (const QString& name : pages.keys()) {
+    settings.socialPages[name] = {pages[name]["app"].toString(), pages[name]["web"].toString()};
+  }
   return settings;
 }
 

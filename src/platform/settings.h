@@ -16,6 +16,12 @@ struct LinkSettings {
   QString appStoreID;
 };
 
+/// Where the app's page on a social network opens: in the network's own app, or else in the browser.
+struct SocialPage {
+  QString app;
+  QString web;
+};
+
 /// How this installation is set up: content/settings.json, then the user's settings file, then the command line.
 struct Settings {
   /// https, or http on loopback; without a trailing slash.
@@ -38,6 +44,8 @@ struct Settings {
   QString externalMapSite;
   QString googleWebClientId;
   QString pushServiceAppId;
+  /// By network: "facebook", "twitter" and "instagram".
+  QMap<QString, SocialPage> socialPages;
 
   /// What requests carry as their "User-Agent".
   QString UserAgent() const { return QString("Tirvo/%1 (+%2)").arg(appVersion, links.baseLink); }

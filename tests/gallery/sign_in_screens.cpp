@@ -1,6 +1,7 @@
 #include "core/data/account_data.h"
-#include "core/state_machine/state_machine.h"
 #include "gallery/gallery.h"
+#include "support/sign_in_scene.h"
+#include "ui/video/video_display.h"
 
 namespace {
 
@@ -30,3 +31,34 @@ SCREEN("Authentication/EmailVerification") {
 SCREEN("Authentication/CompleteProfileName") { ShowState(app, AuthorizationState::CompleteProfileName); }
 
 SCREEN("Authentication/CompleteProfileBirthday") { ShowState(app, AuthorizationState::CompleteProfileBirthday); }
+
+SCREEN("Authentication/LoginSignUpSelector") { OpenSignInScene(app, AuthorizationScene::Selector); }
+
+SCREEN("Authentication/OneTimeAccess") { OpenSignInScene(app, AuthorizationScene::OneTimeAccess); }
+
+SCREEN("Authentication/NeedUpdateBuild") { OpenSignInScene(app, AuthorizationScene::NeedUpdateBuild); }
+
+SCREEN("Authentication/CompleteProfile") {
+  OpenSignInScene(app, static_cast<int>(AuthorizationState::CompleteProfileName));
+  app.Fill("Full name", "Ada Lovelace");
+}
+
+SCREEN("Authentication/FirstLoginIntro") {
+  OpenSignInScene(app, AuthorizationScene::FirstLoginIntro);
+  EXPECT_TRUE(app.WaitUntil([&] {
+    return std::ranges::all_of(app.All<VideoDisplay>(), [](VideoDisplay* display) {
+      return display->Player() && !display->Player()->Frame().isNull();
+    });
+  }));
+}
+
+SCREEN("V2EmailVerificationPopUp") { app.Open("V2EmailVerificationPopUp", {nullptr, "maya@alder.example", false}); }
+
+SCREEN("V2EnterPhoneNumberPopup") { app.Open("V2EnterPhoneNumberPopup"); }
+
+SCREEN("V2PhoneCodePickerPopup") { app.Open("V2PhoneCodePickerPopup", {"49"}); }
+
+SCREEN("V2PhoneVerificationPopup") {
+  app.SignIn();
+  app.Open("V2PhoneVerificationPopup", {nullptr, "12015550123", "US", true});
+}

@@ -20,6 +20,10 @@ QString StateMachineBase::GetStatePrefabPath(int state) {
   return "UI/Authentication/" + EnumName(static_cast<AuthorizationState>(state));
 }
 
+QString StateMachineBase::TemplateOf(int state) const {
+  return state >= 0 && state < STATE_COUNT ? GetStatePrefabPath(state) : QString();
+}
+
 void StateMachineBase::OnStarted() {
   Objects::SetActive(uiPanel, false);
   if (!autoStart) return;
@@ -28,7 +32,7 @@ void StateMachineBase::OnStarted() {
 }
 
 void StateMachineBase::SetState(int state, const Args& args) {
-  if (state < 0 || state >= STATE_COUNT) {
+  if (TemplateOf(state).isEmpty()) {
     prevState = std::exchange(newState, NO_STATE);
     return;
   }
@@ -49,7 +53,7 @@ void StateMachineBase::Stop() {
 
 IStateMachineState& StateMachineBase::StateAt(int state) {
   auto& slot = states[state];
-  if (!slot) slot = Objects::Instantiate<IStateMachineState>(Objects::LoadTemplate(GetStatePrefabPath(state)), uiPanel);
+  if (!slot) slot = Objects::Instantiate<IStateMachineState>(Objects::LoadTemplate(TemplateOf(state)), uiPanel);
   return *slot;
 }
 

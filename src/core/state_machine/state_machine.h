@@ -64,6 +64,8 @@ class StateMachineBase : public Component, public IStateMachine {
 
  protected:
   void OnStarted() override;
+  /// The template of a state's screen; empty for a number that is no state.
+  virtual QString TemplateOf(int state) const;
 
  private:
   IStateMachineState& StateAt(int state);

@@ -30,6 +30,7 @@ class VideoPlayer : public Component {
 
   /// Before the video is open this only states the wish.
   void Play() { SetPlaying(true); }
+  void Pause() { SetPlaying(false); }
   /// Rewinds, and shows the first frame again.
   void Stop();
   bool IsPlaying() const { return playing; }

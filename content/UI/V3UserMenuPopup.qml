@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Layouts
+import Tirvo
+import Kit
+import "../accounts"
+
+Sheet {
+    id: sheet
+
+    readonly property real loweredHeight: 2 * Theme.touch
+
+    title: "Notifications"
+    padding: 0
+    actions: IconButton { icon: "done_all"; label: "Mark all as read"; target: inbox.controller; action: "RequestNotificationsReadAll" }
+    components: UserMenuPopup {
+        id: popup
+        inbox: inbox.controller
+        profileImage: avatar; nameText: name; userSkeleton: bone
+        menuRect: menu; menuDragPanel: dragPanel; menuTapBlocker: blocker
+        menuMinimizeSize: menu.height - sheet.loweredHeight
+    }
+    overlay: TouchBlocker {
+        id: menu
+
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: entries.y + entries.implicitHeight + Theme.gap
+
+        Panel {
+            anchors { fill: parent; bottomMargin: -radius }
+            radius: Theme.sheetRadius
+            color: Theme.sheet
+            borderWidth: Theme.hairline
+            borderColor: Theme.line
+
+            Shadow { radius: Theme.sheetRadius }
+        }
+        ColumnLayout {
+            id: entries
+
+            x: Theme.margin
+            y: Theme.sheetRadius
+            width: parent.width - 2 * x
+            spacing: Theme.wideGap
+
+            RowLayout {
+                spacing: Theme.wideGap
+
+                Avatar { id: avatar; size: Theme.rowHeight; Bone { id: bone; anchors.fill: parent; round: true } }
+                Title { id: name; maxLines: 1 }
+                Icon { icon: blocker.visible ? "expand_less" : "expand_more"; color: Theme.hint }
+            }
+            RowLayout {
+                Layout.topMargin: Theme.step
+                spacing: 0
+
+                MenuTile { text: "Profile"; icon: "person"; NewUIButtonStartPopup { popupId: "V2UserProfile" } }
+                MenuTile { text: "Favorites"; icon: "star"; NewUIButtonStartPopup { popupId: "V2FavoritePlacesPopup" } }
+                MenuTile { text: "Invite friends"; icon: "person_add"; target: popup; action: "OnPressInviteFriends" }
+                MenuTile { text: "Settings"; icon: "settings"; NewUIButtonStartPopup { popupId: "V2NotificationSettings" } }
+            }
+            DiscoverTiles {}
+            ColumnLayout {
+                spacing: 0
+
+                Divider {}
+                AboutRows {}
+                MenuRow { text: "Log out"; icon: "logout"; NewUIButtonStartPopup { popupId: "V2LogoutPopup" } }
+                MenuRow {
+                    text: "Delete account"; icon: "delete_forever"; danger: true
+                    NewUIButtonStartPopup { popupId: "V2DeleteAccountPopup" }
+                }
+            }
+        }
+        TouchBlocker { id: blocker; anchors.fill: parent; visible: false }
+        Tappable {
+            width: parent.width
+            height: sheet.loweredHeight - Theme.margin
+            label: "Show or hide the menu"
+            target: popup
+            action: "OnPressMenuDragRect"
+
+            PopupDragPanelController { id: dragPanel }
+            Panel {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: Theme.gap; width: Theme.largeIcon; height: Theme.step
+                round: true; color: Theme.disabled
+            }
+        }
+    }
+
+    Inbox { id: inbox; covered: sheet.loweredHeight - Theme.sheetRadius; coveredAtMost: menu.height }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+import QtQuick.Layouts
+import Tirvo
+import Kit
+
+// The menu entries about the app, for members and guests.
+ColumnLayout {
+    spacing: 0
+
+    MenuRow { text: "About"; icon: "info_outline"; NewUIButtonStartPopup { popupId: "V2AboutPopup" } }
+    MenuRow {
+        text: "Help"; icon: "help_outline"
+        NewUIButtonStartPopup { popupId: "V2WebViewPopup"; args: ["help.html", "Help"] }
+    }
+}

@@ -1,0 +1,73 @@
+#include "accounts/settings/user_menu_popup.h"
+
+#include "core/helpers/constants.h"
+#include "core/session/user_auth.h"
+#include "core/tracking/events_tracking_system.h"
+#include "engine/text/format.h"
+
+namespace {
+constexpr double SLIDE_SECONDS = 0.5;
+}
+
+void UserMenuPopup::Setup(const Args& args) {
+  inbox->Show(args.Get<NotificationInbox::Notifications>(1));
+  if (args.Count() == 0) return;
+  inbox->onEmptyWallOpened.Subscribe(this, &UserMenuPopup::Close);
+  Inject<IUserAuthSystem>()->OnLoggedOut.Subscribe(this, &UserMenuPopup::Close);
+  SetupMenu();
+  SetupHeader();
+}
+
+void UserMenuPopup::SetupMenu() {
+  menuDragSizeY = menuDragPanel->Rect().Height();
+  menuDragPanel->SetupAsStandalone(menuRect);
+  menuDragPanel->AddDragListener([this] { ShowMenuAnimation(true); }, [this] { ShowMenuAnimation(false); });
+  inbox->OnDragged().Subscribe(this, [this] {
+    if (isMenuShown) ShowMenuAnimation(false);
+  });
+}
+
+void UserMenuPopup::SetupHeader() {
+  const auto hideSkeleton = [this] { Objects::SetActive(userSkeleton, false); };
+  profileImage->onLoaded.Subscribe(this, hideSkeleton);
+  profileImage->onFailed.Subscribe(this, hideSkeleton);
+  userProfile->OnUpdate.Subscribe(this, &UserMenuPopup::UpdateProfile);
+  userProfile->OnLoad.Subscribe(this, [this](bool success) {
+    if (success) UpdateProfile();
+  });
+  UpdateProfile();
+}
+
+void UserMenuPopup::UpdateProfile() {
+  const auto user = userProfile->UserInfo();
+  if (!user) return;
+  nameText->SetText(IsBlank(user->name) ? "@" + user->handle : user->name);
+  Objects::SetActive(userSkeleton, true);
+  profileImage->Load(user->profilePicture);
+}
+
+void UserMenuPopup::OnEvent(QObject*, const QString&, const Arg& args) {
+  const auto received = args.Get<UserNotificationListEventArgs>();
+  if (received && !meClosingNow) inbox->Show(received->userNotificationListData);
+}
+
+void UserMenuPopup::ShowMenuAnimation(bool show) {
+  isMenuShown = show;
+  Objects::SetActive(menuTapBlocker, !show);
+  menuDragPanel->StopSpringingBack();
+  menuDragPanel->Rect().SetHeight(show ? menuDragSizeY : 2 * menuDragSizeY);
+  slide.Kill();
+  slide = Tweens::MoveY(menuRect, show ? 0 : -menuMinimizeSize, SLIDE_SECONDS, true)
+              .SetEase(show ? Ease::OutQuint : Ease::InQuint);
+}
+
+void UserMenuPopup::OnPressInviteFriends() {
+  Inject<IEventsTrackingSystem>()->TrackEvent(Constants::TRACK_EVENT_NAME_CLICKED_SHARE,
+                                              {{"ShareType", "Profile"}, {"ProfileId", userProfile->UserId()}});
+  uiSystem->ShowPopup(Constants::POPUP_NAME_USER_PROFILE_SHARE, false, {userProfile->UserInfo()});
+  Close();
+}
+
+QML_TYPE(UserMenuPopup)
+
+#include "moc_user_menu_popup.cpp"

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "accounts/settings/inbox/notification_inbox.h"
+#include "core/profile/i_user_profile.h"
+#include "core/screens/popup_drag_panel_controller.h"
+#include "core/screens/ui_popup_base.h"
+#include "engine/widgets/label.h"
+#include "ui/images/url_image.h"
+
+/// A member's menu, on a panel that slides over the inbox. Arguments: [opener, all notifications, new ones].
+class UserMenuPopup : public UIPopupBase, public ICustomEventListener {
+  Q_OBJECT
+  FIELD(NotificationInbox*, inbox)
+  FIELD(UrlImage*, profileImage)
+  FIELD(Label*, nameText)
+  FIELD(QQuickItem*, userSkeleton)
+  FIELD(QQuickItem*, menuRect)
+  FIELD(PopupDragPanelController*, menuDragPanel)
+  /// Active while the panel is lowered.
+  FIELD(QQuickItem*, menuTapBlocker)
+  /// How far the panel is lowered.
+  FIELD(double, menuMinimizeSize)
+
+ public:
+  void Setup(const Args& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  Q_INVOKABLE void OnPressInviteFriends();
+  Q_INVOKABLE void OnPressMenuDragRect() { ShowMenuAnimation(!isMenuShown); }
+
+ private:
+  void SetupMenu();
+  void SetupHeader();
+  void UpdateProfile();
+  void ShowMenuAnimation(bool show);
+
+  Inject<IUserProfile> userProfile;
+  Tween slide;
+  bool isMenuShown = true;
+  double menuDragSizeY = 0;
+};

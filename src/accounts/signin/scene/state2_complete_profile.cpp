@@ -1,0 +1,96 @@
+#include "accounts/signin/scene/state2_complete_profile.h"
+
+#include "core/helpers/constants.h"
+#include "core/screens/ui_popup_base.h"
+#include "ui/media/i_device_media.h"
+
+namespace {
+constexpr int SAVE_ATTEMPTS = 10;
+}
+
+void State2CompleteProfile::Enter(const Args& args) {
+  signUpType = args.Get<AuthSocialNetwork>(0).value_or(signUpType);
+}
+
+void State2CompleteProfile::OnPressedSelectAvatar() {
+  const Inject<IDeviceMedia> deviceMedia;
+  deviceMedia->OnGetLibraryPhoto.Once(this, [this](bool success, const List<QImage>& photos, const auto&) {
+    if (!success || photos.empty()) return uiSystem->ShowWarning("Unable to select Profile Picture");
+    userSignUpData.avatarIconTexture = photos.front();
+    userProfile->SetProfilePicture(photos.front());
+    avatarImage->SetTexture(photos.front());
+  });
+  deviceMedia->GetLibraryPhoto(false);
+}
+
+void State2CompleteProfile::OnPressBirthdayPicker() {
+  auto* picker = uiSystem->ShowPopup<ICustomEventSender>(Constants::POPUP_NAME_USER_BIRTHDAY_PICKER, false, {birthday});
+  if (picker) picker->SetOneListener(this);
+}
+
+void State2CompleteProfile::OnEvent(QObject*, const QString& evName, const Arg& args) {
+  static const QStringList lastSteps{PhoneEvents::SKIP_ADDING_PHONE_EVENT, "OnContactsUploaded", "SkipContactsRequest"};
+  if (evName == PhoneEvents::PHONE_NUMBER_VERIFIED_EVENT) {
+    uiSystem->ShowPopup(Constants::POPUP_NAME_REQUEST_CONTACTS, true, {this, "SKIP FOR NOW"});
+  } else if (lastSteps.contains(evName)) {
+    Run(CreateProfile());
+  } else if (const auto picked = args.Get<DatePickerArgs>()) {
+    birthday = BirthDate::ToSaved(picked->ToDate());
+    birthDateText->SetText(birthday);
+    birthDateText->SetColor(enteredColor);
+  }
+}
+
+void State2CompleteProfile::OnSaveClick() {
+  const QString name = fullnameInput->Text();
+  if (IsBlank(name)) return uiSystem->ShowWarning(AccountTexts::INVALID_FIRST_NAME);
+  if (name.size() <= Constants::MIN_NAME_LENGTH) return uiSystem->ShowWarning("Too small name");
+  if (!phoneNumber->IsEmpty() && !phoneNumber->Validate()) return uiSystem->ShowWarning(AccountTexts::INVALID_PHONE);
+  Run(SaveProfile());
+}
+
+Task State2CompleteProfile::SaveProfile() {
+  userSignUpData.name = fullnameInput->Text();
+  userSignUpData.birthdate = BirthDate::ToSaved(BirthDate::Parse(birthday));
+  userSignUpData.gender = genderSelector->Name();
+  if (!co_await Ask(&IUserAuthSystem::ValidateUserProfile, userSignUpData)) {
+    uiSystem->ShowWarning("some error in user profile");
+  } else if (signUpType == AuthSocialNetwork::Email && !phoneNumber->IsEmpty()) {
+    phoneNumber->Verify(this, true);
+  } else {
+    co_await CreateProfile();
+  }
+}
+
+Task State2CompleteProfile::CreateProfile() {
+  const auto busy = uiSystem->Busy();
+  bool saved = false;
+  if (co_await LoadProfile(false)) {
+    for (int attempt = 0; attempt < SAVE_ATTEMPTS && !saved; ++attempt) saved = co_await SaveBatch();
+  }
+  if (saved && co_await LoadProfile(true)) co_return stateMachine->Stop();
+  uiSystem->ShowWarning(AccountTexts::TRY_AGAIN);
+}
+
+Async<bool> State2CompleteProfile::LoadProfile(bool withPicture) {
+  userProfile->LoadNow(withPicture, false, false);
+  co_return co_await Next(userProfile->OnLoad);
+}
+
+Async<bool> State2CompleteProfile::SaveBatch() {
+  userProfile->SetProfilePicture(userSignUpData.avatarIconTexture);
+  const auto user = userProfile->UserInfo();
+  user->name = userSignUpData.name;
+  user->birthdate = userSignUpData.birthdate;
+  user->gender = userSignUpData.gender;
+  const List<Promise<>> saves{userProfile->SaveUserValue("name", PercentEncode(user->name)),
+                              userProfile->SaveUserValue("birthdate", user->birthdate),
+                              userProfile->SaveUserValue("gender", user->gender)};
+  bool allSaved = true;
+  for (const Promise<>& save : saves) allSaved = co_await save && allSaved;
+  co_return allSaved;
+}
+
+QML_TYPE(State2CompleteProfile)
+
+#include "moc_state2_complete_profile.cpp"

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "accounts/signin/states/sign_in_state.h"
+
+/// Takes an access code before the profile step. Arguments: [provider, its token] or [`Email`, e-mail, password].
+class State2OneTimeAccess : public SignInState {
+  Q_OBJECT
+  FIELD(InputField*, codeInput)
+
+ public:
+  Q_INVOKABLE void OnSubmitClick() { Run(Validate(codeInput->Text())); }
+  Q_INVOKABLE void OnCloseClick() { stateMachine->SetState(AuthorizationState::SignUp); }
+  Q_INVOKABLE void OnCodeCancel() { codeInput->Clear(); }
+
+ private:
+  void Enter(const Args& args) override;
+  Task Validate(QString code);
+
+  /// The sign-up in progress, which is handed on with the code after it.
+  Args signUp;
+};

@@ -1,0 +1,97 @@
+#include "accounts/account_steps.h"
+#include "accounts/settings/user_menu_popup.h"
+
+namespace {
+
+using Notifications = NotificationInbox::Notifications;
+using enum NotificationActionType;
+
+constexpr char MENU[] = "V3UserMenuPopup";
+
+Ref<UserNotificationData> Entry(NotificationActionType type, const QMap<QString, QString>& parameters = {}) {
+  return MakeRef(UserNotificationData{.notificationActionType = type, .text = "News", .parameters = parameters});
+}
+
+void Receive(Harness& app, UserMenuPopup* menu, const Notifications& notifications) {
+  menu->OnEvent(nullptr, "OnReceiveNewNotifications", UserNotificationListEventArgs{notifications});
+  app.Settle();
+}
+
+TEST(UserMenu, TheInboxFollowsWhatArrivesAndLowersTheMenuWhenDragged) {
+  Harness app({.user = Town::MAYA});
+  auto* menu = app.Open<UserMenuPopup>(MENU, {nullptr, Notifications()});
+  EXPECT_TRUE(app.Sees("No notifications yet."));
+  Receive(app, menu, Notifications(20, Entry(DisplayOnly)));
+  EXPECT_FALSE(app.Find("No notifications yet."));
+  EXPECT_TRUE(app.Sees("Tirvo"));
+
+  app.Drag({500, 1600}, {500, 2000}, 0.3, 1);
+  EXPECT_FALSE(app.Find("Log out"));
+  app.Tap("Show or hide the menu");
+  EXPECT_TRUE(app.Sees("Log out"));
+  app.Tap("Mark all as read");
+  EXPECT_EQ(app.http.Count("/ReadAll"), 1);
+}
+
+TEST(UserMenu, ARowOpensWhatItIsAbout) {
+  Harness app({.user = Town::MAYA});
+  const QString wall = Town::WallId("Corner Cup");
+  const QString chat = app.server.Call(Town::MAYA, "GET /v1/Conversations")[0]["id"].toString();
+  const QString home = app.server.Call(Town::MAYA, "GET /v1/Me/Communities")[0]["communityHomeId"].toString();
+  const std::pair<Ref<UserNotificationData>, QString> cases[] = {
+      {Entry(OpenFriendRequestsPage), "V2ProfileFriendsPanel"},
+      {Entry(OpenUserProfile, {{"userId", app.profile->Friends()[0]->id}}), "V2UserProfile"},
+      {Entry(OpenUserProfile), MENU},
+      {Entry(OpenWall, {{"wallId", wall}}), "Feed/V3FeedViewPopup"},
+      {Entry(OpenWall, {{"wallId", chat}, {"wallType", "FriendsConversation"}}), "V2ConversationsWall"},
+      {Entry(OpenHashtagPosts, {{"hashtag", "coffee"}}), "V2HashTagPostPopup"},
+      {Entry(CommunityNewExperience, {{"wallId", home}}), "Communities/Browse/V3CommunityBrowse"},
+      {Entry(CommunityNewExperience, {{"wallId", wall}}), MENU}};
+  for (const auto& [entry, screen] : cases) {
+    app.Open(MENU, {nullptr, Notifications{entry}});
+    QObject owner;
+    QString opened = MENU;
+    app.ui->onChangeFocus.Once(&owner, [&](const QString& id) { opened = id; });
+    app.Tap("News", 1);
+    EXPECT_EQ(opened, screen);
+    app.ui->CloseAllOpenedPopupsExceptHome(true, true);
+    app.Settle();
+  }
+}
+
+TEST(UserMenu, TheInboxScreenMarksTheSameNewsReadOnce) {
+  Harness app({.user = Town::MAYA});
+  const Notifications news{Entry(DisplayOnly)};
+  for (int visit = 0; visit < 2; ++visit) {
+    app.Open("V2UserHomeNotification", {nullptr, news, news});
+    app.Back();
+  }
+  EXPECT_EQ(app.http.Count("/ReadAll"), 1);
+}
+
+TEST(UserMenu, InvitingSharesACardWithTheProfileLink) {
+  Harness app({.user = Town::MAYA});
+  app.Open(MENU, {nullptr});
+  app.Tap("Invite friends");
+  EXPECT_FALSE(app.IsOpen(MENU));
+  app.Tap("Share");
+  ASSERT_EQ(app.platform.share.requests.size(), 1);
+  const QString text = app.platform.share.requests[0].text;
+  EXPECT_TRUE(text.startsWith("To get started in TIRVO: http"));
+  EXPECT_TRUE(text.contains("OpenUserProfile") && text.contains(app.profile->UserId()));
+}
+
+TEST(GuestMenu, LeadsToSignUpAndClosesForAMember) {
+  Harness app;
+  app.Open("V3GuestUserMenuPopup");
+  app.Tap("Sign up");
+  EXPECT_TRUE(app.Sees("Join Tirvo"));
+  app.Back();
+
+  app.Open("V3GuestUserMenuPopup");
+  app.SignIn();
+  app.Settle();
+  EXPECT_FALSE(app.IsOpen("V3GuestUserMenuPopup"));
+}
+
+}  // namespace
