@@ -22,6 +22,7 @@ Item {
 
     Button {
         id: menu
+        objectName: "Menu button"
         anchors { left: parent.left; top: parent.top; margins: Theme.margin }
         width: Theme.rowHeight
         height: width
@@ -65,6 +66,7 @@ Item {
     }
     RoundButton {
         id: plus
+        objectName: "Plus button"
         anchors.centerIn: dock
         size: Theme.rowHeight + Theme.margin
         icon: "add"

@@ -7,3 +7,38 @@ SCREEN("V3HomePanel") {
   app.SignIn();
   app.Step(4);
 }
+
+SCREEN("Tutorial/V3HomeTutorial") {
+  app.Open("Tutorial/V3HomeTutorial");
+  app.Step(3);
+  for (const char* page : {"walls", "posts", "chats"}) {
+    app.Shot(QString("Tutorial/V3HomeTutorial-") + page);
+    app.Tap("Next");
+  }
+}
+
+SCREEN("Tutorial/HomeTutorial") { app.Open("Tutorial/HomeTutorial"); }
+
+SCREEN("V2BuildNeedUpdatePopup") { app.Open("V2BuildNeedUpdatePopup", {BuildCompareResult::RecommendedUpdate}); }
+
+SCREEN("V2AboutPopup") { app.Open("V2AboutPopup"); }
+
+SCREEN("V2WebViewPopup") {
+  app.Open("V2WebViewPopup", {"help.html", "Help"});
+  app.Step(1.5);
+}
+
+SCREEN("V2StateLeaderboardPopup") {
+  app.Open("V2StateLeaderboardPopup");
+  app.Shot("V2StateLeaderboardPopup-running");
+  app.Back();
+  app.http.Alter("/Leaderboard", [](HttpResponse& reply) { reply.body.replace("false", "true"); });
+  app.Open("V2StateLeaderboardPopup");
+}
+
+SCREEN("V2MoreProfilePopup") { app.Open("V2MoreProfilePopup", {"someone"}); }
+
+SCREEN("V2MorePopup") {
+  app.SignIn();
+  app.Open("V2MorePopup");
+}

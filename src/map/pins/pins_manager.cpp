@@ -21,7 +21,14 @@ void PinsManager::OnStarted() {
   Run(FollowZoom(overlayPinsRoot, WrldMapHelper::IsOverlayVisibleZoom));
   map->onChangeView.Subscribe(this, &PinsManager::PlaceTemporaryPin);
   Inject<ISessionsManager>()->OnSessionAccepted.Subscribe(this, [this] { RefreshWallPins(true); });
+  Inject<IUserAuthSystem>()->OnCredentialsReceived.Subscribe(this, &PinsManager::OnCredentialsReceived);
   AllowOpenPins = true;
+}
+
+// Signing in starts no new session, yet a member sees more than a guest: chats, friends and communities.
+void PinsManager::OnCredentialsReceived() {
+  const bool wasGuest = std::exchange(isGuest, Inject<IUserAuthSystem>()->IsAnonymous());
+  if (wasGuest && !isGuest) RefreshWallPins(true);
 }
 
 Task PinsManager::FollowZoom(QQuickItem* layer, bool (*isVisibleZoom)()) {

@@ -34,6 +34,7 @@ class PinsManager : public Component, public IPinsManager, public ICustomEventLi
   void OnStarted() override;
 
  private:
+  void OnCredentialsReceived();
   Task FollowZoom(QQuickItem* layer, bool (*isVisibleZoom)());
   Task SendGetPinsRequest(bool landmarksOnly);
   void OpenWall(const PinEventArgs& tap) const;
@@ -42,6 +43,7 @@ class PinsManager : public Component, public IPinsManager, public ICustomEventLi
   List<Ref<WallData>> wallPinsData;
   WrldMapHelper::CornerValues corners;
   RequestHandle pinsRequest;
+  bool isGuest = false;
   UserLocationPin* userLocationPin = nullptr;
   WallActivityPin* temporaryPin = nullptr;
   LatLong temporaryPinPosition;

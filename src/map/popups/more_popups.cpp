@@ -1,0 +1,39 @@
+#include "map/popups/more_popups.h"
+
+#include "core/helpers/constants.h"
+#include "core/tracking/events_tracking_system.h"
+
+void MoreProfilePopup::Setup(const Args& args) {
+  userID = args.Text(0);
+  Log::Info("Open MoreProfilePopup with userID - " + userID);
+}
+
+void MoreProfilePopup::OnPressedReportUser() {
+  uiSystem->ShowPopup(Constants::POPUP_NAME_POPUP_USER_REPORT_USER, true, {userID});
+  Close();
+}
+
+void MorePopup::Setup(const Args&) {
+  const auto user = userProfile->UserInfo();
+  if (!user || IsBlank(user->name)) return uiSystem->ShowWarning("There is no internet connection or bad network");
+  userProfile->OnUpdate.Subscribe(this, &MorePopup::UpdateProfile);
+  UpdateProfile();
+}
+
+void MorePopup::UpdateProfile() {
+  nameLabel->SetText(userProfile->UserInfo()->name);
+  profileImage->Load(userProfile->UserInfo()->profilePicture);
+}
+
+void MorePopup::OnPressInviteFriends() {
+  const auto user = userProfile->UserInfo();
+  if (!user) return;
+  Inject<IEventsTrackingSystem>()->TrackEvent(Constants::TRACK_EVENT_NAME_CLICKED_SHARE,
+                                              {{"ShareType", "Profile"}, {"ProfileId", user->id}});
+  uiSystem->ShowPopup("V2UserProfileShare", false, {MakeRef<UserProfileData>(*user)});
+  Close();
+}
+
+QML_TYPE(MoreProfilePopup)
+QML_TYPE(MorePopup)
+#include "moc_more_popups.cpp"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/profile/i_user_profile.h"
+#include "core/screens/ui_popup_base.h"
+#include "engine/widgets/label.h"
+#include "ui/images/url_image.h"
+
+/// What can be done about another user. Arguments: [user id].
+class MoreProfilePopup : public UIPopupBase {
+  Q_OBJECT
+
+ public:
+  void Setup(const Args& args) override;
+  Q_INVOKABLE void OnPressedReportUser();
+  Q_INVOKABLE void OnPressedUnFriend() { Close(); }
+
+ private:
+  QString userID;
+};
+
+/// The user's name and picture, with the invitation of friends. It takes no arguments.
+class MorePopup : public UIPopupBase {
+  Q_OBJECT
+  FIELD(UrlImage*, profileImage)
+  FIELD(Label*, nameLabel)
+
+ public:
+  void Setup(const Args& args) override;
+  Q_INVOKABLE void OnPressInviteFriends();
+
+ private:
+  void UpdateProfile();
+
+  Inject<IUserProfile> userProfile;
+};

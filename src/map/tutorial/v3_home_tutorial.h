@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/screens/ui_popup_base.h"
+#include "engine/scroll/snap_pager.h"
+
+/// The pages that introduce the app, each with a picture over the map. `OnClosePopup` tells when it is over.
+class V3HomeTutorial : public UIPopupBase {
+  Q_OBJECT
+  FIELD(SnapPager*, horizontalScrollSnap)
+  /// One for each page.
+  LIST_FIELD(QQuickItem, mapOverlays)
+  OPTIONAL_FIELD(double, fadeInAnimationTime, 0.4)
+  OPTIONAL_FIELD(double, fadeOutAnimationTime, 0.2)
+
+ public:
+  void Setup(const Args& args) override;
+  Q_INVOKABLE void OnNextClicked();
+  Q_INVOKABLE void OnSkipClicked() { Close(); }
+
+ private:
+  void OnPageChanged(int page);
+  void FadeOverlay(int page, double opacity, double seconds);
+
+  int currentPage = -1;
+};
