@@ -4,7 +4,6 @@ import Tirvo
 import Kit
 
 Dialog {
-    padding: 0
     spacing: 0
     components: MoreProfilePopup { id: popup }
     footer: OutlinedButton { text: "Cancel"; target: popup; action: "Close" }

@@ -16,7 +16,7 @@ Page {
         Text {
             objectName: "WebViewObject"
             Layout.fillWidth: true
-            text: "<style>a { color: " + Theme.link + " }</style>" + web.html
+            text: "<style>a { color: " + Theme.link + " } p { margin-bottom: " + Theme.margin + "px }</style>" + web.html
             textFormat: Text.RichText
             wrapMode: Text.Wrap
             color: Theme.text

@@ -42,3 +42,8 @@ SCREEN("V2MorePopup") {
   app.SignIn();
   app.Open("V2MorePopup");
 }
+
+SCREEN("ToolTips/V3ToolTipIndicators") {
+  app.ui->ShowDetachedPopup("ToolTips/V3ToolTipIndicators");
+  app.Step(3);
+}

@@ -7,7 +7,7 @@
 #include "app/settings_loader.h"
 #include "core/storage/user_settings.h"
 #include "map/home/home_panel.h"
-#include "map/home/home_start_up.h"
+#include "map/tutorial/v3_tool_tip_indicators.h"
 #include "platform/preferences.h"
 
 namespace {
@@ -24,7 +24,7 @@ QByteArray PlainTile() {
 void SkipIntroduction() {
   auto settings = LocalStorage::Read<UserSettings>();
   if (std::exchange(settings.ShowOnboarding, true)) return;
-  settings.tooltipHistory.push_back(HomeStartUp::LEGEND_ID);
+  settings.tooltipHistory.push_back(V3ToolTipIndicators::ToolTipID);
   Inject<IPreferences>()->SetInt(HomePanel::HAS_CLICKED_PLUS_BTN, 1);
   settings.Save();
 }

@@ -7,6 +7,7 @@
 #include "core/storage/app_data.h"
 #include "core/storage/user_settings.h"
 #include "map/kit/map_view.h"
+#include "map/tutorial/v3_tool_tip_indicators.h"
 #include "platform/settings.h"
 
 namespace {
@@ -74,7 +75,8 @@ void HomeStartUp::FinishTutorial() {
 Task HomeStartUp::ShowLegendToGuest() {
   const Inject<IUserAuthSystem> userAuthSystem;
   if (!userAuthSystem->Credentials()) co_await Next(userAuthSystem->OnCredentialsReceived);
-  if (userAuthSystem->IsAnonymous() && !LocalStorage::Read<UserSettings>().tooltipHistory.Contains(LEGEND_ID)) {
+  const bool knowsLegend = LocalStorage::Read<UserSettings>().tooltipHistory.Contains(V3ToolTipIndicators::ToolTipID);
+  if (userAuthSystem->IsAnonymous() && !knowsLegend) {
     Inject<IUISystem>()->ShowDetachedPopup(Constants::POPUP_TOOL_TIP_INDICATORS);
   }
 }

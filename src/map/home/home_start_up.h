@@ -8,9 +8,6 @@ class HomeStartUp : public Component {
   Q_OBJECT
 
  public:
-  /// The legend's name in the history of tooltips.
-  static constexpr auto LEGEND_ID = "ToolTipIndicators";
-
   /// Whether the tutorial has been finished; false until this has started.
   bool IsOnboarded() const { return isOnboarded; }
 

@@ -9,8 +9,8 @@ class V3HomeTutorial : public UIPopupBase {
   FIELD(SnapPager*, horizontalScrollSnap)
   /// One for each page.
   LIST_FIELD(QQuickItem, mapOverlays)
-  OPTIONAL_FIELD(double, fadeInAnimationTime, 0.4)
-  OPTIONAL_FIELD(double, fadeOutAnimationTime, 0.2)
+  OPTIONAL_FIELD(double, fadeInAnimationTime, 0.25)
+  OPTIONAL_FIELD(double, fadeOutAnimationTime, 0.3)
 
  public:
   void Setup(const Args& args) override;

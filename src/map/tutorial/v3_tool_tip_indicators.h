@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/screens/ui_popup_base.h"
+
+/// The legend of the categories that colour the pins. Once closed it never opens on this device again.
+class V3ToolTipIndicators : public UIPopupBase {
+  Q_OBJECT
+  FIELD(QQmlComponent*, categoryTogglePrefab)
+  FIELD(QQuickItem*, categoryToggleContent)
+
+ public:
+  /// Its name in the history of tooltips.
+  static constexpr auto ToolTipID = "ToolTipIndicators";
+
+  void Setup(const Args& args) override;
+  void Close() override;
+};
