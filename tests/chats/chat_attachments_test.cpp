@@ -7,7 +7,10 @@
 namespace {
 
 struct ChatAttachments : testing::Test {
-  void SetUp() override { chat = Chats::Open(app, Chats::SAIL); }
+  void SetUp() override {
+    app.platform.location.position = {40.75, -73.98};
+    chat = Chats::Open(app, Chats::SAIL);
+  }
 
   void Attach(const QString& source) {
     app.Tap("Attach");
@@ -17,6 +20,10 @@ struct ChatAttachments : testing::Test {
   Ref<PostData> Send() {
     app.Tap("Send", 2);
     return Chats::Messages(app, *chat)[0];
+  }
+
+  QQuickItem* NewestPhoto() {
+    return std::ranges::min(app.FindAll("Photo"), {}, [this](QQuickItem* photo) { return app.PointOf(photo).y(); });
   }
 
   Harness app;
@@ -39,11 +46,11 @@ TEST_F(ChatAttachments, PhotosGoOutInOrderAndOpenInTheViewer) {
   EXPECT_FALSE(HasPosition(message->geoPointTag));
 
   app.http.Refuse("GET " + QUrl(message->attachments[1]->url).path(), 404);
-  app.Tap("Photo");
+  app.Tap(NewestPhoto());
   EXPECT_TRUE(app.StepUntil([&] { return !app.ui->IsLockedUI(); }));
   EXPECT_FALSE(app.IsOpen("V2FullScreenViewer"));
   app.http.ClearRules();
-  app.Tap("Photo");
+  app.Tap(NewestPhoto());
   EXPECT_TRUE(app.StepUntil([&] { return app.IsOpen("V2FullScreenViewer"); }));
 }
 
@@ -85,7 +92,7 @@ TEST_F(ChatAttachments, APlaceIsSentOnceAndShownWhenTapped) {
 
   map->SetPosition(Chats::PlaceOf(app, *chat)->indicatorPosition->ToLatLong(), false);
   app.Step(1);
-  app.Tap("Photo", 5);
+  app.Tap(NewestPhoto(), 5);
   EXPECT_TRUE(app.Sees("Back to the chat"));
   EXPECT_TRUE(IsSamePlace(GeoPointData::From(map->GetWrldGeoPosition()), pizzeria));
 }

@@ -22,6 +22,8 @@ SCREEN("V3ConversationsList") {
 SCREEN("V2ConversationsWall") {
   Chats::Open(app, Chats::PIZZA);
   Chats::ScrollBackTo(app, "You started a chat pin.");
+  app.Wheel(app.Centre(), 2);
+  app.Settle();
   app.Shot("V2ConversationsWall-start");
   app.Tap("Newest messages", 2);
   app.Tap("Show on map", 4);

@@ -59,6 +59,7 @@ inline void ScrollBackTo(Harness& app, const QString& text) {
     app.Step(0.3);
   }
   app.Settle();
+  EXPECT_TRUE(app.Sees(text));
 }
 
 /// Puts a photo of each colour into the device's gallery.

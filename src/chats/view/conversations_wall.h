@@ -100,6 +100,7 @@ class ConversationsWall : public WallPopupBase,
   QString downContinuationToken;
   QString upContinuationToken;
   bool postsCreated = false;
+  bool missedScrollEnd = false;
   bool openSettings = false;
   Routine showPostRoutine;
   Routine refreshChat;

@@ -14,8 +14,10 @@ void ConversationsWall::PullToRefresh() {
 }
 
 void ConversationsWall::ReachedScrollEnd() {
-  if (History().ReachedChatStart() || History().IsEmpty() || ignoreScrollMove) return;
-  Run(RequestPostsInfo(Down, downContinuationToken, true));
+  if (History().ReachedChatStart() || History().IsEmpty()) return;
+  // The list tells this only once, so it is kept for the end of a pause.
+  missedScrollEnd = ignoreScrollMove;
+  if (!ignoreScrollMove) Run(RequestPostsInfo(Down, downContinuationToken, true));
 }
 
 Task ConversationsWall::RequestPostsInfo(WallPostsDirection direction, QString continuationToken,
@@ -42,6 +44,7 @@ Async<bool> ConversationsWall::ReceivePage(RequestBuilder request, WallPostsDire
     refreshChat.Stop();
     refreshChat = After(REFRESH_INTERVAL, [this] { Run(RequestPostsInfo(Up, upContinuationToken, false)); });
   } else {
+    missedScrollEnd = false;
     ReportFailure(page.Error());
     page.Error().StatusCode == NOT_FOUND ? ShowLeftChatNoticePopup()
                                          : uiSystem->ShowMessage("Cannot get posts for this wall");
@@ -91,7 +94,12 @@ void ConversationsWall::SetLoadingNewerPostsIndicatorVisibility(bool visible, bo
 }
 
 void ConversationsWall::ResumePagingAfter(double seconds) {
-  After(seconds, [this] { ignoreScrollMove = false; });
+  After(seconds, [this] {
+    ignoreScrollMove = false;
+    const RecyclableScrollRect* list = messages->View();
+    if (std::exchange(missedScrollEnd, false) && list->ScrollPosition() + 1 >= list->MaxScrollPosition())
+      ReachedScrollEnd();
+  });
 }
 
 int ConversationsWall::DeletePostsFrom(WallPostsDirection direction) {
