@@ -38,7 +38,9 @@ Page {
                 topInset: tabs.height + categories.height
                 emptyText: "No posts in this part of the map yet."
 
-                V3ExploreCategorizedPostsBlock { id: areaBlock; view: area; blockType: "Area"; postsRequestManager: areaPosts }
+                V3ExploreCategorizedPostsBlock {
+                    id: areaBlock; view: area; blockType: "Area"; postsRequestManager: areaPosts
+                }
                 PostsRequestManager {
                     id: areaPosts
                     getUserPostsRequest: Api.path("/v{version}/Area/Posts"); canFetchAtPullToRefresh: true
@@ -50,7 +52,9 @@ Page {
                 emptyIcon: "people"; emptyText: "Your friends' posts will show up here."
                 emptyActions: TonalButton { text: "Find friends"; target: friendsBlock; action: "OpenSuggestedFriends" }
 
-                V3ExploreFriendsPostsBlock { id: friendsBlock; view: friends; blockType: "Friends"; postsRequestManager: friendsPosts }
+                V3ExploreFriendsPostsBlock {
+                    id: friendsBlock; view: friends; blockType: "Friends"; postsRequestManager: friendsPosts
+                }
                 PostsRequestManager { id: friendsPosts; getUserPostsRequest: Api.path("/v{version}/Me/Friends/Posts") }
             }
             CommunityList {

@@ -14,6 +14,9 @@ Dialog {
         IconDisc { id: pin; iconColor: Theme.white }
         Body { id: address; maxLines: 2 }
     }
-    PrimaryButton { Layout.topMargin: Theme.gap; icon: "near_me"; text: "Go to location"; target: popup; action: "OnGoToLocationClicked" }
+    PrimaryButton {
+        Layout.topMargin: Theme.gap; icon: "near_me"; text: "Go to location"; target: popup
+        action: "OnGoToLocationClicked"
+    }
     OutlinedButton { icon: "open_in_new"; text: "Open in maps"; target: popup; action: "OnOpenMap" }
 }

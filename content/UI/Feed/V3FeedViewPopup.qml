@@ -8,7 +8,7 @@ Page {
     showsHeader: false
     components: V3FeedViewPopup {
         id: popup
-        scrollRect: list; skeletonGo: skeleton.cell
+        scrollRect: list; skeletonGo: skeleton.cell; backKey: key
         canFetchAtScrollEnd: true; canFetchAtPullToRefresh: true
         minimizedHeight: Theme.headerHeight; maximizer: handle
         feedItemTextTemplate: TextPage { overlay: over; PostOverlay { id: over } }
@@ -18,7 +18,14 @@ Page {
         feedLoadingPostTemplate: LoadingPage {}
     }
     overlay: [
-        RecyclingList { id: list; anchors.fill: parent; paged: true; alwaysBounces: true },
+        RecyclingList {
+            id: list
+            anchors.fill: parent
+            paged: true; alwaysBounces: true
+
+            // Inside the list, so that a minimized feed leaves the key to the screen under it.
+            BackKeyHandler { id: key }
+        },
         LoadingPage { id: skeleton; anchors.fill: parent },
         Panel {
             id: handle

@@ -21,7 +21,8 @@ Sheet {
         },
         BlockPages {
             id: pages
-            blocks: [wallBlock, experiencesBlock, communitiesBlock]; selector: tabs.selector; horizontalScrollSnap: pager
+            blocks: [wallBlock, experiencesBlock, communitiesBlock]; selector: tabs.selector
+            horizontalScrollSnap: pager
         },
         MapMarker { id: marker; marker: pin }
     ]
@@ -54,7 +55,9 @@ Sheet {
             PlaceHeading {
                 id: heading
                 width: parent.width
-                IconButton { id: back; visible: false; icon: "arrow_back"; label: "Back"; target: popup; action: "Close" }
+                IconButton {
+                    id: back; visible: false; icon: "arrow_back"; label: "Back"; target: popup; action: "Close"
+                }
             }
             BlockTabs {
                 id: tabs

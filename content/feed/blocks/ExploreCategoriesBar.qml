@@ -16,7 +16,8 @@ Item {
     V3ExploreWallCategoriesBar {
         id: bar
         mainRectTransform: root; categoriesScrollContent: row; categoriesToggleGroup: group
-        leftViewPortOffsetWhileFixed: Theme.touch; leftPaddingWhileFixed: Theme.gap; rightPaddingWhileFixed: Theme.margin
+        leftViewPortOffsetWhileFixed: Theme.touch; leftPaddingWhileFixed: Theme.gap
+        rightPaddingWhileFixed: Theme.margin
         exploreWallCategoryTemplateText: Chip {
             id: all
             target: allItem; action: "OnClicked"
@@ -28,7 +29,9 @@ Item {
             implicitHeight: Theme.touch
             label: text; target: item; action: "OnClicked"
 
-            V3ExploreWallSingleCategoryController { id: item; categoryToggle: chip; categoryIcon: glyph; gradient: pill }
+            V3ExploreWallSingleCategoryController {
+                id: item; categoryToggle: chip; categoryIcon: glyph; gradient: pill
+            }
             Panel {
                 id: pill
                 anchors.verticalCenter: parent.verticalCenter

@@ -45,9 +45,14 @@ ColumnLayout {
                 implicitWidth: Theme.touch; implicitHeight: Theme.touch
                 label: "Favorite"; target: header; action: "OnPressedToggleToFavorites"
 
-                Icon { anchors.centerIn: parent; icon: star.isOn ? "star" : "star_border"; color: star.isOn ? Theme.warning : Theme.text }
+                Icon {
+                    anchors.centerIn: parent; icon: star.isOn ? "star" : "star_border"
+                    color: star.isOn ? Theme.warning : Theme.text
+                }
             }
-            IconButton { icon: "directions"; label: "Open in maps"; target: header; action: "OnPressedExternalLocation" }
+            IconButton {
+                icon: "directions"; label: "Open in maps"; target: header; action: "OnPressedExternalLocation"
+            }
         },
         ScrollRow { id: pois; visible: false; spacing: Theme.step }
     ]

@@ -13,7 +13,9 @@ BlockList {
     emptyIcon: "photo_library"; emptyText: "No posts here yet."
     cellTemplate: AttachmentThumbnail {}
     textCellTemplate: TextThumbnail {}
-    list { gridConstraint: columns; cellSize: Qt.size(cellWidth, cellWidth * 4 / 3); spacing: gutter; crossSpacing: gutter }
+    list {
+        gridConstraint: columns; cellSize: Qt.size(cellWidth, cellWidth * 4 / 3); spacing: gutter; crossSpacing: gutter
+    }
     skeleton: Grid {
         columns: grid.columns
         spacing: grid.gutter

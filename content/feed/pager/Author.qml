@@ -18,7 +18,9 @@ Tappable {
 
     Avatar { id: avatar; anchors.verticalCenter: parent.verticalCenter; size: Theme.largeIcon }
     ColumnLayout {
-        anchors { left: avatar.right; leftMargin: Theme.gap; right: parent.right; verticalCenter: parent.verticalCenter }
+        anchors {
+            left: avatar.right; leftMargin: Theme.gap; right: parent.right; verticalCenter: parent.verticalCenter
+        }
         spacing: 0
 
         Strong { id: name; maxLines: 1; color: author.dark ? Theme.white : Theme.text }

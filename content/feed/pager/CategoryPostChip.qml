@@ -20,7 +20,9 @@ Item {
         anchors.fill: media
 
         Rectangle { anchors.fill: parent; color: Theme.softWhite }
-        Secondary { id: words; anchors.centerIn: parent; width: parent.width - Theme.margin; centered: true; maxLines: 7 }
+        Secondary {
+            id: words; anchors.centerIn: parent; width: parent.width - Theme.margin; centered: true; maxLines: 7
+        }
     }
     Panel {
         id: foot

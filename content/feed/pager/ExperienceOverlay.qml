@@ -16,7 +16,8 @@ Overlay {
         feedAnimatorController: overlay.animator; addressLinkHandler: overlay.links
         profileIcon: overlay.author.avatar; userName: overlay.author.name; postDateLabel: overlay.author.age
         likeToggle: overlay.like; likesCount: overlay.likes; repliesCount: overlay.comments
-        categoryBg: overlay.disc; categoryIcon: overlay.disc.picture; titleText: overlay.title; addressColor: Theme.white
+        categoryBg: overlay.disc; categoryIcon: overlay.disc.picture; titleText: overlay.title
+        addressColor: Theme.white
         postText: overlay.words; postTextGo: overlay.textBlock; readMoreLessButton: overlay.readMore
         rsvp: rsvp; circleVisibilityGo: circles; moreDetailsButton: more
         communityTitle: name; communityBg: pill; communityImage: picture
@@ -41,8 +42,12 @@ Overlay {
             implicitHeight: Theme.touch
             target: experience; action: "OpenCommunityHome"
 
-            Panel { id: pill; y: (parent.height - height) / 2; width: parent.width; height: Theme.chipHeight; round: true }
-            Avatar { id: picture; x: Theme.step; y: (parent.height - height) / 2; size: 6 * Theme.step; placeholder: "groups" }
+            Panel {
+                id: pill; y: (parent.height - height) / 2; width: parent.width; height: Theme.chipHeight; round: true
+            }
+            Avatar {
+                id: picture; x: Theme.step; y: (parent.height - height) / 2; size: 6 * Theme.step; placeholder: "groups"
+            }
             Strong {
                 id: name
                 anchors.verticalCenter: parent.verticalCenter
@@ -62,8 +67,12 @@ Overlay {
             implicitHeight: Theme.chipHeight
             target: experience; action: "OpenAttendeesList"
 
-            Icon { anchors.verticalCenter: parent.verticalCenter; icon: "people"; size: Theme.smallIcon; color: Theme.white }
-            Secondary { id: peopleText; anchors.verticalCenter: parent.verticalCenter; x: Theme.icon; color: Theme.white }
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter; icon: "people"; size: Theme.smallIcon; color: Theme.white
+            }
+            Secondary {
+                id: peopleText; anchors.verticalCenter: parent.verticalCenter; x: Theme.icon; color: Theme.white
+            }
         },
         Secondary { id: joinHint; text: "Join the community to take part."; color: Theme.softWhite },
         RowLayout {
@@ -71,12 +80,15 @@ Overlay {
 
             Loading { id: statusBone; implicitHeight: Theme.chipHeight }
             PrimaryButton { id: join; small: true; text: "Join community"; target: experience; action: "JoinCommunity" }
-            PrimaryButton { id: answer; small: true; icon: "event"; text: "RSVP"; target: experience; action: "OpenRSVPPanel" }
+            PrimaryButton {
+                id: answer; small: true; icon: "event"; text: "RSVP"; target: experience; action: "OpenRSVPPanel"
+            }
             TonalButton { id: status; small: true; icon: "check"; target: experience; action: "OpenRSVPPanel" }
             PlainButton {
                 id: more
                 opacity: 1 - overlay.animator.expansion; enabled: overlay.animator.expansion === 0
-                small: true; text: "More details"; textColor: Theme.white; target: experience; action: "OnReadMoreClicked"
+                small: true; text: "More details"; textColor: Theme.white; target: experience
+                action: "OnReadMoreClicked"
             }
         }
     ]

@@ -20,5 +20,7 @@ Panel {
         Bone { width: Theme.screenWidth / 2 }
         Bone { width: Theme.screenWidth * 0.7 }
     }
-    MediaButton { x: Theme.gap; y: Theme.margin; icon: "arrow_back"; label: "Back"; target: cell; action: "OnCloseClicked" }
+    MediaButton {
+        x: Theme.gap; y: Theme.margin; icon: "arrow_back"; label: "Back"; target: cell; action: "OnCloseClicked"
+    }
 }

@@ -30,7 +30,10 @@ Item {
     V3FeedAddressLinkHandler { id: links; titleText: title }
 
     Scrim { atTop: true; height: 2 * Theme.headerHeight; opacity: 0.6 }
-    Scrim { height: details.height + 5 * Theme.touch; endColor: Theme.alpha(Theme.black, 0.95); opacity: 1 - animator.minimization }
+    Scrim {
+        height: details.height + 5 * Theme.touch; endColor: Theme.alpha(Theme.black, 0.95)
+        opacity: 1 - animator.minimization
+    }
     Panel { anchors.fill: parent; visible: opacity > 0; opacity: animator.expansion; color: Theme.scrim }
 
     MediaButton {
@@ -86,7 +89,9 @@ Item {
                     height: Math.min(words.height, (4 + 16 * animator.expansion) * 1.3 * Theme.bodySize)
                     content: words
 
-                    Body { id: words; width: parent.width; maxLines: animator.expansion > 0 ? 0 : 3; color: Theme.white }
+                    Body {
+                        id: words; width: parent.width; maxLines: animator.expansion > 0 ? 0 : 3; color: Theme.white
+                    }
                 }
                 Tappable {
                     id: readMore
@@ -115,7 +120,9 @@ Item {
                 icon: "chat_bubble_outline"; iconSize: overlay.actionIcon; iconColor: Theme.white
                 label: "Comments"; target: overlay.panel; action: "OnCommentsClick"
             }
-            Caption { id: comments; y: Theme.touch - Theme.gap; width: parent.width; centered: true; color: Theme.white }
+            Caption {
+                id: comments; y: Theme.touch - Theme.gap; width: parent.width; centered: true; color: Theme.white
+            }
         }
         Action {
             place: 2

@@ -12,7 +12,8 @@ Overlay {
         feedAnimatorController: overlay.animator; addressLinkHandler: overlay.links
         profileIcon: overlay.author.avatar; userName: overlay.author.name; postDateLabel: overlay.author.age
         likeToggle: overlay.like; likesCount: overlay.likes; repliesCount: overlay.comments
-        categoryBg: overlay.disc; categoryIcon: overlay.disc.picture; titleText: overlay.title; addressColor: Theme.white
+        categoryBg: overlay.disc; categoryIcon: overlay.disc.picture; titleText: overlay.title
+        addressColor: Theme.white
         postText: overlay.words; postTextGo: overlay.textBlock; readMoreLessButton: overlay.readMore
     }
 }

@@ -4,7 +4,7 @@
 
 void BlockPages::OnCreated() {
   if (const int friends = PageOf(BlockType::Friends); friends >= 0 && Inject<IUserAuthSystem>()->IsAnonymous()) {
-    Objects::Remove(blocks[friends]->Item());
+    blocks[friends]->SetActive(false);
     blocks.RemoveAt(friends);
   }
   selector->OnExploreSelectorClickedAction.Subscribe(this, &BlockPages::GoToPage);

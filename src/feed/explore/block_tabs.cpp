@@ -13,7 +13,7 @@ void V3ExploreWallBlockTypeSelector::OnCreated() {
     tab->onTapped.Subscribe(this, [=, this] { OnExploreSelectorClicked(type); });
     if (type == BlockType::Friends && Inject<IUserAuthSystem>()->IsAnonymous()) {
       toggles.Remove(tab);
-      Objects::Remove(tab->Item());
+      tab->SetActive(false);
     }
   }
 }

@@ -17,6 +17,7 @@ bool BeginsWith(const List<Ref<PostData>>& posts, const List<Ref<PostData>>& sta
 
 void V3FeedViewPopup::Setup(const Args& args) {
   canvasHeight = Screen::Height();
+  backKey->onPressed.Subscribe(this, &V3FeedViewPopup::OnBack);
   skeletonGo->SetOneListener(this);
   skeletonGo->SetActive(true);
   Inject<IEventsTrackingSystem>()->TrackUserEvent(Constants::TRACK_EVENT_NAME_CLICKED_FEED_VIEW);
@@ -135,7 +136,6 @@ void V3FeedViewPopup::Leave() { StaysOpen() ? Minimize(1, false) : OnCloseClicke
 
 void V3FeedViewPopup::OnBack() {
   const int index = scrollRect->CurrentPage();
-  if (!Objects::IsActiveSelf(scrollRect)) return Close();
   V3FeedBasePost* page = PostPage(index, scrollRect->GetCellAtIndex(index).cell);
   page ? page->FrontPanel()->OnBackClick() : Leave();
 }

@@ -2,6 +2,7 @@
 
 #include "core/data/feed_view_event_args.h"
 #include "core/events/custom_event.h"
+#include "core/screens/back_key.h"
 #include "core/screens/ui_popup_base.h"
 #include "feed/pager/feed_pages.h"
 #include "ui/list/recyclable_scroll_rect.h"
@@ -21,6 +22,7 @@ class V3FeedViewPopup : public UIPopupBase,
   FIELD(QQmlComponent*, experienceItemTextTemplate)
   FIELD(QQmlComponent*, experienceItemAttachmentTemplate)
   FIELD(QQmlComponent*, feedLoadingPostTemplate)
+  FIELD(BackKeyHandler*, backKey)
   FIELD(bool, canFetchAtScrollEnd)
   FIELD(bool, canFetchAtPullToRefresh)
 

@@ -1,0 +1,163 @@
+#include "core/helpers/popup_paths.h"
+#include "core/map/i_pins_manager.h"
+#include "core/profile/i_user_profile.h"
+#include "feed/explore/block_pages.h"
+#include "feed/explore/v3_explore_wall_categories_bar.h"
+#include "support/stage.h"
+#include "support/town_feed.h"
+#include "walls/attachments/attachment_carousel.h"
+
+namespace {
+constexpr auto EXPLORE = Constants::POPUP_NAME_WALL_EXPLORE_NEARBY;
+constexpr auto LOCATION = Constants::POPUP_LOCATION_VIEW;
+
+V3BaseBlock* CurrentBlock(Harness& app) { return app.All<BlockPages>().back()->Current(); }
+bool IsFavorite(Harness& app) { return qobject_cast<Toggle*>(app.Find("Favorite"))->IsOn(); }
+
+TEST(Explore, LoadsEachPageOnceAndOpensTheFeedOnAThumbnail) {
+  Harness app({.user = Town::MAYA});
+  app.Open(EXPLORE, {BlockType::Communities});
+  EXPECT_TRUE(app.SeesSoon("Alder Runners"));
+  EXPECT_EQ(app.http.Count("/Area/Posts"), 0);
+  app.Drag({100, 1000}, {900, 1000});
+  EXPECT_EQ(app.http.Count("/Me/Friends/Posts"), 1);
+  for (const char* tab : {"Area", "Friends", "Area"}) app.Tap(tab);
+  EXPECT_EQ(app.http.Count("/Area/Posts"), 1);
+  EXPECT_EQ(app.http.Last("/Area/Posts").Query("category"), "254");
+
+  const int firstPage = CurrentBlock(app)->ItemsCount();
+  app.Tap(CurrentBlock(app)->ScrollRect()->GetCellAtIndex(4).transform.Get(), 1);
+  ASSERT_EQ(app.Top(), Constants::POPUP_FEED_VIEW);
+  auto* pages = Objects::GetComponentsInChildren<RecyclableScrollRect>(app.ui->CurrentPopup()->Item()).front();
+  EXPECT_EQ(pages->CurrentPage(), 4);
+  pages->ScrollToCell(firstPage - 1, true, true, 10);
+  app.Settle();
+  EXPECT_GT(CurrentBlock(app)->ItemsCount(), firstPage);
+  EXPECT_GT(dynamic_cast<IDataSource*>(app.ui->CurrentPopup())->ItemsCount(), firstPage + 1);
+  app.Back();
+  EXPECT_EQ(app.Top(), EXPLORE);
+
+  const RectTransform tab(app.Find("Friends"));
+  const double resting = tab.ScreenPosition().y();
+  SwipeUp(app);
+  EXPECT_GT(tab.ScreenPosition().y(), resting + tab.Height());
+  app.Tap("Scroll to top", 2);
+  EXPECT_EQ(tab.ScreenPosition().y(), resting);
+  app.Back();
+  EXPECT_EQ(app.Top(), Constants::POPUP_NAME_HOMEPANEL);
+}
+
+TEST(Explore, AGuestHasNoFriendsPageAndAFailedFirstPageIsTold) {
+  Harness app;
+  app.http.Refuse("/Area/Posts");
+  app.Open(EXPLORE);
+  EXPECT_TRUE(app.SeesSoon("Cannot get posts data"));
+  EXPECT_TRUE(app.Sees("No posts in this part of the map yet."));
+  EXPECT_FALSE(app.Find("Friends"));
+  app.Drag({900, 1000}, {100, 1000});
+  EXPECT_TRUE(app.SeesSoon("Alder Runners"));
+
+  SwipeDown(app);
+  EXPECT_EQ(app.http.Last("/PublicCommunities").Query("direction"), "1");
+  QObject owner;
+  QString opened;
+  app.ui->onChangeFocus.Once(&owner, [&](const QString& id) { opened = id; });
+  app.Tap("Alder Runners");
+  EXPECT_EQ(opened, Constants::POPUP_COMMUNITIES_BROWSE);
+}
+
+TEST(Explore, TheCategoriesBarCentresItselfAndMovesToTheLeft) {
+  Harness app;
+  QQuickItem* item = LoadQml("import \"qrc:/content/feed/blocks\"\nExploreCategoriesBar { y: 600; width: 1080 }",
+                             Objects::Find("ModalPanel"));
+  auto* bar = Objects::GetComponent<V3ExploreWallCategoriesBar>(item);
+  EXPECT_EQ(bar->Initialize(PostCategoryType::Food), PostCategoryType::None);
+  EXPECT_EQ(item->opacity(), 0);
+  app.Settle();
+  const auto left = [&] {
+    return RectTransform(Objects::GetComponentsInChildren<Toggle>(item).front()).ScreenRect().left();
+  };
+  const double unselected = left();
+  app.Tap("Fun");
+  const double centred = left();
+  EXPECT_LT(centred, unselected);
+  app.Shot("ExploreCategoriesBar");
+
+  bar->SetViewPortLeftPadding(7, true);
+  EXPECT_EQ(left(), 132 + 24);
+  bar->SetViewPortLeftPadding(0.3, false);
+  bar->ReachedTarget();
+  EXPECT_EQ(left(), centred);
+}
+
+TEST(LocationPage, ShowsCardsThatPageRefreshAndOpenTheViewer) {
+  Harness app({.user = Town::MAYA});
+  const QString wallId = Town::WallId("Corner Cup");
+  QJsonArray photos;
+  for (const QJsonValue post : app.server.Call(Town::MAYA, "GET /v1/Walls/" + wallId + "/Posts")["data"].toArray()) {
+    if (post["attachments"].toArray().size() == 3) photos = {post};
+  }
+  app.http.Answer("/Posts\\?.*category=1", QJsonDocument(QJsonObject{{"data", photos}}).toJson(), 200, 1);
+  app.Open(LOCATION, {wallId, BlockType::Wall});
+  EXPECT_TRUE(app.Sees("Espresso bar"));
+  EXPECT_TRUE(Inject<IPinsManager>()->DontRefresh);
+
+  AttachmentCarousel* carousel = app.All<AttachmentCarousel>().front();
+  EXPECT_EQ(carousel->Pager()->PageCount(), 4);
+  app.Drag({900, 400}, {200, 400});
+  EXPECT_EQ(carousel->CurrentPage(), 1);
+  app.Tap(QPointF(500, 400));
+  EXPECT_EQ(app.Top(), Constants::POPUP_NAME_POPUP_FULLSCREEN_VIEWER);
+  app.Back();
+
+  app.Drag({400, 700}, {400, 100}, 0.3, 1);
+  EXPECT_GT(app.http.Count(wallId + "/Posts.*direction=1"), 0);
+  EXPECT_GT(CurrentBlock(app)->ItemsCount(), 1);
+  app.Tap("Back");
+  EXPECT_FALSE(app.IsOpen(LOCATION));
+  EXPECT_FALSE(Inject<IPinsManager>()->DontRefresh);
+}
+
+TEST(LocationPage, TheFavouriteToggleEndsAsTheServerSays) {
+  Harness app({.user = Town::MAYA});
+  const QString wallId = Town::WallId("Town Library");
+  auto& favorites = app.profile->FavoriteWallData();
+  app.Open(LOCATION, {wallId});
+  app.http.Refuse("POST .*/Favorites", 500, 1);
+  app.Tap("Favorite");
+  EXPECT_TRUE(app.Sees("Cannot Add wall to favorite"));
+  EXPECT_FALSE(IsFavorite(app));
+
+  app.http.Hold("POST .*/Favorites");
+  app.Tap("Favorite");
+  app.Back();
+  app.http.ReleaseHeld();
+  app.Step();
+  app.Open(LOCATION, {wallId});
+  EXPECT_TRUE(favorites.contains(wallId));
+  EXPECT_TRUE(IsFavorite(app));
+  app.Tap("Favorite");
+  EXPECT_FALSE(favorites.contains(wallId));
+
+  while (favorites.size() < 16) favorites.insert(NewGuid(), {});
+  app.Tap("Favorite");
+  EXPECT_TRUE(app.SeesSoon("Reached maximum favorite walls limit"));
+  EXPECT_FALSE(IsFavorite(app));
+}
+
+TEST(LocationPage, WorksWithoutItsWallAndSendsAGuestToSignUp) {
+  Harness app;
+  app.http.Refuse("GET /v1/Walls/[^/]*$");
+  app.Open(LOCATION, {Town::WallId("Corner Cup")});
+  EXPECT_TRUE(app.Sees("Cannot get data for this wall"));
+  EXPECT_GT(CurrentBlock(app)->ItemsCount(), 0);
+  app.Tap("Open in maps");
+  EXPECT_TRUE(app.platform.device.openedUrls.empty());
+
+  auto* star = qobject_cast<Toggle*>(app.Find("Favorite"));
+  app.Tap(star);
+  EXPECT_FALSE(star->IsOn());
+  EXPECT_EQ(app.http.Count("POST .*/Favorites"), 0);
+  EXPECT_TRUE(app.SeesSoon("Sign up"));
+}
+}  // namespace
