@@ -21,7 +21,7 @@ Dialog {
             Secondary { text: "Sign up to post, make friends and chat." }
         }
     }
-    DiscoverTiles { Layout.topMargin: Theme.step }
+    DiscoverTiles { menuPopup: popup; Layout.topMargin: Theme.step }
     Divider { Layout.bottomMargin: -Theme.wideGap }
     AboutRows {}
 }

@@ -58,7 +58,11 @@ Sheet {
                 MenuTile { text: "Invite friends"; icon: "person_add"; target: popup; action: "OnPressInviteFriends" }
                 MenuTile { text: "Settings"; icon: "settings"; NewUIButtonStartPopup { popupId: "V2NotificationSettings" } }
             }
-            DiscoverTiles {}
+            DiscoverTiles {
+                menuPopup: popup
+
+                MenuTile { text: "More"; icon: "more_horiz"; NewUIButtonStartPopup { popupId: "V2MorePopup" } }
+            }
             ColumnLayout {
                 spacing: 0
 

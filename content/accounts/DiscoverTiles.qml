@@ -5,10 +5,19 @@ import Kit
 
 // The menu entries that lead around the map, for members and guests.
 RowLayout {
+    id: tiles
+
+    // Closed for the highlights tour, which plays on the map.
+    required property QtObject menuPopup
+
     spacing: 0
 
-    MenuTile { text: "Highlights"; icon: "auto_awesome"; NewUIButtonStartPopup { popupId: "V2Highlights" } }
+    MenuTile {
+        text: "Highlights"; icon: "auto_awesome"
+        target: tiles.menuPopup; action: "Close"
+
+        NewUIButtonStartPopup { popupId: "V2Highlights" }
+    }
     MenuTile { text: "Leaderboard"; icon: "leaderboard"; NewUIButtonStartPopup { popupId: "V2StateLeaderboardPopup" } }
     MenuTile { text: "Feedback"; icon: "feedback"; NewUIButtonStartPopup { popupId: "V2SendFeedbackPopup" } }
-    MenuTile { text: "More"; icon: "more_horiz"; NewUIButtonStartPopup { popupId: "V2MorePopup" } }
 }

@@ -1,7 +1,6 @@
 #include "accounts/account_steps.h"
+#include "accounts/signin/verification_code_popup.h"
 #include "core/storage/user_credentials.h"
-#include "engine/engine.h"
-#include "platform/preferences.h"
 
 namespace {
 
@@ -36,6 +35,24 @@ TEST(AccountSettings, ChangesTheEmailAddress) {
   EXPECT_EQ(app.Top(), "V2UserProfileEditorPopup");
   EXPECT_TRUE(app.Sees("maya.new@tirvo.example"));
   EXPECT_EQ(app.http.Last("property=email").Query("value"), "maya.new@tirvo.example");
+}
+
+TEST(AccountSettings, TheCodePopupReportsEitherTheCodeOrOneCancellation) {
+  struct Recorder : QObject, ICustomEventListener {
+    void OnEvent(QObject*, const QString& evName, const Arg& args) override {
+      const auto code = args.Get<VerificationCodePopup::VerificationCodeArgs>();
+      heard << evName + (code ? code->Code : "");
+    }
+    QStringList heard;
+  } recorder;
+  Harness app;
+  app.Open("V2EmailVerificationPopUp", {&recorder, Town::MAYA, true});
+  app.Back();
+  app.Open("V2EmailVerificationPopUp", {&recorder, Town::MAYA, true});
+  app.Fill("Verification code", "123456");
+  app.Key(Qt::Key_Return);
+  app.Settle();
+  EXPECT_THAT(recorder.heard, testing::ElementsAre("OnCancelVerification", "OnCompleteVerification123456"));
 }
 
 TEST(AccountSettings, ChangesThePasswordTwice) {

@@ -29,6 +29,9 @@ TEST(UserMenu, TheInboxFollowsWhatArrivesAndLowersTheMenuWhenDragged) {
   EXPECT_FALSE(app.Find("Log out"));
   app.Tap("Show or hide the menu");
   EXPECT_TRUE(app.Sees("Log out"));
+  const QPointF handle = app.PointOf(app.Find("Show or hide the menu"));
+  app.Drag(handle, handle - QPointF(0, 400), 0.3, 1);
+  EXPECT_FALSE(app.Find("Log out"));
   app.Tap("Mark all as read");
   EXPECT_EQ(app.http.Count("/ReadAll"), 1);
 }
@@ -57,6 +60,35 @@ TEST(UserMenu, ARowOpensWhatItIsAbout) {
     app.ui->CloseAllOpenedPopupsExceptHome(true, true);
     app.Settle();
   }
+}
+
+TEST(UserMenu, EveryEntryLeadsToAScreenAndBack) {
+  Harness app({.user = Town::MAYA});
+  app.Tap("Menu");
+  const std::pair<QString, QString> entries[] = {{"Profile", "V2UserProfile"},
+                                                 {"Favorites", "V2FavoritePlacesPopup"},
+                                                 {"Leaderboard", "V2StateLeaderboardPopup"},
+                                                 {"More", "V2MorePopup"},
+                                                 {"About", "V2AboutPopup"},
+                                                 {"Help", "V2WebViewPopup"}};
+  for (const auto& [entry, screen] : entries) {
+    app.Tap(entry);
+    EXPECT_EQ(app.Top(), screen);
+    app.Back();
+    if (!app.IsOpen(MENU)) app.Tap("Menu");
+  }
+  app.Tap("Highlights", 2);
+  EXPECT_FALSE(app.IsOpen(MENU)) << "The tour needs the map in view";
+}
+
+TEST(UserMenu, AFriendRequestInTheInboxLeadsToTheRequests) {
+  Harness app({.user = Town::MAYA});
+  app.Tap("Menu");
+  app.Tap("Show or hide the menu");
+  app.Tap("Sofía Reyes wants to be your friend", 1);
+  EXPECT_EQ(app.Top(), "V2ProfileFriendsPanel");
+  app.Tap("Friends request (2)");
+  EXPECT_TRUE(app.Sees("Sofía Reyes"));
 }
 
 TEST(UserMenu, TheInboxScreenMarksTheSameNewsReadOnce) {

@@ -1,10 +1,8 @@
 #include "core/notifications/remote_notifications_handler.h"
 
-#include "core/data/search_data.h"
 #include "core/helpers/constants.h"
 #include "core/helpers/popup_paths.h"
-#include "core/map/wrld_map_helper.h"
-#include "core/profile/communities_proxy.h"
+#include "core/notifications/notification_targets.h"
 #include "core/profile/i_user_profile.h"
 #include "core/session/user_auth.h"
 #include "core/tracking/events_tracking_system.h"
@@ -12,6 +10,8 @@
 
 using enum NotificationActionType;
 using namespace Constants;
+using NotificationTargets::IsChatMessage;
+using NotificationTargets::IsChatWall;
 
 namespace {
 
@@ -19,21 +19,6 @@ using Content = QMap<QString, QString>;
 
 constexpr double START_UP_SECONDS = 3;
 constexpr double REOPEN_DELAY = 0.5;
-
-QStringList RequiredKeys(NotificationActionType type) {
-  switch (type) {
-    case GoToMapLocation: return {"latitude", "longitude", "zoomLevel"};
-    case OpenUserProfile: return {"userId"};
-    case OpenWall:
-    case CommunityNewExperience: return {"wallId"};
-    case OpenWallOnSpecificPost: return {"wallId", "postId"};
-    case OpenPostContent: return {"wallId", "postId", "mainPostId"};
-    case OpenHashtagPosts: return {"hashtag"};
-    case InviteToChat: return {"chatId", "password"};
-    case InviteToCommunity: return {"communityId", "handle"};
-    default: return {};
-  }
-}
 
 /// Nothing, and a line in the log, for a content that cannot be acted on.
 std::optional<NotificationActionType> ActionOf(const Content& content) {
@@ -46,20 +31,7 @@ std::optional<NotificationActionType> ActionOf(const Content& content) {
   const auto numbered = static_cast<NotificationActionType>(content["ActionType"].toInt(&isNumber));
   const auto type = isNumber ? numbered : ParseEnum<NotificationActionType>(content["ActionType"]);
   if (!type) return refuse("Cannot parse NotificationActionType from " + content["ActionType"]);
-  for (const QString& key : RequiredKeys(*type)) {
-    const bool finite = std::isfinite(content[key].toDouble(&isNumber)) && isNumber;
-    if (!content.contains(key) || (type == GoToMapLocation && !finite))
-      return refuse("Notification content lacks " + key);
-  }
-  return type;
-}
-
-bool IsChatWall(const Content& content) {
-  return QStringList{"friendsconversation", "1"}.contains(content["wallType"].toLower());
-}
-
-bool IsChatMessage(const Content& content) {
-  return QStringList{"privatepost", "2"}.contains(content["postType"].toLower());
+  return NotificationTargets::HasParameters(*type, content) ? type : std::nullopt;
 }
 
 void Track(const Content& content, bool isDeepLinkAction) {
@@ -102,7 +74,7 @@ Task RemoteNotificationsHandler::HandleContent(Content content, bool isDeepLinkA
   }
   const auto type = ActionOf(content);
   if (!type) co_return;
-  if (type == CommunityNewExperience) co_await OpenCommunity(content["wallId"]);
+  co_await NotificationTargets::Open(*type, content);
   Open(*type, content);
   Track(content, isDeepLinkAction);
 }
@@ -114,11 +86,6 @@ void RemoteNotificationsHandler::Open(NotificationActionType type, const Content
       if (const auto me = userProfile->UserInfo())
         uiSystem->ShowPopup(POPUP_NAME_POPUP_PROFILE_FRIENDS_V2, true, {me, nullptr, true});
       break;
-    case GoToMapLocation:
-      WrldMapHelper::LocateTo({content["latitude"].toDouble(), content["longitude"].toDouble()},
-                              content["zoomLevel"].toDouble());
-      break;
-    case OpenUserProfile: uiSystem->ShowPopup(POPUP_NAME_USER_PROFILE, false, {content["userId"]}); break;
     case NotificationActionType::OpenWall: OpenWall(content["wallId"], IsChatWall(content)); break;
     case OpenWallOnSpecificPost:
       if (IPostScreen* screen = OpenWall(content["wallId"], IsChatMessage(content))) {
@@ -126,9 +93,6 @@ void RemoteNotificationsHandler::Open(NotificationActionType type, const Content
       }
       break;
     case NotificationActionType::OpenPostContent: OpenPostContent(content); break;
-    case OpenHashtagPosts:
-      uiSystem->ShowPopup(POPUP_NAME_HASHTAG_POST, true, {MakeRef(HashTagData{content["hashtag"], true})});
-      break;
     case InviteToChat: userProfile->InviteToChat(content["chatId"], content["password"]); break;
     case InviteToCommunity: userProfile->InviteToCommunity(content["communityId"], content["handle"]); break;
     default: break;
@@ -136,7 +100,7 @@ void RemoteNotificationsHandler::Open(NotificationActionType type, const Content
 }
 
 IPostScreen* RemoteNotificationsHandler::OpenWall(const QString& wallId, bool isChat) {
-  return isChat ? uiSystem->ShowPopup<IPostScreen>(POPUP_NAME_CONVERSATION_WALL, true, {nullptr, nullptr, wallId})
+  return isChat ? NotificationTargets::OpenChat(wallId)
                 : uiSystem->ShowPopup<IPostScreen>(POPUP_NAME_WALLPANEL_V2, true, {wallId});
 }
 
@@ -150,13 +114,6 @@ void RemoteNotificationsHandler::OpenPostContent(const Content& content) {
       screen->ShowPost(mainPostId, content["continuationToken"], postId != mainPostId, postId, false);
     }
   });
-}
-
-Task RemoteNotificationsHandler::OpenCommunity(QString homeWallId) {
-  const auto mine = co_await Inject<CommunitiesProxy>()->RequestMyCommunities();
-  const auto community =
-      mine.ValueOr().Find([&](const auto& other) { return other && other->communityHomeId == homeWallId; });
-  if (community) uiSystem->ShowPopup(POPUP_COMMUNITIES_BROWSE, false, {community});
 }
 
 void UserActionHandler::OnStarted() {

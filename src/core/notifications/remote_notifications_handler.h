@@ -23,7 +23,6 @@ class RemoteNotificationsHandler : public Component, public IRemoteNotifications
   void Open(NotificationActionType type, const Content& content);
   IPostScreen* OpenWall(const QString& wallId, bool isChat);
   void OpenPostContent(const Content& content);
-  Task OpenCommunity(QString homeWallId);
 
   Inject<IUISystem> uiSystem;
   /// What arrived while the app was still starting, and whether it came from a link.

@@ -5,8 +5,11 @@
 #include "engine/text/format.h"
 
 void PhoneNumberForm::Show(const QString& number, const QString& region) {
-  const auto parsed = phoneNumberUtil->Parse(number, region);
+  auto parsed = phoneNumberUtil->Parse(number, region);
   if (!parsed) return;
+  // A stored number begins with its calling code but has no plus, and in some countries also reads as a national one.
+  const auto whole = phoneNumberUtil->Parse("+" + number, region);
+  if (whole && whole->isValid && whole->callingCode == parsed->callingCode) parsed = whole;
   SetCountry({.ISD = ToText(parsed->callingCode), .Code2 = region});
   phoneNumberInput->SetTextWithoutNotify(parsed->nationalNumber);
   Validate();
