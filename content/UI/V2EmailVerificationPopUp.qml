@@ -17,6 +17,9 @@ Page {
     // Takes the taps beside the input, which put the keyboard away.
     backdrop: Tappable { id: blocker; anchors.fill: parent; visible: false }
 
-    Body { id: description; text: "Enter the code that we sent to email."; color: Theme.secondaryText; bottomPadding: Theme.gap }
+    Body {
+        id: description; text: "Enter the code that we sent to email."
+        color: Theme.secondaryText; bottomPadding: Theme.gap
+    }
     CodeField { id: code }
 }

@@ -12,5 +12,8 @@ Dialog {
 
     IconDisc { Layout.alignment: Qt.AlignHCenter; size: 2 * Theme.chipHeight; icon: "logout" }
     Title { text: "Log out of Tirvo?"; centered: true }
-    Body { text: "You can keep exploring as a guest."; centered: true; color: Theme.secondaryText; bottomPadding: Theme.gap }
+    Body {
+        text: "You can keep exploring as a guest."; centered: true
+        color: Theme.secondaryText; bottomPadding: Theme.gap
+    }
 }

@@ -15,5 +15,8 @@ Page {
     SwitchRow { id: replies; enabled: false; text: "Replies"; icon: "chat_bubble_outline" }
     SwitchRow { id: requests; enabled: false; text: "Friend requests"; icon: "person_add" }
     SectionHeader { Layout.topMargin: Theme.wideGap; text: "Graphics" }
-    SwitchRow { id: shadows; enabled: false; text: "Shadows"; subtitle: "Turn them off on a slow device."; icon: "layers" }
+    SwitchRow {
+        id: shadows; enabled: false; text: "Shadows"
+        subtitle: "Turn them off on a slow device."; icon: "layers"
+    }
 }

@@ -21,6 +21,9 @@ Sheet {
     RecyclingList {
         id: list
 
-        EmptyState { id: empty; anchors.fill: parent; visible: false; icon: "public"; text: "No country begins like that." }
+        EmptyState {
+            id: empty; anchors.fill: parent; visible: false; icon: "public"
+            text: "No country begins like that."
+        }
     }
 }

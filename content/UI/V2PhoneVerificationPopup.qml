@@ -21,6 +21,9 @@ Page {
 
     Body { text: "Enter the code from the text message."; color: Theme.secondaryText; bottomPadding: Theme.gap }
     CodeField { id: code; contentType: InputField.Integer; target: popup; changeAction: "OnSMSCodeChanged" }
-    PlainButton { id: resend; Layout.alignment: Qt.AlignHCenter; text: "Resend code"; target: popup; action: "ResendCode" }
+    PlainButton {
+        id: resend; Layout.alignment: Qt.AlignHCenter; text: "Resend code"
+        target: popup; action: "ResendCode"
+    }
     Secondary { id: countdown; visible: false; centered: true; topPadding: Theme.wideGap }
 }

@@ -36,7 +36,10 @@ Page {
 
             MenuRow { id: phone; text: "Phone"; icon: "smartphone"; target: popup; action: "OnPressedChangePhone" }
             MenuRow { id: email; text: "Email"; icon: "mail_outline"; target: popup; action: "OnPressedChangeEmail" }
-            MenuRow { id: password; text: "Password"; icon: "lock_outline"; target: popup; action: "OnPressedChangePassword" }
+            MenuRow {
+                id: password; text: "Password"; icon: "lock_outline"
+                target: popup; action: "OnPressedChangePassword"
+            }
         }
     }
 }

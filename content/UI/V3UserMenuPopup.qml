@@ -11,7 +11,10 @@ Sheet {
 
     title: "Notifications"
     padding: 0
-    actions: IconButton { icon: "done_all"; label: "Mark all as read"; target: inbox.controller; action: "RequestNotificationsReadAll" }
+    actions: IconButton {
+        icon: "done_all"; label: "Mark all as read"
+        target: inbox.controller; action: "RequestNotificationsReadAll"
+    }
     components: UserMenuPopup {
         id: popup
         inbox: inbox.controller
@@ -56,7 +59,10 @@ Sheet {
                 MenuTile { text: "Profile"; icon: "person"; NewUIButtonStartPopup { popupId: "V2UserProfile" } }
                 MenuTile { text: "Favorites"; icon: "star"; NewUIButtonStartPopup { popupId: "V2FavoritePlacesPopup" } }
                 MenuTile { text: "Invite friends"; icon: "person_add"; target: popup; action: "OnPressInviteFriends" }
-                MenuTile { text: "Settings"; icon: "settings"; NewUIButtonStartPopup { popupId: "V2NotificationSettings" } }
+                MenuTile {
+                    text: "Settings"; icon: "settings"
+                    NewUIButtonStartPopup { popupId: "V2NotificationSettings" }
+                }
             }
             DiscoverTiles {
                 menuPopup: popup

@@ -9,7 +9,11 @@ Item {
     required property string name
     readonly property VideoContainer videos: VideoContainer { startVideo: opening; loopVideo: repeated }
 
-    VideoPlayer { id: opening; videoPath: `:/content/accounts/intro/${clips.name}_start.mp4`; autoStart: false; muted: true }
+    VideoPlayer {
+        id: opening
+        videoPath: `:/content/accounts/intro/${clips.name}_start.mp4`
+        autoStart: false; muted: true
+    }
     VideoPlayer {
         id: repeated
         videoPath: `:/content/accounts/intro/${clips.name}_loop.mp4`

@@ -12,5 +12,8 @@ Tappable {
     implicitHeight: caption.y + caption.height
 
     IconDisc { id: disc; anchors.horizontalCenter: parent.horizontalCenter; icon: tile.icon }
-    Caption { id: caption; y: disc.height + Theme.step; width: tile.width; centered: true; maxLines: 1; text: tile.text; color: Theme.text }
+    Caption {
+        id: caption; y: disc.height + Theme.step; width: tile.width
+        centered: true; maxLines: 1; text: tile.text; color: Theme.text
+    }
 }

@@ -14,7 +14,10 @@ Tappable {
     Layout.fillWidth: true
     implicitHeight: caption.height + Theme.buttonHeight
 
-    Secondary { id: caption; width: field.width; bottomPadding: Theme.step; text: field.label; font.weight: Font.Medium }
+    Secondary {
+        id: caption; width: field.width; bottomPadding: Theme.step
+        text: field.label; font.weight: Font.Medium
+    }
     Panel {
         y: caption.height
         width: field.width

@@ -20,6 +20,9 @@ SignInScreen {
     AvatarButton { id: avatar; target: step; action: "OnPressedSelectAvatar" }
     FormField { id: name; label: "Full name" }
     GenderChoice { id: gender }
-    PickerField { id: date; label: "Birth date"; value: "Optional"; icon: "event"; target: step; action: "OnPressBirthdayPicker" }
+    PickerField {
+        id: date; label: "Birth date"; value: "Optional"; icon: "event"
+        target: step; action: "OnPressBirthdayPicker"
+    }
     PhoneInput { id: phone; label: "Phone number (optional)" }
 }

@@ -41,7 +41,11 @@ Item {
         anchors { fill: parent; topMargin: Theme.wideGap; bottomMargin: Theme.margin }
         spacing: Theme.margin
 
-        PlainButton { Layout.alignment: Qt.AlignRight; Layout.rightMargin: Theme.gap; text: "Skip"; target: step; action: "OnPressedSkip" }
+        PlainButton {
+            Layout.alignment: Qt.AlignRight; Layout.rightMargin: Theme.gap
+            text: "Skip"
+            target: step; action: "OnPressedSkip"
+        }
         Pager {
             id: pager
 

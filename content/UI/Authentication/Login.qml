@@ -19,7 +19,10 @@ SignInScreen {
     }
 
     EmailField { id: email; target: step; changeAction: "UpdateLoginButton" }
-    PasswordField { id: password; label: "Password"; icon: "lock_outline"; target: step; changeAction: "UpdateLoginButton" }
+    PasswordField {
+        id: password; label: "Password"; icon: "lock_outline"
+        target: step; changeAction: "UpdateLoginButton"
+    }
     PlainButton {
         Layout.alignment: Qt.AlignRight
         Layout.topMargin: -Theme.gap

@@ -16,6 +16,9 @@ SignInScreen {
     CodeField {
         id: code
         label: "Code"
-        trailing: IconButton { icon: "cancel"; iconColor: Theme.hint; label: "Clear"; target: step; action: "OnCodeCancel" }
+        trailing: IconButton {
+            icon: "cancel"; iconColor: Theme.hint; label: "Clear"
+            target: step; action: "OnCodeCancel"
+        }
     }
 }

@@ -13,7 +13,8 @@ Item {
 
     WallPostItem {
         id: card
-        likeRequest: Api.path("/v{version}/Walls/{wallId}/Posts/{postId}/Likes"); dislikeRequest: likeRequest
+        likeRequest: Api.path("/v{version}/Walls/{wallId}/Posts/{postId}/Likes")
+        dislikeRequest: Api.path("/v{version}/Walls/{wallId}/Posts/{postId}/Likes")
         hashtagDataRequest: Api.path("/v{version}/Search/Hashtags")
         authorThePost: author; text: body; carousel: carousel; wallDownLine: line; pulsar: pulsar
         bottomLikePostsPanel: actions; likeLogo: actions.likeLogo; shareButton: actions.shareButton
