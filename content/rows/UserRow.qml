@@ -28,7 +28,7 @@ Item {
         ColumnLayout {
             spacing: Theme.step / 2
 
-            Body { id: name; maxLines: 1; font.weight: Font.Medium }
+            Body { id: name; maxLines: 1; horizontalAlignment: Text.AlignLeft; font.weight: Font.Medium }
             Secondary { id: handle; maxLines: 1 }
         }
         Caption { id: title; Layout.fillWidth: false; visible: false; color: Theme.brand; font.weight: Font.DemiBold }

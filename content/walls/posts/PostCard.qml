@@ -22,7 +22,7 @@ Item {
         likeColor: Theme.accent; plainLikeColor: Theme.secondaryText
         postUserProfileImage: avatar; postBuildingLabel: place; postDateLabel: age; goThereButton: goThere
         tagProfileImage: ring; tagTitleImage: tag.background; tagTitleText: tag
-        sharingReminderBlock: ToolTip { width: root.width; height: actions.y }
+        sharingReminderBlock: ToolTip { y: atTop ? actions.y + actions.height : 0; width: root.width; height: actions.y }
     }
     Panel { id: pulsar; anchors.fill: parent; visible: false; color: Theme.brandSoft }
     ColumnLayout {
@@ -46,7 +46,7 @@ Item {
             ColumnLayout {
                 spacing: Theme.step / 2
 
-                Strong { id: author; maxLines: 1 }
+                Strong { id: author; maxLines: 1; horizontalAlignment: Text.AlignLeft }
                 RowLayout {
                     spacing: Theme.step
 

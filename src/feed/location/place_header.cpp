@@ -4,26 +4,8 @@
 #include "core/helpers/text_helper.h"
 #include "core/map/i_location_system.h"
 #include "core/profile/i_user_profile.h"
-#include "core/rest/request.h"
-#include "core/screens/ui_system.h"
 #include "core/session/user_auth.h"
-
-namespace {
-/// The user's favourites follow the server even when the screen has gone.
-Task SaveFavorite(RequestBuilder request, Ref<WallData> wall, bool favorite, Weak<Toggle> toggle) {
-  const auto saved = co_await request.With("wallId", wall->id).Send();
-  auto& favorites = Inject<IUserProfile>()->FavoriteWallData();
-  if (!saved) {
-    if (toggle) toggle->SetIsOnWithoutNotify(!favorite);
-    if (favorite) Inject<IUISystem>()->ShowMessage("Cannot Add wall to favorite");
-    ReportFailure(saved.Error());
-  } else if (favorite) {
-    favorites[wall->id] = wall;
-  } else {
-    favorites.remove(wall->id);
-  }
-}
-}  // namespace
+#include "walls/board/favorite_walls.h"
 
 void PlaceHeader::SetWall(Ref<WallData> wall) {
   wallData = wall;
@@ -45,12 +27,8 @@ void PlaceHeader::Show(Ref<WallData> wall) {
 
 void PlaceHeader::OnPressedToggleToFavorites(bool value) {
   if (!RequireMember()) return favoriteToggle->SetIsOnWithoutNotify(false);
-  if (value && Inject<IUserProfile>()->FavoriteWallData().size() >= Constants::MAX_FAVORITE_WALL) {
-    favoriteToggle->SetIsOnWithoutNotify(false);
-    return Inject<IUISystem>()->ShowMessage("Reached maximum favorite walls limit");
-  }
-  Detach(
-      SaveFavorite(value ? Post(addWallToFavorite) : Delete(deleteFavoriteRequest), wallData, value, favoriteToggle));
+  SaveFavoriteWall(value ? Post(addWallToFavorite) : Delete(deleteFavoriteRequest), wallData, value, this,
+                   [=, this] { favoriteToggle->SetIsOnWithoutNotify(!value); });
 }
 
 void PlaceHeader::OnPressedExternalLocation() {

@@ -7,12 +7,14 @@ constexpr double HIDE_DELAY = 0.1;
 }  // namespace
 
 void AutoSearchAssist::OnChangeSearch(const QString& text) {
+  pendingHide.Stop();
   Picker()->Show();
   Picker()->Search(text);
 }
 
 void AutoSearchAssist::OnCloseSearch() {
-  if (searchPicker) After(HIDE_DELAY, [this] { searchPicker->Hide(); });
+  pendingHide.Stop();
+  if (searchPicker) pendingHide = After(HIDE_DELAY, [this] { searchPicker->Hide(); });
 }
 
 void AutoSearchAssist::OnSearchMany(const QStringList& searches) {

@@ -43,4 +43,5 @@ class AutoSearchAssist : public Component {
   AutoSearchPicker* Picker();
 
   AutoSearchPicker* searchPicker = nullptr;
+  Routine pendingHide;
 };

@@ -42,7 +42,10 @@ void OpenFeedAt(const QString& wallId, const Ref<PostData>& post) {
 
 void WallPostItem::Setup(Ref<SimpleWallData> wall, Ref<PostData> post, WallPostItemViewType view, MentionUsers mentions,
                          bool interactable) {
-  if (post != postData) Objects::Remove(reminder);
+  if (post != postData) {
+    Objects::Remove(reminder);
+    Item()->setZ(0);
+  }
   BasePostItem::Setup(std::move(wall), std::move(post), view, std::move(mentions), interactable);
   goThereButton->setVisible(view != WallPostItemViewType::Inside);
   InitAuthorData();
@@ -110,6 +113,8 @@ void WallPostItem::ShowSharingReminderIfNeeded() {
 
   auto* bubble = Objects::Instantiate<ToolTipBubble>(sharingReminderBlock, Item());
   reminder = bubble->Item();
+  // The bubble may hang over the next card.
+  Item()->setZ(1);
   bubble->SetPointerTargets(List<QQuickItem*>(static_cast<size_t>(callout->calloutType) + 1, shareButton));
   bubble->Show(*callout);
   bubble->OnHide.Subscribe(bubble, EndReminders);

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Layouts
+import Tirvo
+import Kit
+import "../walls/choices"
+
+Dialog {
+    title: "Choose a wall"
+    padding: 0
+    spacing: 0
+    components: WallChoicesPopup {
+        id: popup
+        getConversationDatasRequest: Api.path("/v{version}/Conversations/{conversationId}")
+        conversationBtnTemplate: ChatRow { wallChoice: true }
+        scrollObject: chats; scrollContent: chats.column
+    }
+
+    ListRow {
+        padding: Theme.margin
+        implicitHeight: Theme.rowHeight + Theme.margin
+        text: "Public wall"; subtitle: "What everyone has posted here"
+        leading: IconDisc { icon: "public" }
+        trailing: Icon { icon: "chevron_right"; color: Theme.hint }
+        target: popup; action: "OnPressPublicWall"
+    }
+    ScrollColumn {
+        id: chats
+
+        Layout.maximumHeight: 8 * Theme.rowHeight
+        sidePadding: 0; topPadding: 0; spacing: 0
+
+        SectionHeader { leftPadding: Theme.margin; text: "Your chats here" }
+    }
+}

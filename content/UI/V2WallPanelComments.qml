@@ -1,0 +1,17 @@
+import QtQuick
+import Tirvo
+import Kit
+import "../walls/comments"
+import "../walls/posts"
+
+Sheet {
+    title: "Comments"
+    padding: 0
+    components: WallCommentsPopup {
+        wallComments: box.controller; scrollContent: box.column
+        wallPostTemplate: PostCard {}
+        integrationPostTemplate: EventCard {}
+    }
+
+    CommentBox { id: box }
+}

@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Layouts
+import Tirvo
+import Kit
+
+// A titled row of tiles that scrolls sideways.
+ColumnLayout {
+    property alias title: heading.text
+    property alias staticCells: tiles.staticCells
+    readonly property alias list: tiles
+
+    spacing: Theme.step
+
+    Strong { id: heading; leftPadding: Theme.margin; topPadding: Theme.step }
+    RecyclingList {
+        id: tiles
+        Layout.fillHeight: false
+        Layout.preferredHeight: Theme.rowHeight + Theme.wideGap
+        Layout.bottomMargin: Theme.gap
+        orientation: Qt.Horizontal
+        gridConstraint: 1; cellSize: Qt.size(5.5 * Theme.touch, Theme.rowHeight + Theme.wideGap)
+        leftPadding: Theme.margin; rightPadding: Theme.margin; spacing: Theme.gap
+    }
+}

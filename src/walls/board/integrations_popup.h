@@ -1,0 +1,23 @@
+#pragma once
+
+#include "walls/posts/post_list_popup.h"
+
+/// All events of a wall. Arguments: [wall, the PostType that heads the list, the post to show first or none].
+class IntegrationsPopup : public PostListPopup {
+  Q_OBJECT
+  FIELD(PathItemAsset*, getPostSyndicationRequest)
+  FIELD(Label*, headerLabel)
+  FIELD(Label*, detailsLabel)
+
+ public:
+  void Setup(const Args& args) override;
+  int ExtraItemsVisible() const override { return 2; }
+
+ protected:
+  void BindCard(BasePostItem& card, const Ref<PostData>& post) override;
+
+ private:
+  Task Load();
+
+  Ref<SimpleWallData> wallData;
+};

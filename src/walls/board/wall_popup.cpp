@@ -1,0 +1,184 @@
+#include "walls/board/wall_popup.h"
+
+#include "core/helpers/constants.h"
+#include "core/map/i_pins_manager.h"
+#include "core/map/map_navigation.h"
+#include "core/profile/i_user_profile.h"
+#include "core/screens/popup_drag_panel_controller.h"
+
+namespace {
+
+constexpr double NEW_POST_JUMP_DELAY = 0.5;
+
+}  // namespace
+
+void WallPopup::Setup(const Args& args) {
+  for (auto* part : List<ICustomEventSender*>{integrationsTabController, wallPopupLiveStreams, categoriesBarController,
+                                              newPostBlock}) {
+    part->SetOneListener(this);
+  }
+  // A drag takes the list away from a scroll to a post, whose arrival then never comes.
+  scrollRectPosts->onBeginDrag.Subscribe(this, [this] {
+    if (std::exchange(scrollToData, std::nullopt)) ignoreScrollMove = false;
+  });
+  if (args.Count() == 0) return;
+  location = args.Get<LatLongAltitude>(0).value_or(LatLongAltitude());
+  wallId = args.Text(0);
+  if (const auto wall = args.Record<WallData>(0)) OnReceiveWallData(wall, true);
+  Run(StartList());
+
+  if (const auto newPostId = args.Get<QString>(1)) {
+    After(NEW_POST_JUMP_DELAY, [=, this] { StartJump(*newPostId, "", {.sharingReminder = true}); });
+  } else if (args.Flag(1)) {
+    Run(SetupAsSearchedWall());
+  }
+}
+
+Task WallPopup::StartList() {
+  co_await NextFrame();
+  scrollRectPosts->Initialize(this);
+  if (!wallData) co_await RequestWallInfo();
+}
+
+Task WallPopup::RequestWallInfo() {
+  auto request = wallId.isEmpty() ? Get(getWallDataRequest).With("point", location)
+                                  : Get(getWallDataRequestFromWallId).With("wallId", wallId);
+  const auto wall = co_await request.As<WallData>();
+  if (wall) co_return OnReceiveWallData(*wall, postsWanted);
+  NoteFirstPosts(FirstPosts::Failed);
+  SetLoading(WallPostsDirection::Down, false);
+  uiSystem->ShowMessage(WallHeader::NO_WALL);
+}
+
+void WallPopup::OnReceiveWallData(Ref<WallData> data, bool requestPosts) {
+  const bool isFirst = !std::exchange(wallData, data);
+  header->Show(data, this);
+  newPostBlock->SetWall(data, location);
+  if (isFirst) {
+    currentSelectedCategory = categoriesBarController->Initialize(data->categories);
+    ReloadRows();
+  }
+  if (!requestPosts) return;
+  integrationsTabController->Initialize(data);
+  wallPopupLiveStreams->Initialize(data);
+  Run(RequestPostsInfo("", WallPostsDirection::Down));
+}
+
+void WallPopup::OnShowingOver() {
+  if (wallData) header->Show(wallData, this);
+}
+
+bool WallPopup::IsUserRestricted() const {
+  return wallData->isRestricted && !wallData->allowedUsers.Contains(Inject<IUserProfile>()->UserId());
+}
+
+List<QQuickItem*> WallPopup::LeadingRows() const {
+  List<QQuickItem*> rows;
+  if (hasLiveStreams) rows.push_back(liveStreamsBlock);
+  if (hasIntegrations) rows.push_back(integrationsBlock);
+  if (wallData && !IsUserRestricted()) rows.push_back(newPostBlock->Item());
+  if (isLoadingPostsAtTop) rows.push_back(headerLoadingPanel);
+  if (wallData) rows.push_back(categoriesBarContainer);
+  return rows;
+}
+
+QQmlComponent* WallPopup::TemplateFor(const PostData& post) const {
+  return post.postType == PostType::Post ? postItemTemplate : integrationPostItemTemplate;
+}
+
+void WallPopup::BindCard(BasePostItem& card, const Ref<PostData>& post) {
+  card.Setup(wallData, post,
+             post->postType == PostType::Post ? WallPostItemViewType::Inside : WallPostItemViewType::Normal);
+}
+
+void WallPopup::LateUpdate() {
+  if (!wallData || !scrollRectPosts->IsInitialized()) return;
+  const bool rowInView = scrollRectPosts->GetCellAtIndex(StartingDataIndex() - 1) &&
+                         categoriesBarContainer->mapToItem(scrollRectPosts, {}).y() >= 0;
+  QQuickItem* holder = rowInView ? categoriesBarContainer : categoriesBarFixedHolder;
+  if (categoriesBar->parentItem() != holder) categoriesBar->setParentItem(holder);
+}
+
+void WallPopup::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  PostListPopup::OnEvent(sender, evName, args);
+  if (evName == WallPopupEpisodeItem::EVENT_TAP_TO_EPISODE) {
+    Run(ShowPostsForEpisode(args.Get<TapToEpisodeEventArgs>().value().EpisodeData));
+  } else if (evName == PostEvents::CREATE_NEW_POST) {
+    AddNewPost(args.Get<WallNewPostArgs>().value_or(WallNewPostArgs()).PostData);
+  } else if (evName == PostEvents::DELETE_POST) {
+    RemovePost(args.Get<PostIdArgs>().value().postId);
+  } else if (evName == WallCategoriesBar::EVENT_EXPLORE_WALL_CATEGORY_CHANGED) {
+    CategoryChanged(args.Get<ExploreWallCategoryChangedEventArgs>().value().postCategoryData->category);
+  } else if (sender == wallPopupLiveStreams) {
+    const bool shown = evName == WallPopupLiveStreams::EVENT_LIVE_STREAMS_HAS_DATA;
+    if (shown != std::exchange(hasLiveStreams, shown)) ReloadRows();
+  } else if (evName == IntegrationsTabController::GOT_INTEGRATIONS_DATA) {
+    const bool shown = args.Get<IntegrationsTabController::IntegrationsDataArgs>().value().integrationItemsCount > 0;
+    if (shown != std::exchange(hasIntegrations, shown)) ReloadRows();
+  }
+}
+
+Task WallPopup::SetupAsSearchedWall() {
+  wallMode = WallMode::Search;
+  postsWanted = false;
+  co_await NextFrame();
+  co_await NextFrame();
+  if (postsWanted) co_return;
+  popupDragPanel->Setup(this, backRect, true);
+  SetSearchMinimized();
+}
+
+void WallPopup::SetSearchMinimized() {
+  wallMode = WallMode::Search;
+  searchBlockElement->setVisible(true);
+  RemoveDragListeners();
+  AddDragListener([this] { Maximize(); }, [this] { CloseAs(WallMode::Normal); });
+  Minimize(SEARCH_MINIMIZE_SIZE, true);
+}
+
+void WallPopup::OnBeginMaximize() {
+  if (wallMode != WallMode::Search) return;
+  searchBlockElement->setVisible(false);
+  postsWanted = true;
+  if (wallData) OnReceiveWallData(wallData, true);
+}
+
+void WallPopup::OnEndMaximize() {
+  if (wallMode != WallMode::Search) return;
+  RemoveDragListeners();
+  AddDragListener([this] { Maximize(); }, [this] { SetSearchMinimized(); });
+}
+
+void WallPopup::OnBeginMinimize() {
+  const Inject<IPinsManager> pinsManager;
+  pinsManager->DontRefresh = false;
+  pinsManager->RefreshWallPins(true);
+}
+
+void WallPopup::AddDragListener(Callback dragUpCallback, Callback dragDownCallback) {
+  popupDragPanel->AddDragListener(std::move(dragUpCallback), std::move(dragDownCallback));
+}
+
+void WallPopup::RemoveDragListeners() { popupDragPanel->RemoveDragListeners(); }
+
+void WallPopup::OnPressPostHere() {
+  uiSystem->ShowPopup(Constants::POPUP_NAME_CREATE_POST_AT_POSITION, true, {0, WallMode::Search, wallData});
+  wallMode = WallMode::Normal;
+  uiSystem->CloseAllOpenedPopups(Constants::POPUP_NAME_WALLPANEL_V2, false);
+}
+
+void WallPopup::CloseAs(WallMode mode) {
+  wallMode = mode;
+  Close();
+}
+
+void WallPopup::Close() {
+  showPostRoutine.Stop();
+  jumpBusy.Release();
+  PostListPopup::Close();
+}
+
+void WallPopup::OnDestroyed() { MapNavigation::ReopenHomeIfUncovered({Constants::POPUP_NAME_HIGHLIGHT_EXPLORE}); }
+
+QML_TYPE(WallPopup)
+#include "moc_wall_popup.cpp"

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/events/custom_event.h"
+#include "core/rest/path_item_asset.h"
+#include "engine/widgets/label.h"
+#include "ui/images/url_image.h"
+#include "ui/list/data_source.h"
+#include "ui/list/recyclable_scroll_rect.h"
+#include "walls/posts/post_list.h"
+
+/// One running broadcast in the strip.
+class WallLiveStreamPostItem : public BaseCell, public ICustomEventSender {
+  Q_OBJECT
+  FIELD(Label*, liveStreamTitle)
+  FIELD(Label*, userName)
+  FIELD(UrlImage*, userPicture)
+
+ public:
+  struct WallLiveStreamPostArgs {
+    Ref<PostData> postData;
+  };
+
+  static constexpr char EVENT_WALL_LIVE_STREAM_POST_CLICKED[] = "WallLiveStreamPostClicked";
+
+  void Initialize(const Ref<PostData>& data);
+  Q_INVOKABLE void OnClicked() { SendEvent(EVENT_WALL_LIVE_STREAM_POST_CLICKED, WallLiveStreamPostArgs{post}); }
+
+ private:
+  Ref<PostData> post;
+};
+
+/// The strip of a wall's running broadcasts. It tells its listener whether it has any to show.
+class WallPopupLiveStreams : public Component,
+                             public IDataSource,
+                             public ICustomEventListener,
+                             public ICustomEventSender {
+  Q_OBJECT
+  FIELD(RecyclableScrollRect*, scrollRect)
+  FIELD(QQmlComponent*, wallLiveStreamTemplate)
+  FIELD(PathItemAsset*, getLiveStreamsRequest)
+  OPTIONAL_FIELD(bool, canFetchAtPullToRefresh, true)
+  OPTIONAL_FIELD(bool, canFetchAtScrollEnd, true)
+
+ public:
+  static constexpr char EVENT_LIVE_STREAMS_HAS_NO_DATA[] = "LiveStreamsHasNoData";
+  static constexpr char EVENT_LIVE_STREAMS_HAS_DATA[] = "LiveStreamsHasData";
+  static constexpr int MAX_RETRIES_WITH_NO_RESULTS = 2;
+
+  void Initialize(const Ref<SimpleWallData>& data);
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+
+  int ItemsCount() const override { return postsData.Count(); }
+  CellPrototype GetPrototypeCell(int) const override { return wallLiveStreamTemplate; }
+  void SetCellData(ICell* cell, int cellIndex) override;
+  bool IsCellSizeKnown() const override { return true; }
+  void CellCreated(int cellIndex, ICell* cell, QQuickItem* cellGo) override;
+  void PullToRefresh() override { RequestPosts(WallPostsDirection::Up); }
+  void ReachedScrollEnd() override { RequestPosts(WallPostsDirection::Down); }
+
+ private:
+  void RequestPosts(WallPostsDirection direction);
+  Task Load(WallPostsDirection direction);
+  /// Tells whether the page brought anything new.
+  bool TakePage(const PostRootData& page, WallPostsDirection direction);
+  void OnRequestFailed(const struct RequestFailure& failure);
+  void TellIfEmpty();
+
+  Ref<SimpleWallData> wallData;
+  PostList postsData;
+  QString downContinuationToken;
+  QString upContinuationToken;
+  bool hasMorePostsAtEnd = true;
+  Routine load;
+};

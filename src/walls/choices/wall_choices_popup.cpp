@@ -1,0 +1,41 @@
+#include "walls/choices/wall_choices_popup.h"
+
+#include "core/helpers/constants.h"
+#include "core/loaders/wall_posts_request_system.h"
+#include "core/rest/request.h"
+#include "map/home/home_panel.h"
+#include "walls/choices/conversations_button.h"
+
+void WallChoicesPopup::Setup(const Args& args) {
+  wallData = args.Record<WallData>(0);
+  scrollObject->setVisible(!wallData->conversations.empty());
+  for (const auto& chat : wallData->conversations) Run(AddChat(chat->id));
+}
+
+Task WallChoicesPopup::AddChat(QString conversationId) {
+  const auto chat = co_await Get(getConversationDatasRequest)
+                        .With("wallId", EMPTY_GUID)
+                        .With("conversationId", conversationId)
+                        .As<ConversationData>();
+  if (!chat) co_return ReportFailure(chat.Error());
+  if (IsClosing()) co_return;
+  Objects::Instantiate<ConversationsButton>(conversationBtnTemplate, scrollContent)
+      ->Set(*chat, std::bind_front(&WallChoicesPopup::OnPressConversationWall, this));
+}
+
+void WallChoicesPopup::OnPressPublicWall() {
+  Close();
+  Inject<WallPostsRequestSystem>()->RequestWallPosts(wallData);
+}
+
+void WallChoicesPopup::OnPressConversationWall(const Ref<ConversationData>& chat) {
+  auto* home = uiSystem->FindOpenedPopup<HomePanel>(Constants::POPUP_NAME_HOMEPANEL);
+  if (home && chat->unreadCount > 0) home->UnreadChatOpenedFromWall();
+  Close();
+  uiSystem->ShowPopup(
+      chat->users.Count() < 2 ? Constants::POPUP_NAME_CHAT_INVITE_FRIENDS : Constants::POPUP_NAME_CONVERSATION_WALL,
+      true, {wallData, chat});
+}
+
+QML_TYPE(WallChoicesPopup)
+#include "moc_wall_choices_popup.cpp"

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/rest/path_item_asset.h"
+#include "engine/scroll/scroll_view.h"
+#include "walls/attachments/uploading_send.h"
+#include "walls/comments/comment_input.h"
+
+/// Keeps a post's number of comments, through the screen that shows the post where there still is one.
+struct CommentCounter {
+  void Change(int change) const;
+
+  Ref<PostData> post;
+  Weak<ICustomEventListener> listener;
+};
+
+/// The comments of one post with their replies, and the writing and deleting of them.
+class WallComments : public Component, public ICustomEventListener {
+  Q_OBJECT
+  FIELD(PathItemAsset*, sendPostRequest)
+  FIELD(PathItemAsset*, getRepliesRequest)
+  FIELD(PathItemAsset*, deletePostRequest)
+  FIELD(ScrollView*, scrollView)
+  FIELD(QQuickItem*, replyRoot)
+  FIELD(QQmlComponent*, commentOrReplyBlockTemplate)
+  FIELD(Label*, totalComments)
+  FIELD(QQuickItem*, emptyState)
+  FIELD(CommentInput*, inputPanel)
+
+ public:
+  /// [wall, post, listener, optional users to offer for mentions].
+  void Setup(const Args& args);
+  void SetClonedPostItemListener(ICustomEventListener* card) { clonedPostItemListener = card; }
+  void ShowCommentsCount();
+  /// Pulses a comment or reply and scrolls to it, once the list is there.
+  void HighlightReply(const QString& postId);
+  void Hide() { pulseRoutine.Stop(); }
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+
+  Q_INVOKABLE void OnUserPostCreateNewText();
+
+ private:
+  using Block = WallPopupCommentBlock;
+
+  Task RequestComments(List<Ref<UserProfileData>> mentionUsers);
+  Block* NewBlock(QQuickItem* parent);
+  void AddPost(const Ref<PostData>& post, QQuickItem* parent, bool canDelete);
+  Task PulseComment(QString postId);
+  void ScrollTo(Block* block);
+
+  Task SendReply(UploadingSend* sending, Block* block, QString postId, QString text);
+  void UndoSend(Block* block, const QString& text, const QString& message);
+  Task DeleteComment(Weak<Block> block);
+  void RemoveBlock(Block* block);
+  void ChangeCommentsCount(int change);
+  void UpdateEmptyState();
+
+  Inject<IUISystem> uiSystem;
+  Ref<SimpleWallData> wallData;
+  Ref<PostData> postData;
+  CommentCounter counter;
+  Weak<ICustomEventListener> clonedPostItemListener;
+  bool isCommentsCreated = false;
+  bool showsCount = false;
+  Routine pulseRoutine;
+};

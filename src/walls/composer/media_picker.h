@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/data/enums.h"
+#include "engine/async/task.h"
+#include "engine/base/args.h"
+
+/// Where the next medium comes from.
+enum class CaptureOrLibrary { Unknown = -1, Capture, Library, Gif };
+
+/// A photo or video from the device, with the arguments that its attachment view is set up with.
+struct PickedMedium {
+  MediaType type = MediaType::Photo;
+  Args args;
+};
+
+/// Gets photos or videos from the device behind the loading icon. When that fails it tells the user and gives none.
+Async<List<PickedMedium>> PickMedia(CaptureOrLibrary source, MediaType type);
+/// The same after asking whether it is to be a photo or a video.
+Async<List<PickedMedium>> PickMedia(CaptureOrLibrary source);

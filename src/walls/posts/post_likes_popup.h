@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/data/post_data.h"
+#include "core/events/custom_event.h"
+#include "core/rest/path_item_asset.h"
+#include "core/screens/ui_popup_base.h"
+#include "engine/widgets/label.h"
+#include "ui/images/url_image.h"
+
+/// The users who like a post. Arguments: [wall id, post id, likes count].
+class PostLikesPopup : public UIPopupBase, public ICustomEventListener {
+  Q_OBJECT
+  FIELD(PathItemAsset*, getLikesList)
+  FIELD(QQuickItem*, likesListRoot)
+  FIELD(QQmlComponent*, likesListItem)
+  FIELD(Label*, totalLikesText)
+
+ public:
+  void Setup(const Args& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+
+ private:
+  Task LoadLikes(QString wallId, QString postId);
+  void AddRow(const PostLikesData& like);
+  void ShowTotal(int count);
+};
+
+/// A compact row for one like, which opens its user's profile.
+class PostLikesItem : public Component {
+  Q_OBJECT
+  FIELD(Label*, name)
+  FIELD(UrlImage*, avatar)
+
+ public:
+  void Setup(const PostLikesData& like);
+  Q_INVOKABLE void OnPressed();
+
+ private:
+  QString userId;
+};

@@ -1,0 +1,77 @@
+#include "core/data/post_data.h"
+#include "core/data/search_data.h"
+#include "core/notifications/notification_content.h"
+#include "gallery/gallery.h"
+#include "support/town_feed.h"
+
+namespace {
+
+/// The most discussed of the wall's newest posts.
+Ref<PostData> BusiestPost(Harness& app, const QString& place = "Corner Cup") {
+  return std::ranges::max(PostsOf(app, place), {}, [](const auto& post) { return post->repliesCount; });
+}
+
+void OpenForPost(Harness& app, const QString& id) {
+  app.SignIn();
+  app.Open(id, {WallOf(app, "Corner Cup"), BusiestPost(app)});
+}
+
+}  // namespace
+
+SCREEN("V2WallPanel") {
+  app.SignIn();
+  for (const QString place : {"Museum of Modern Colour", "Founders Green", "The Velvet Anchor"}) {
+    app.Open("V2WallPanel", {Town::WallId(place)});
+    app.Shot("V2WallPanel-" + place.section(' ', -1).toLower());
+    app.Back();
+  }
+  app.Open("V2WallPanel", {Town::WallId("Corner Cup"), true});
+  app.Shot("V2WallPanel-search");
+  app.Tap("See posts");
+  app.Shot("V2WallPanel-top");
+  app.Wheel(app.Centre(), -12);
+  app.Settle();
+}
+
+SCREEN("V2IntegrationsPopup") {
+  app.Open("V2IntegrationsPopup", {WallOf(app, "Museum of Modern Colour"), PostType::Event});
+}
+
+SCREEN("V2CheckinPanel") { app.Open("V2CheckinPanel", {WallOf(app, "Corner Cup")}); }
+
+SCREEN("V2WallChoices") {
+  app.SignIn();
+  app.Open("V2WallChoices", {WallOf(app, "Forno Rosso")});
+}
+
+SCREEN("V2LikesPopup") {
+  const auto post = BusiestPost(app);
+  app.Open("V2LikesPopup", {post->wall->id, post->postId, post->likesCount});
+}
+
+SCREEN("V2WallPanelPostProperties") { OpenForPost(app, "V2WallPanelPostProperties"); }
+
+SCREEN("V2SendReport") { OpenForPost(app, "V2SendReport"); }
+
+SCREEN("UserPostMoreMenu") { app.Open("UserPostMoreMenu"); }
+
+SCREEN("V2WallPanelPostShare") {
+  app.Open("V2WallPanel", {Town::WallId("Corner Cup")});
+  app.ScrollTo("Share");
+  app.Tap("Share");
+}
+
+SCREEN("V2HashTagPostPopup") { app.Open("V2HashTagPostPopup", {MakeRef(HashTagData{.hashtagText = "coffee"})}); }
+
+SCREEN("V2WallExploreNearby") { app.Open("V2WallExploreNearby"); }
+
+SCREEN("Posts/V3PostCommentsPanel") { OpenForPost(app, "Posts/V3PostCommentsPanel"); }
+
+SCREEN("V2WallPanelComments") {
+  app.SignIn();
+  const auto post = BusiestPost(app);
+  app.Open<IPostScreen>("V2WallPanel", {post->wall->id})
+      ->ShowPost(post->postId, post->continuationToken, true, "", false);
+  EXPECT_TRUE(app.SeesSoon("Write a comment"));
+  app.Settle();
+}

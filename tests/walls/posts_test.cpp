@@ -1,0 +1,107 @@
+#include "support/harness.h"
+#include "support/town_feed.h"
+#include "walls/hashtags/wall_explore_hashtag_item.h"
+#include "walls/hashtags/wall_explore_nearby_popup.h"
+#include "walls/posts/post_text.h"
+#include "walls/posts/wall_post_item.h"
+
+namespace {
+
+/// The board of Corner Cup, on which `author` has just posted.
+WallPostItem* CardOfNewPost(Harness& app, const QString& author, const QString& text) {
+  app.server.Call(author, "POST /v1/Walls/" + Town::WallId("Corner Cup") + "/Posts", QJsonObject{{"text", text}});
+  app.Open("V2WallPanel", {Town::WallId("Corner Cup")});
+  return app.All<WallPostItem>().Find([&](auto* card) { return card->BoundPost()->text == text; });
+}
+
+}  // namespace
+
+TEST(PostText, LinksOnlyHashtagsThatStartAWordAndHaveALatinLetter) {
+  for (const char* text : {"#one", "a #b_2", "#1a"}) EXPECT_TRUE(PostText::WithLinks(text).contains("<link=#")) << text;
+  for (const char* text : {"a#b", "#12", "#قهوة", "#"}) EXPECT_EQ(PostText::WithLinks(text), QString(text));
+}
+
+TEST(PostCard, UndoesAFailedLikeOnThePostThatWasLiked) {
+  Harness app({.user = Town::MAYA});
+  WallPostItem* card = CardOfNewPost(app, Town::JONAS, "Like me");
+  const auto post = card->BoundPost();
+  card->OnPressedLike();
+  app.Settle();
+  card->OnPressedLikesCount();
+  EXPECT_TRUE(app.SeesSoon("1 Like"));
+
+  app.http.Refuse("DELETE .*/Likes");
+  card->OnPressedLike();
+  EXPECT_EQ(post->likesCount, 0);
+  const auto other = MakeRef<PostData>();
+  card->Setup(nullptr, other, WallPostItemViewType::Normal);
+  card->OnPressedLike();
+  card->OnPressedGoThere();
+  app.Settle();
+  EXPECT_TRUE(post->iLikeIt && post->likesCount == 1);
+  EXPECT_EQ(other->likesCount, 0);
+}
+
+TEST(PostCard, LinksOpenTheBrowserOrAHashtagThatCanBeFollowed) {
+  Harness app({.user = Town::MAYA});
+  WallPostItem* card = CardOfNewPost(app, Town::JONAS, "Fresh #beans");
+  card->OnPressHyperlink("WWW.example.org/#top");
+  EXPECT_EQ(app.platform.device.openedUrls.back(), "https://WWW.example.org/#top");
+  card->OnPressHyperlink("#nosuchtag");
+  EXPECT_TRUE(app.SeesSoon("Cannot get data for this HashTag"));
+  card->OnPressHyperlink("#beans");
+  app.Settle();
+  app.Tap("Follow");
+  EXPECT_EQ(app.http.Last("POST .*/Hashtags/Follow").Query("hashtag"), "beans");
+  EXPECT_TRUE(app.Sees("Unfollow"));
+
+  app.Tap("Take Me There");
+  EXPECT_TRUE(app.StepUntil([&] { return app.Top() == "Feed/V3FeedViewPopup"; }));
+}
+
+TEST(PostCard, IsSharedAndReportedByOthersAndDeletedByItsAuthor) {
+  Harness app({.user = Town::MAYA});
+  WallPostItem* card = CardOfNewPost(app, Town::JONAS, "Buy now");
+  card->OnPressedShare();
+  app.Step(1);
+  app.Tap("Share");
+  EXPECT_EQ(app.platform.share.requests.size(), 1U);
+  app.Back();
+  card->OnPressedOpenPostProperties();
+  app.Settle();
+  EXPECT_FALSE(app.Find("Delete post"));
+  app.Tap("Report post");
+  app.Tap("It's spam");
+  EXPECT_EQ(app.http.Last("/Reports").Query("reportType"), "Spam");
+  app.Back();
+
+  CardOfNewPost(app, Town::MAYA, "Oops")->OnPressedOpenPostProperties();
+  app.Settle();
+  app.Tap("Delete post");
+  EXPECT_TRUE(app.Sees("Post deleted successfully"));
+  EXPECT_FALSE(app.Find("Oops"));
+  EXPECT_EQ(PostsOf(app, "Corner Cup").front()->text, "Buy now");
+}
+
+TEST(Nearby, ShowsOnlyTheLatestRequestAndLoadsPostsWhenTheFocusHashtagIsMissing) {
+  Harness app({.user = Town::MAYA});
+  app.profile->UserInfo()->CustomExploreText = "#coffee";
+  app.http.Refuse("/Trending", 500, 1);
+  app.http.Hold("/TopPosts");
+  auto* nearby = app.Open<WallExploreNearbyPopup>("V2WallExploreNearby");
+  EXPECT_EQ(app.http.Count("/TopPosts"), 1);
+  app.Tap("Recent");
+  const auto newest = nearby->Posts()[0];
+  const int count = nearby->Posts().Count();
+  app.http.ReleaseHeld();
+  app.Settle();
+  EXPECT_TRUE(nearby->Posts()[0] == newest && nearby->Posts().Count() == count);
+  app.Back();
+
+  app.Open("V2WallExploreNearby");
+  app.Tap("Recent");
+  EXPECT_EQ(app.http.Last("/Hashtags/Posts").Query("continuationToken"), "all");
+  app.http.ForgetSent();
+  app.Tap(app.All<WallExploreHashtagItem>().front()->Item());
+  EXPECT_EQ(app.http.Count("/Nearby/Posts"), 1);
+}
