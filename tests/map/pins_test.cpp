@@ -1,0 +1,214 @@
+#include "map/pins/building_picker.h"
+#include "map_app.h"
+
+namespace {
+
+/// Keeps what the app asks the popup manager for, whatever comes of it.
+struct ScreenRequests : QObject {
+  explicit ScreenRequests(MapApp& app) {
+    app.ui->onChangeFocus.Subscribe(this, [this](const QString& id) { ids << id; });
+  }
+
+  QStringList ids;
+};
+
+QQuickItem* ScaledPart(WallActivityPin* pin) { return pin->property("rootParent").value<QQuickItem*>(); }
+
+}  // namespace
+
+TEST(Pins, ADragGlidesAndRefreshesOnceAndPinsThatStayDoNotPopAgain) {
+  MapApp app;
+  WallActivityPin* cup = app.PinOf(Town::WallId("Corner Cup"));
+  ASSERT_TRUE(cup);
+  app.http.ForgetSent();
+  double smallest = 3;
+  QObject::connect(ScaledPart(cup), &QQuickItem::scaleChanged, [&, cup] { smallest = ScaledPart(cup)->scale(); });
+
+  const QPointF start = cup->Rect().ScreenPosition();
+  app.Drag(start, start - QPointF(0, 240), 0.3, 0);
+  const LatLong released = app.map->Position();
+  app.Step(1.5);
+  EXPECT_GT(app.MetresFrom(released), 10);
+  EXPECT_EQ(app.http.Count(MapApp::PINS), 1);
+  EXPECT_EQ(app.http.Last(MapApp::PINS).Query("topLeft"), WrldMapHelper::GetCornerValues().topLeft);
+  EXPECT_EQ(app.http.Last(MapApp::PINS).Query("expandCommunities"), "True");
+  EXPECT_EQ(app.Top(), "V3HomePanel");
+  EXPECT_EQ(app.PinOf(Town::WallId("Corner Cup")), cup);
+  EXPECT_EQ(smallest, 3);
+  EXPECT_LT(app.UnitsBetween(cup->PinPosition()->ToLatLong(), cup->Rect().ScreenPosition()), 0.1);
+  ScaledPart(cup)->disconnect();
+}
+
+TEST(Pins, LayersFadeAtTheirZooms) {
+  MapApp app;
+  app.http.ForgetSent();
+  const auto shownAt = [&](double zoom) {
+    app.map->SetZoom(zoom);
+    app.Step(1);
+    QString shown;
+    for (const char* name : {"_wall_pins_root_", "_landmarks_root_", "_overlay_pins_root_"}) {
+      QQuickItem* layer = Objects::Find(name);
+      shown += layer->opacity() == 1 ? 'x' : '-';
+      EXPECT_EQ(Objects::BlocksRaycasts(layer), layer->opacity() == 1);
+    }
+    return shown;
+  };
+  EXPECT_EQ(shownAt(13.95), "-xx");
+  EXPECT_EQ(shownAt(9.95), "--x");
+  EXPECT_EQ(shownAt(8.5), "---");
+  EXPECT_EQ(app.http.Count(MapApp::PINS), 0);
+  app.pins->RefreshWallPins(true);
+  EXPECT_EQ(app.http.Last(MapApp::PINS).Query("includeCustomIndicatorImagesOnly"), "True");
+  EXPECT_EQ(shownAt(14), "xxx");
+  EXPECT_EQ(app.http.Count(MapApp::PINS), 2);
+}
+
+TEST(Pins, ATapAsksForTheScreenOfItsKind) {
+  MapApp app;
+  const QJsonObject experience{{"id", "run"}, {"ParentId", "club"}, {"CommunityColor", "0094DA"}};
+  app.ShowWalls({MapApp::Wall("plain", MapApp::North(0)),
+                 MapApp::Wall("food", MapApp::North(100), {{"categories", 4}}),
+                 MapApp::Wall("home", MapApp::North(200), {{"experience", experience}}),
+                 MapApp::Wall("chat", MapApp::North(300), {{"conversations", QJsonArray{QJsonObject{{"id", "c"}}}}})});
+  app.http.Refuse("GET .*/(Walls|Conversations)");
+  ScreenRequests screens(app);
+  const auto tap = [&](double metresNorth) {
+    app.ui->CloseAllOpenedPopupsExceptHome(true, true);
+    app.Step(0.1);
+    app.http.ForgetSent();
+    screens.ids.clear();
+    app.Tap(app.map->ScreenPositionOf(MapApp::North(metresNorth)));
+  };
+
+  tap(0);
+  EXPECT_EQ(screens.ids.value(0), "Location/V3LocationPopup");
+  tap(100);
+  EXPECT_GE(app.http.Count("GET .*/Walls/food/Feed.*category=254"), 1);
+  tap(200);
+  EXPECT_EQ(app.http.Count("GET .*/Walls/club$"), 1);
+  tap(300);
+  EXPECT_EQ(screens.ids.value(0), "V2WallChoices");
+  tap(-150);
+  EXPECT_NEAR(app.http.Last("GET .*/Walls\\?").Query("point").section(',', 0, 0).toDouble(),
+              MapApp::North(-150).GetLatitude(), 2e-5);
+
+  app.pins->AllowOpenPins = false;
+  tap(0);
+  EXPECT_TRUE(screens.ids.isEmpty());
+  Inject<BuildingPicker>()->SetHooksEnabled(false);
+  tap(-150);
+  EXPECT_EQ(app.http.Count("/Walls"), 0);
+
+  Inject<BuildingPicker>()->SetHooksEnabled(true);
+  Inject<BuildingPicker>()->SetMode(WallMode::Search);
+  tap(0);
+  EXPECT_EQ(screens.ids.value(0), "V2WallPanel");
+}
+
+TEST(Pins, CycleThroughWhatAWallHas) {
+  MapApp app({.user = Town::MAYA});
+  const QJsonArray friends{app.profile->Friends().front()->id};
+  app.ShowWalls({MapApp::Wall("busy", MapApp::HOME,
+                           {{"events", true}, {"friendsPosts", true}, {"friends", friends}, {"containsLive", true},
+                            {"categories", 1 | 4 | 128}}),
+                 MapApp::Wall("general", MapApp::North(100), {{"categories", 1 | 128}})});
+  EXPECT_EQ(app.PinOf("general")->CurrentIconType(), IconType::WhiteCircle);
+  EXPECT_EQ(ScaledPart(app.PinOf("general"))->scale(), WallActivityPin::SMALL_SCALE);
+
+  using enum IconType;
+  for (const auto& [type, isLive] :
+       {std::pair{EventIcon, false}, {FriendIcon, false}, {Broadcast, true}, {Category, true}, {EventIcon, false}}) {
+    EXPECT_EQ(app.PinOf("busy")->CurrentIconType(), type);
+    EXPECT_EQ(app.Find("LIVE") != nullptr, isLive);
+    app.Step(3);
+  }
+}
+
+TEST(Pins, BadRepliesLeaveAWorkingMap) {
+  MapApp app;
+  app.ShowWalls({QJsonValue(), QJsonObject{{"id", "nowhere"}},
+                 MapApp::Wall("experience", MapApp::HOME, {{"experience", QJsonObject{{"id", "e"}}}}),
+                 MapApp::Wall("friendless", MapApp::North(100), {{"friendsPosts", true}}),
+                 MapApp::Wall("waiting", MapApp::North(200), {{"friendsPosts", true}, {"friends", QJsonArray{"a", "b"}}})});
+  EXPECT_EQ(app.ShownPins().Count(), 3);
+
+  // The pin that waits for a guest's friends is reused, and then the friends arrive.
+  app.ShowWalls({MapApp::Wall("plain", MapApp::North(200))});
+  app.SignIn();
+  app.pins->ShowPins(false);
+  app.pins->ShowPins(true);
+  app.Step(1);
+  ASSERT_EQ(app.ShownPins().Count(), 1);
+  EXPECT_EQ(app.PinOf("plain")->CurrentIconType(), IconType::WhiteCircle);
+
+  app.http.Refuse(MapApp::PINS);
+  app.pins->RefreshWallPins(true);
+  app.Settle();
+  EXPECT_TRUE(app.log.Contains("getPinsError: "));
+  EXPECT_TRUE(app.PinOf("plain"));
+}
+
+TEST(Pins, OnlyTheLatestRequestCounts) {
+  MapApp app;
+  app.http.Hold(MapApp::PINS);
+  app.pins->RefreshWallPins(true);
+  app.Step(9.5);
+  app.pins->RefreshWallPins(true);
+  app.Step(1);
+  app.http.Answer(MapApp::PINS, "[]");
+  app.pins->RefreshWallPins(true);
+  app.Step(0.1);
+  app.http.ReleaseHeld();
+  app.Settle();
+  EXPECT_TRUE(app.ShownPins().empty());
+}
+
+TEST(UserPin, ShowsAtEveryFixAndOffersTheCameraOnlyWithOne) {
+  MapApp app;
+  app.Tap("My location", 4);
+  EXPECT_FALSE(app.Find("Your position"));
+
+  const LatLong fix = MapApp::North(700);
+  app.platform.location.position = GeoPoint{fix.GetLatitude(), fix.GetLongitude()};
+  app.Tap("My location", 3.5);
+  EXPECT_EQ(app.map->Position(), fix);
+  EXPECT_LT(QLineF(app.PointOf(app.Find("Your position")), app.Centre()).length(), 2);
+  EXPECT_GE(app.http.Count("POST .*/Me/Location"), 1);
+
+  app.platform.location.position->latitude = MapApp::North(800).GetLatitude();
+  Inject<ILocationSystem>()->GetCurrentLocation();
+  app.Step(0.1);
+  EXPECT_LT(app.UnitsBetween(MapApp::North(800), app.PointOf(app.Find("Your position"))), 2);
+  app.Tap("Your position");
+  EXPECT_TRUE(app.Sees("You are here"));
+  EXPECT_TRUE(app.Sees("Post a photo here"));
+  app.Tap("Your position");
+
+  app.platform.location.position.reset();
+  app.Tap("My location");
+  EXPECT_TRUE(app.Sees("Please change location access from settings to allow TIRVO to use your location"));
+  app.Tap("Your position");
+  EXPECT_TRUE(app.Sees("Can't detect your location"));
+  EXPECT_FALSE(app.Find("Post a photo here"));
+}
+
+TEST(CommunityPins, GoToTheNearestAdministeredCommunities) {
+  MapApp app;
+  QJsonArray communities{QJsonObject{{"communityId", "homeless"}, {"isCurrentUserAdmin", true}}};
+  for (int i = 9; i >= 0; --i) {
+    communities << QJsonObject{{"communityId", QString::number(i)},
+                               {"isCurrentUserAdmin", i != 1},
+                               {"homeGeoPoint", MapApp::Point(MapApp::North(i * 150))}};
+  }
+  app.http.Answer("GET .*/Me/Communities", QJsonDocument(communities).toJson());
+  app.SignIn();
+  app.Step(3.5);
+  QStringList shown;
+  for (UserCommunityPin* pin : app.All<UserCommunityPin>()) shown << pin->Community()->communityId;
+  EXPECT_EQ(shown.join(""), "02345678");
+
+  app.http.Hold("GET .*/(Walls|Communities)");
+  ScreenRequests screens(app);
+  app.Tap("Your community");
+  EXPECT_EQ(screens.ids.value(0), "Communities/Browse/V3CommunityBrowse");
+}
