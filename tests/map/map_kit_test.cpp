@@ -149,7 +149,8 @@ TEST(MapMarker, FollowsItsPlaceAndLeavesWithItsScreen) {
   QQuickItem* screen = LoadQml(R"(Item {
     MapMarker { marker: flag }
     Icon { id: flag; objectName: "flag"; icon: "flag"; transformOrigin: Item.Bottom }
-  })", Engine::Current().Canvas());
+  })",
+                               Engine::Current().Canvas());
   Objects::GetComponent<MapMarker>(screen)->Place(MapApp::North(100));
   app.map->SetHeading(70);
   EXPECT_LT(app.UnitsBetween(MapApp::North(100), RectTransform(app.Find("flag")).ScreenPosition()), 0.1);

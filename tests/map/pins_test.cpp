@@ -66,8 +66,7 @@ TEST(Pins, LayersFadeAtTheirZooms) {
 TEST(Pins, ATapAsksForTheScreenOfItsKind) {
   MapApp app;
   const QJsonObject experience{{"id", "run"}, {"ParentId", "club"}, {"CommunityColor", "0094DA"}};
-  app.ShowWalls({MapApp::Wall("plain", MapApp::North(0)),
-                 MapApp::Wall("food", MapApp::North(100), {{"categories", 4}}),
+  app.ShowWalls({MapApp::Wall("plain", MapApp::North(0)), MapApp::Wall("food", MapApp::North(100), {{"categories", 4}}),
                  MapApp::Wall("home", MapApp::North(200), {{"experience", experience}}),
                  MapApp::Wall("chat", MapApp::North(300), {{"conversations", QJsonArray{QJsonObject{{"id", "c"}}}}})});
   app.http.Refuse("GET .*/(Walls|Conversations)");
@@ -109,8 +108,11 @@ TEST(Pins, CycleThroughWhatAWallHas) {
   MapApp app({.user = Town::MAYA});
   const QJsonArray friends{app.profile->Friends().front()->id};
   app.ShowWalls({MapApp::Wall("busy", MapApp::HOME,
-                           {{"events", true}, {"friendsPosts", true}, {"friends", friends}, {"containsLive", true},
-                            {"categories", 1 | 4 | 128}}),
+                              {{"events", true},
+                               {"friendsPosts", true},
+                               {"friends", friends},
+                               {"containsLive", true},
+                               {"categories", 1 | 4 | 128}}),
                  MapApp::Wall("general", MapApp::North(100), {{"categories", 1 | 128}})});
   EXPECT_EQ(app.PinOf("general")->CurrentIconType(), IconType::WhiteCircle);
   EXPECT_EQ(ScaledPart(app.PinOf("general"))->scale(), WallActivityPin::SMALL_SCALE);
@@ -126,10 +128,11 @@ TEST(Pins, CycleThroughWhatAWallHas) {
 
 TEST(Pins, BadRepliesLeaveAWorkingMap) {
   MapApp app;
-  app.ShowWalls({QJsonValue(), QJsonObject{{"id", "nowhere"}},
-                 MapApp::Wall("experience", MapApp::HOME, {{"experience", QJsonObject{{"id", "e"}}}}),
-                 MapApp::Wall("friendless", MapApp::North(100), {{"friendsPosts", true}}),
-                 MapApp::Wall("waiting", MapApp::North(200), {{"friendsPosts", true}, {"friends", QJsonArray{"a", "b"}}})});
+  app.ShowWalls(
+      {QJsonValue(), QJsonObject{{"id", "nowhere"}},
+       MapApp::Wall("experience", MapApp::HOME, {{"experience", QJsonObject{{"id", "e"}}}}),
+       MapApp::Wall("friendless", MapApp::North(100), {{"friendsPosts", true}}),
+       MapApp::Wall("waiting", MapApp::North(200), {{"friendsPosts", true}, {"friends", QJsonArray{"a", "b"}}})});
   EXPECT_EQ(app.ShownPins().Count(), 3);
 
   // The pin that waits for a guest's friends is reused, and then the friends arrive.

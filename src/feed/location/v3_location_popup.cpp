@@ -13,7 +13,6 @@ constexpr double CENTRE_OFFSET_METRES = 100;
 void V3LocationPopup::Setup(const Args& args) {
   pinsManager->DontRefresh = true;
   pinsManager->ShowPins(false);
-  OnClosePopup.Subscribe(this, &V3LocationPopup::ReleaseMap);
   draggableResizer->OnEndDragAnimationComplete.Subscribe(this, &V3LocationPopup::OnEndDragAnimationComplete);
 
   wallData = args.Record<WallData>(0);
@@ -43,10 +42,12 @@ void V3LocationPopup::ShowOnMap(LatLong place) {
   marker->Place(place);
 }
 
-void V3LocationPopup::ReleaseMap() {
+void V3LocationPopup::Close() {
+  if (IsClosing()) return;
   pinsManager->DontRefresh = false;
   pinsManager->ShowPins(true);
   marker->Remove();
+  UIPopupBase::Close();
 }
 
 void V3LocationPopup::OnEndDragAnimationComplete() {

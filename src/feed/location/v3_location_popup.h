@@ -25,12 +25,12 @@ class V3LocationPopup : public UIPopupBase {
 
  public:
   void Setup(const Args& args) override;
+  void Close() override;
 
  private:
   void OnShowingOver() override { pages->Initialize({wallData}); }
   Task LoadWall();
   void ShowOnMap(LatLong place);
-  void ReleaseMap();
   void OnEndDragAnimationComplete();
 
   Inject<IPinsManager> pinsManager;

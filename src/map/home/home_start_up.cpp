@@ -1,12 +1,12 @@
 #include "map/home/home_start_up.h"
 
 #include "core/map/wrld_map_helper.h"
-#include "core/screens/ui_popup_base.h"
 #include "core/session/check_new_builds_system.h"
 #include "core/session/user_auth.h"
 #include "core/storage/app_data.h"
 #include "core/storage/user_settings.h"
 #include "map/kit/map_view.h"
+#include "map/tutorial/v3_home_tutorial.h"
 #include "map/tutorial/v3_tool_tip_indicators.h"
 #include "platform/settings.h"
 
@@ -61,8 +61,8 @@ void HomeStartUp::OnStarted() {
 }
 
 void HomeStartUp::ShowTutorial() {
-  UIPopupBase* tutorial = Inject<IUISystem>()->ShowModalPopup(Constants::POPUP_NAME_HOMETUTORIAL);
-  if (tutorial) tutorial->OnClosePopup.Once(this, &HomeStartUp::FinishTutorial);
+  auto* tutorial = Inject<IUISystem>()->ShowModalPopup<V3HomeTutorial>(Constants::POPUP_NAME_HOMETUTORIAL);
+  if (tutorial) tutorial->onHide.Once(this, &HomeStartUp::FinishTutorial);
 }
 
 void HomeStartUp::FinishTutorial() {

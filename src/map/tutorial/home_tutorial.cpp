@@ -14,6 +14,12 @@ void HomeTutorial::OnPressNext() {
   Close();
 }
 
+void HomeTutorial::Close() {
+  UIPopupBase::Close();
+  onHide.Raise();
+  onHide.Clear();
+}
+
 void HomeTutorial::ShowBubble() {
   const TutorialBubbble* bubble = tutorialBubble[currentBubble];
   titleLabel->SetText(bubble->title);

@@ -24,7 +24,7 @@ class TutorialBubbble : public QObject {
   friend class HomeTutorial;
 };
 
-/// A guided tour that points out one control after another. `OnClosePopup` tells when it is over.
+/// A guided tour that points out one control after another.
 class HomeTutorial : public UIPopupBase {
   Q_OBJECT
   FIELD(QQuickItem*, maskFocus)
@@ -38,7 +38,10 @@ class HomeTutorial : public UIPopupBase {
 
  public:
   void Setup(const Args&) override { ShowBubble(); }
+  void Close() override;
   Q_INVOKABLE void OnPressNext();
+
+  Event<> onHide;
 
  private:
   void ShowBubble();

@@ -4,10 +4,6 @@
 
 void V3HomeTutorial::Setup(const Args&) {
   horizontalScrollSnap->onPageChanged.Subscribe(this, &V3HomeTutorial::OnPageChanged);
-  OnClosePopup.Subscribe(this, [this] {
-    horizontalScrollSnap->onPageChanged.Unsubscribe(this);
-    FadeOverlay(currentPage, 0, fadeOutAnimationTime);
-  });
   OnPageChanged(0);
 }
 
@@ -25,6 +21,14 @@ void V3HomeTutorial::FadeOverlay(int page, double opacity, double seconds) {
 
 void V3HomeTutorial::OnNextClicked() {
   currentPage < mapOverlays.Count() - 1 ? horizontalScrollSnap->NextScreen() : Close();
+}
+
+void V3HomeTutorial::Close() {
+  if (IsClosing()) return;
+  UIPopupBase::Close();
+  horizontalScrollSnap->onPageChanged.Unsubscribe(this);
+  FadeOverlay(currentPage, 0, fadeOutAnimationTime);
+  onHide.Raise();
 }
 
 QML_TYPE(V3HomeTutorial)

@@ -3,7 +3,7 @@
 #include "core/screens/ui_popup_base.h"
 #include "engine/scroll/snap_pager.h"
 
-/// The pages that introduce the app, each with a picture over the map. `OnClosePopup` tells when it is over.
+/// The pages that introduce the app, each with a picture over the map.
 class V3HomeTutorial : public UIPopupBase {
   Q_OBJECT
   FIELD(SnapPager*, horizontalScrollSnap)
@@ -14,8 +14,11 @@ class V3HomeTutorial : public UIPopupBase {
 
  public:
   void Setup(const Args& args) override;
+  void Close() override;
   Q_INVOKABLE void OnNextClicked();
   Q_INVOKABLE void OnSkipClicked() { Close(); }
+
+  Event<> onHide;
 
  private:
   void OnPageChanged(int page);
