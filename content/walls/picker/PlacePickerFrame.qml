@@ -10,6 +10,7 @@ PopupFrame {
     default property alias content: column.data
     property list<QtObject> components
     property alias title: header.title
+    property alias addressText: address.text
     readonly property Label addressLabel: address
     readonly property Item backstage: backstage
 

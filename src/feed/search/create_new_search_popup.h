@@ -1,0 +1,14 @@
+#pragma once
+
+#include "feed/search/base_search_popup.h"
+
+/// Finds a place for the drop screen. Choosing one moves the map there and closes this screen.
+class CreateNewSearchPopup : public BaseSearchPopup {
+  Q_OBJECT
+
+ public:
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+
+ protected:
+  Async<std::optional<int>> Find(QString encodedTerm) override;
+};

@@ -1,0 +1,174 @@
+#include "walls/composer/wall_new_post_popup.h"
+
+#include "core/helpers/constants.h"
+#include "core/map/i_pins_manager.h"
+#include "core/profile/i_user_profile.h"
+#include "core/screens/notices.h"
+#include "platform/device.h"
+#include "walls/composer/composer_events.h"
+#include "walls/composer/date_time_picker_popup.h"
+#include "walls/posts/post_events.h"
+
+namespace {
+
+constexpr int MAX_ATTACHMENTS = 5;
+constexpr double TURN_TO_NEW_PAGE_DELAY = 0.5;
+/// Time to press cancel, even when there is nothing to upload.
+constexpr double SEND_DELAY = 0.4;
+constexpr double FOLLOW_UP_DELAY = 0.5;
+
+Ref<PostCategoryData> FindCategory(PostCategoryType type) {
+  return Inject<IUserProfile>()->PostCategories().Find([type](const auto& data) { return data->category == type; });
+}
+
+}  // namespace
+
+void WallNewPostPopup::Setup(const Args& args) {
+  carousel->SetOneListener(this);
+  ReadArguments(args);
+  inputField->onValueChanged.Subscribe(this, &WallNewPostPopup::OnPostContentChanged);
+  SetupUIElements();
+}
+
+void WallNewPostPopup::ReadArguments(const Args& args) {
+  draft.wallData = args.Record<SimpleWallData>(0);
+  draft.location = args.Get<LatLongAltitude>(1).value_or(LatLongAltitude());
+  draft.isOpenedFromCommunityWall = args.Flag(1);
+  draft.communityData = args.Record<CommunityData>(2);
+  draft.categoryData = args.Record<PostCategoryData>(2);
+  if (!draft.categoryData) {
+    draft.categoryData = FindCategory(draft.communityData ? PostCategoryType::Community : PostCategoryType::None);
+  }
+  draft.experienceData = args.Record<ExperienceTypeData>(3);
+  if (draft.experienceData) draft.experienceData->experienceDateTime = QString();
+
+  const auto earlierPost = args.Record<PostData>(4);
+  inputField->SetRichText(earlierPost ? earlierPost->text : args.Text(3));
+  initialSource = args.Get<CaptureOrLibrary>(4).value_or(CaptureOrLibrary::Unknown);
+}
+
+void WallNewPostPopup::SetupUIElements() {
+  header->Show(draft);
+  if (!draft.communityData) suggestedHashtags->ShowSuggestedHashtags(*draft.categoryData);
+  OnPostContentChanged();
+}
+
+void WallNewPostPopup::OnPostContentChanged() {
+  const bool hasMedia = !carousel->Views().empty();
+  carousel->SetActive(hasMedia);
+  createButton->SetInteractable(hasMedia || !IsBlank(inputField->Text()));
+}
+
+void WallNewPostPopup::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  if (evName == ComposerEvents::ON_LOCATION_CHANGED_EVENT) {
+    const auto place = args.Get<CreateFreePostArgs>().value();
+    draft.wallData = place.wallData;
+    draft.location = place.location;
+    SetupUIElements();
+    Maximize();
+  } else if (evName == DateTimePickerPopup::EVENT_DATETIME_PICKED_UP) {
+    draft.experienceData->experienceDateTime =
+        FormatDate(args.Get<DateTimePickerArgs>().value().ToDateTime(), NewExperienceBodyData::DateTimeConvertFormat);
+    SetupUIElements();
+  } else if (evName == CommunityEvents::CHANGE_PRIVACY) {
+    draft.privacy = args.Get<CommunityPostPrivacyArgs>().value();
+    header->Show(draft);
+  } else if (evName == ComposerEvents::ON_ABRUPT_CLOSE_EVENT) {
+    Close();
+  } else if (evName == ComposerEvents::CHECK_IN) {
+    draft.itsCheckinPost = true;
+    OnPressedSendPost();
+  } else if (evName == PostGraphicItemBase::EVENT_DELETE_ME) {
+    carousel->Remove(qobject_cast<PostGraphicItemBase*>(sender));
+    OnPostContentChanged();
+  } else if (evName == PostGraphicItemBase::EVENT_UPLOAD_LIMIT) {
+    uiSystem->ShowMessage("File size is too large");
+  }
+}
+
+void WallNewPostPopup::OnPressedCheckIn() {
+  AskForAnswer(Constants::POPUP_NAME_CHECKIN_PANEL_V2, {draft.wallData, draft.location});
+}
+
+void WallNewPostPopup::OnPressedPostLive() {
+  uiSystem->ShowPopup(Constants::POPUP_NAME_BROADCAST_POPUP, true, {draft.wallData, draft.location});
+  Close();
+}
+
+void WallNewPostPopup::OnPressChangePrivacySettings() {
+  if (!draft.communityData) return;
+  uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_CHANGE_PRIVACY, false,
+                      {this, draft.communityData, draft.Visibility()});
+}
+
+void WallNewPostPopup::OnPressChangeDateTime() {
+  AskForAnswer(Constants::POPUP_NAME_DATETIME_PICKER, {draft.experienceData->experienceDateTime});
+}
+
+void WallNewPostPopup::OnPressChangeAddress() {
+  Minimize(1, false);
+  SendEvent(ComposerEvents::ON_CHANGE_LOCATION_EVENT);
+}
+
+void WallNewPostPopup::AskForAnswer(const QString& popupId, const Args& args) {
+  if (auto* popup = uiSystem->ShowPopup<ICustomEventSender>(popupId, true, args)) popup->SetOneListener(this);
+}
+
+void WallNewPostPopup::AddFrom(CaptureOrLibrary source) {
+  if (source != CaptureOrLibrary::Capture && source != CaptureOrLibrary::Library) return;
+  if (carousel->Views().Count() >= MAX_ATTACHMENTS) return uiSystem->ShowMessage("Reached maximum attachments limit");
+  Run(AddMedia(PickMedia(source)));
+}
+
+Task WallNewPostPopup::AddMedia(Async<List<PickedMedium>> picking) {
+  const List<PickedMedium> media = co_await picking;
+  if (media.empty()) co_return;
+  carousel->SetActive(true);
+  for (const PickedMedium& medium : media) carousel->Add(medium.type, medium.args);
+  OnPostContentChanged();
+  co_await Seconds(TURN_TO_NEW_PAGE_DELAY);
+  if (!carousel->Views().empty()) carousel->Pager()->GoToScreen(carousel->Views().Count() - 1);
+}
+
+void WallNewPostPopup::OnPressedSendPost() {
+  if (Inject<IDevice>()->HasNetwork()) return sending.Start(WaitUploadingContentAndSendPost());
+  Notices::Ask(GenericPopupType::ERROR, "Ooops", "There is no internet connection or bad network");
+}
+
+Task WallNewPostPopup::WaitUploadingContentAndSendPost() {
+  const auto ids = co_await WaitForUploads(carousel->Views());
+  if (!ids) co_return uiSystem->ShowMessage(UploadingSend::UPLOAD_FAILED);
+  if (ids->empty() && IsBlank(inputField->Text()) && !draft.itsCheckinPost) {
+    co_return uiSystem->ShowMessage("Your post is empty");
+  }
+
+  const NewExperienceBodyData body = draft.Body(inputField->RichText(), *ids);
+  co_await Seconds(SEND_DELAY);
+  const auto post = co_await Post(sendPostRequest)
+                        .With("wallId", draft.WallId())
+                        .With("point", draft.location)
+                        .Body(body)
+                        .Track(sending.request)
+                        .As<PostData>();
+  if (!post) co_return uiSystem->ShowMessage("Cannot send post for this wall");
+  newPostData = *post;
+  OnPostSent();
+}
+
+void WallNewPostPopup::OnPostSent() {
+  const QString postId = newPostData->postId;
+  const AttachmentViews& views = carousel->Views();
+  for (int i = 0; i < views.Count(); ++i) views[i]->SetPostId(postId + QString::number(i));
+  uiSystem->ClosePopup(Constants::POPUP_NAME_CREATE_POST_AT_POSITION);
+  Detach(CallAfter(FOLLOW_UP_DELAY, [sent = draft, postId] { sent.ShowViewsAfterCreatingPost(postId); }));
+  Inject<IPinsManager>()->RefreshWallPins(true);
+  Close();
+}
+
+void WallNewPostPopup::OnDestroyed() {
+  SendEvent(PostEvents::CREATE_NEW_POST, WallNewPostArgs{newPostData});
+  UIPopupBase::OnDestroyed();
+}
+
+QML_TYPE(WallNewPostPopup)
+#include "moc_wall_new_post_popup.cpp"

@@ -1,0 +1,180 @@
+#include "core/helpers/text_helper.h"
+#include "map/kit/map_view.h"
+#include "map/pins/building_picker.h"
+#include "support/chats.h"
+#include "support/composing.h"
+#include "support/people.h"
+#include "ui/layout/snap_wheel.h"
+#include "walls/composer/token_input.h"
+#include "walls/picker/drop_pin.h"
+
+namespace {
+
+using namespace Composing;
+
+const QString SEND = "POST .*/Walls/.*/Posts";
+
+TokenInput* Input(Harness& app) { return app.All<TokenInput>().back(); }
+
+void AddFromLibrary(Harness& app, const QString& kind) {
+  app.Tap("Library");
+  app.Tap(kind, 1);
+}
+
+QString PointUnderPin() { return Inject<MapView>()->PositionAt(DropPin::ScreenPoint()).ToParameter(); }
+
+void MoveMap(Harness& app) { app.Drag({500, 1500}, {700, 1300}, 0.5, 2); }
+
+TEST(Composer, SendsTextHashtagAndPhotosAndOpensTheFeed) {
+  Harness app({.user = Town::MAYA});
+  OpenAtCafe(app);
+  EXPECT_FALSE(app.Find("Post")->isEnabled());
+  Chats::FillGallery(app, {Qt::red, Qt::blue});
+  AddFromLibrary(app, "PHOTO");
+  EXPECT_TRUE(app.Find("Post")->isEnabled());
+  app.Fill(INPUT, "Buns <3");
+  app.Tap("#coffee");
+  app.Tap("Post", 2);
+
+  const QJsonObject body = app.http.Last(SEND).Json();
+  EXPECT_EQ(body["text"].toString(),
+            "Buns <3 " + TextHelper::TextToHyperlinkFormat("#coffee", "#coffee", "#F2762E", false));
+  EXPECT_EQ(body["attchmentIds"].toArray().size(), 2);
+  EXPECT_EQ(body["category"].toInt(), 4);
+  EXPECT_FALSE(app.IsOpen(COMPOSER));
+  EXPECT_EQ(app.Top(), Constants::POPUP_FEED_VIEW);
+}
+
+TEST(Composer, MentionsAreLinksThatAreDeletedWhole) {
+  Harness app({.user = Town::MAYA});
+  const auto priya = Person(app, "priya");
+  OpenAtCafe(app);
+  app.Fill(INPUT, "Hi @pr");
+  app.Tap(priya->name);
+  const QString mention = TextHelper::TextToHyperlinkFormat(priya->id, "@priya", {}, true);
+  EXPECT_EQ(Input(app)->RichText(), "Hi " + mention + " ");
+
+  Input(app)->SetCaretPosition(0);
+  app.Type("<b>");
+  EXPECT_TRUE(Input(app)->RichText().endsWith("Hi " + mention + " "));
+  EXPECT_FALSE(Input(app)->RichText().startsWith("<b>"));
+
+  Input(app)->SetRichText("Hi " + mention);
+  EXPECT_EQ(Input(app)->RichText(), "Hi " + mention);
+  app.Key(Qt::Key_Backspace);
+  EXPECT_EQ(Input(app)->RichText(), "Hi ");
+}
+
+TEST(Composer, SetbacksLeaveTheTextInPlace) {
+  Harness app({.user = Town::MAYA});
+  OpenAtCafe(app);
+  app.Fill(INPUT, "Still here");
+
+  QFile video(QDir(app.DataDir()).filePath("huge.mp4"));
+  ASSERT_TRUE(video.open(QFile::WriteOnly) && video.resize(101'000'000));
+  app.platform.gallery.videos = {video.fileName()};
+  AddFromLibrary(app, "VIDEO");
+  EXPECT_TRUE(app.Sees("File size is too large"));
+
+  app.http.Hold(SEND, 1);
+  app.Tap("Post");
+  app.Tap("Cancel");
+  EXPECT_FALSE(app.Find("Cannot send post for this wall"));
+
+  app.http.Refuse(SEND, 500, 1);
+  app.Tap("Post");
+  EXPECT_TRUE(app.SeesSoon("Cannot send post for this wall"));
+
+  app.http.Refuse("POST .*/Attachments");
+  Chats::FillGallery(app, {Qt::red});
+  AddFromLibrary(app, "PHOTO");
+  app.Tap("Post");
+  EXPECT_TRUE(app.SeesSoon("Something went wrong, please try again"));
+  EXPECT_EQ(app.http.Count(SEND), 2);
+  EXPECT_EQ(Input(app)->Text(), "Still here");
+}
+
+TEST(DropScreen, PostGoesToThePointConfirmedLast) {
+  Harness app({.user = Town::MAYA});
+  app.Tap("New post", 1.5);
+  app.Tap("Food");
+  app.Tap("Continue");
+  app.Fill(INPUT, "Picnic");
+  app.Tap("Change place");
+  const QString first = PointUnderPin();
+  MoveMap(app);
+  const QString point = PointUnderPin();
+  ASSERT_NE(point, first);
+  app.Tap("Continue");
+  app.Tap("Post", 2);
+
+  EXPECT_EQ(app.http.Last(SEND).Query("point"), point);
+  EXPECT_EQ(app.http.Last(SEND).Json()["category"].toInt(), 4);
+  EXPECT_FALSE(app.IsOpen(DROP_SCREEN));
+  EXPECT_EQ(app.Top(), Constants::POPUP_FEED_VIEW);
+}
+
+TEST(DropScreen, AbortedLookupIsNoFailureAndAGuestSendsNothing) {
+  Harness app;
+  app.http.Hold("GET .*/Walls\\?");
+  app.Open(DROP_SCREEN);
+  MoveMap(app);
+  EXPECT_TRUE(app.Sees("Loading..."));
+  EXPECT_FALSE(app.Find("Continue")->isEnabled());
+  app.http.ReleaseHeld();
+  app.Settle();
+
+  app.http.ForgetSent();
+  app.Tap("Continue");
+  EXPECT_EQ(app.http.Count("/Walls"), 0);
+  EXPECT_FALSE(app.IsOpen(COMPOSER));
+
+  app.ui->ClosePopup(DROP_SCREEN, true);
+  app.Settle();
+  EXPECT_TRUE(Inject<BuildingPicker>()->AreHooksEnabled() && Inject<BuildingPicker>()->AllowClick);
+}
+
+TEST(DropScreen, ChatPinOpensItsChatWithAPictureOfThePlace) {
+  Harness app({.user = Town::MAYA});
+  const auto mate = app.profile->Friends().front();
+  app.Open(DROP_SCREEN, {true});
+  app.Settle();
+  app.Tap(mate->name);
+  app.Tap("Create chat");
+
+  ASSERT_TRUE(app.StepUntil([&] { return !app.IsOpen(DROP_SCREEN); }));
+  EXPECT_EQ(app.Top(), Constants::POPUP_NAME_CONVERSATION_WALL);
+  EXPECT_EQ(app.http.Last("POST .*/Conversations").Json()["users"].toArray(), QJsonArray{mate->id});
+  EXPECT_EQ(app.http.Count("POST .*/Attachments"), 1);
+}
+
+TEST(DropScreen, AdminDropsAnExperienceWithADate) {
+  Harness app({.user = Town::MAYA});
+  const auto type = DropExperience(app);
+  app.Tap("Continue");
+  app.Tap("Set time & date");
+  const auto wheels = app.All<SnapWheel>();
+  const List<int> choice{30, 1, 2028 - 1970, 18, 30};
+  for (int i : {2, 0, 1, 3, 4}) wheels[i]->Select(choice[i]);
+  app.Tap("Done");
+  app.Fill(INPUT, "Leap day run");
+  app.Tap("Post", 2);
+
+  const QJsonObject body = app.http.Last(SEND).Json();
+  EXPECT_THAT(body["experienceDateTime"].toString().toStdString(), testing::StartsWith("2028-02-29T18:30:00"));
+  EXPECT_EQ(body["experienceTypeId"].toString(), type->communityExperienceTypeId);
+  EXPECT_EQ(body["category"].toInt(), 128);
+  EXPECT_EQ(app.Top(), Constants::POPUP_FEED_VIEW);
+}
+
+TEST(DropScreen, AnnouncesAnEventOnlyUntilItsEnd) {
+  Harness app({.user = Town::MAYA});
+  for (const int hoursLeft : {5, -1}) {
+    AnnounceEvent(app, hoursLeft);
+    app.Open(DROP_SCREEN);
+    EXPECT_EQ(app.Find("Harbour Lights week") != nullptr, hoursLeft > 0);
+    app.Back(1);
+  }
+}
+
+}  // namespace
