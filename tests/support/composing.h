@@ -22,8 +22,10 @@ inline void OpenAtCafe(Harness& app) {
 
 /// Opens the drop screen on an experience type of the Alder Runners, and gives that type.
 inline Ref<ExperienceTypeData> DropExperience(Harness& app) {
-  const auto runners = app.server.Get<List<Ref<CommunityData>>>(Town::MAYA, "/v1/Me/Communities")
-                           .Find([](const auto& community) { return community->title == "Alder Runners"; });
+  const auto runners =
+      app.server.Get<List<Ref<CommunityData>>>(Town::MAYA, "/v1/Me/Communities").Find([](const auto& community) {
+        return community->title == "Alder Runners";
+      });
   const auto type = runners->experienceTypes.Find([](const auto& type) { return !type->isDefault; });
   app.Open(DROP_SCREEN, {runners, type});
   app.Settle();

@@ -39,8 +39,7 @@ void SearchItem::OnClick() {
     case SearchItemType::Tag:
       Open(Constants::POPUP_NAME_HASHTAG_POST, hashtagData);
       return TrackChoice({{"hashtag", hashtagData->hashtagText}});
-    case SearchItemType::Unknown:
-      return;
+    case SearchItemType::Unknown: return;
   }
 }
 

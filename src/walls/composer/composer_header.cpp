@@ -39,8 +39,7 @@ void ComposerHeader::ShowVisibility(const PostDraft& draft) {
       return communityPrivacyLabel->SetMarkup("Show experience to <b>members of this community</b> only.");
     case CommunityPostVisibility::SpcecifiedCircles:
       return communityPrivacyLabel->SetMarkup("Show experience to <b>specific community circles</b>.");
-    case CommunityPostVisibility::SpecifiedList:
-      return;
+    case CommunityPostVisibility::SpecifiedList: return;
   }
 }
 

@@ -11,7 +11,8 @@
 #include "walls/composer/suggested_hashtags.h"
 
 /// Writes and sends one post, community post or experience. Arguments, each optional: [wall, position or "opened from a
-/// community's wall", category or community, experience type or text, `CaptureOrLibrary` or a post to take the text of].
+/// community's wall", category or community, experience type or text, `CaptureOrLibrary` or a post to take the text
+/// of].
 class WallNewPostPopup : public UIPopupBase,
                          public ICustomEventListener,
                          public ICustomEventSender,

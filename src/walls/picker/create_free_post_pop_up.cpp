@@ -106,7 +106,9 @@ void CreateFreePostPopUp::OnPressMyFriends() {
   uiSystem->ShowPopup(Constants::POPUP_NAME_CONVERSATION_INVITE, false, {this, friendChips->SelectedIds()});
 }
 
-void CreateFreePostPopUp::OnPressSearch() { uiSystem->ShowPopup(Constants::POPUP_NAME_CREATE_NEW_SEARCH, false, {this}); }
+void CreateFreePostPopUp::OnPressSearch() {
+  uiSystem->ShowPopup(Constants::POPUP_NAME_CREATE_NEW_SEARCH, false, {this});
+}
 
 void CreateFreePostPopUp::OnPressGoToMyLocation() { MapNavigation::GoToMyLocation(ZOOM_LEVEL); }
 
