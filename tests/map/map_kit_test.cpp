@@ -70,7 +70,7 @@ TEST(MapTiles, LeaveNoSeamAndNoGapWhileOthersLoad) {
     EXPECT_EQ(app.CountOtherPixels(), 0) << zoom << " " << heading;
   }
   app.http.Hold("GET /tiles/");
-  for (const double zoom : {19.2, 16.4}) {
+  for (const double zoom : {16.4, 14.0, 19.2}) {
     app.map->SetZoom(zoom);
     app.Step();
     EXPECT_GT(app.map->Tiles().CountLoading(), 0);

@@ -5,6 +5,8 @@
 namespace {
 
 constexpr double BLEED_PIXELS = 0.4;
+/// The levels that the map can zoom out at once and still have a coarse tile for every part of the view.
+constexpr double ZOOM_OUT_RESERVE = 3;
 
 }  // namespace
 
@@ -78,6 +80,9 @@ void MapView::LayTiles() {
   const TileCover cover(camera, Provider().MaxZoom());
   List<TileKey> wanted = cover.Backdrop();
   wanted.Append(cover.Keys());
+  MapCamera wider = camera;
+  wider.zoom -= ZOOM_OUT_RESERVE;
+  wanted.Append(TileCover(wider, Provider().MaxZoom()).Backdrop());
   tiles.Want(wanted);
   patches = cover.Patches(tiles);
   tiles.Trim();
