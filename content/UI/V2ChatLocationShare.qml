@@ -9,13 +9,16 @@ Item {
 
     ChatLocationSharePopup {
         id: popup
-        card: card; shareButton: share; profileImage: face; profileNameText: handle; inviteText: title; addressText: address
+        card: card; shareButton: share; profileImage: face; profileNameText: handle; inviteText: title
+        addressText: address
     }
     ShareCard { id: card; buttons: [share, exit]; removesWatermark: true }
 
     TouchBlocker { anchors.fill: parent }
     PlacePin {}
-    RoundButton { id: exit; x: Theme.margin; y: Theme.margin; icon: "close"; label: "Close"; target: popup; action: "OnPressExit" }
+    RoundButton {
+        id: exit; x: Theme.margin; y: Theme.margin; icon: "close"; label: "Close"; target: popup; action: "OnPressExit"
+    }
     Card {
         anchors { left: share.left; right: share.right; bottom: share.top; bottomMargin: Theme.margin }
         padding: Theme.margin

@@ -17,7 +17,9 @@ Sheet {
         addNewConvoRequest: Api.path("/v{version}/Conversations")
         addNewConvoPostRequest: Api.path("/v{version}/Walls/{wallId}/Posts")
     }
-    actions: IconButton { id: maximizer; icon: "expand_less"; label: "Back to the form"; target: popup; action: "Maximize" }
+    actions: IconButton {
+        id: maximizer; icon: "expand_less"; label: "Back to the form"; target: popup; action: "Maximize"
+    }
     footer: PrimaryButton { text: "Continue"; target: popup; action: "OnPressedContinue" }
 
     ScrollColumn {
@@ -27,8 +29,12 @@ Sheet {
         RowLayout {
             spacing: Theme.gap
 
-            TonalButton { small: true; icon: "photo_camera"; text: "Camera"; target: popup; action: "OnPressedCapturePhoto" }
-            TonalButton { small: true; icon: "photo_library"; text: "Library"; target: popup; action: "OnPressedLibraryPhoto" }
+            TonalButton {
+                small: true; icon: "photo_camera"; text: "Camera"; target: popup; action: "OnPressedCapturePhoto"
+            }
+            TonalButton {
+                small: true; icon: "photo_library"; text: "Library"; target: popup; action: "OnPressedLibraryPhoto"
+            }
         }
         Carousel { id: carousel; Layout.fillWidth: true; implicitHeight: 4 * Theme.touch }
         SectionHeader { text: "Friends" }

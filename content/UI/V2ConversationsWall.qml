@@ -2,8 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 import Tirvo
 import Kit
+import "../autocomplete"
 import "../chats"
 import "../chats/cells"
+import "../walls/composer"
 
 Sheet {
     id: sheet
@@ -16,7 +18,7 @@ Sheet {
         ConversationsWall {
             id: popup
             messages: messages; titleText: title; addressText: address; members: faces.summary
-            inputField: input; sendButton: send; inputBlock: inputBlock
+            mentionAssist: mentions.assist; inputField: input; sendButton: send; inputBlock: inputBlock
             maximizer: maximizer; minimizedHeight: Theme.margin + header.implicitHeight
             sendPostRequest: Api.path("/v{version}/Walls/{wallId}/Posts")
             getPostsDataRequest: Api.path("/v{version}/Walls/{wallId}/Posts")
@@ -95,6 +97,7 @@ Sheet {
             icon: "expand_more"; label: "Newest messages"; target: popup; action: "OnPressedPostsOnTop"
         }
     }
+    MentionAssist { id: mentions; Layout.leftMargin: Theme.gap; Layout.rightMargin: Theme.gap }
     Divider {}
     RowLayout {
         id: inputBlock
@@ -108,7 +111,13 @@ Sheet {
             iconColor: Theme.brand
             icon: "add_circle"; label: "Attach"; target: popup; action: "OnPressedAddAttachment"
         }
-        PillField { id: input; multiline: true; submitOnEnter: true; maxLines: 4; placeholder: "Message"; target: popup; action: "OnPressedSendTextPost" }
+        MentionField {
+            id: input
+            assist: mentions.assist
+            submitOnEnter: true
+            maxLines: 4
+            placeholder: "Message"; target: popup; action: "OnPressedSendTextPost"
+        }
         SendButton { id: send; target: popup; action: "OnPressedSendTextPost" }
     }
 }

@@ -27,8 +27,13 @@ Sheet {
         spacing: 0
 
         FormField { id: name; label: "Title"; characterLimit: 60 }
-        MenuRow { id: place; icon: "place"; text: "Place"; chevron: enabled; target: popup; action: "OnPressWallLocation" }
-        SwitchRow { id: mute; icon: "notifications_off"; text: "Mute notifications"; target: popup; action: "SetNotificationToggle" }
+        MenuRow {
+            id: place; icon: "place"; text: "Place"; chevron: enabled; target: popup; action: "OnPressWallLocation"
+        }
+        SwitchRow {
+            id: mute; icon: "notifications_off"; text: "Mute notifications"
+            target: popup; action: "SetNotificationToggle"
+        }
         Card {
             id: invitation
             Layout.topMargin: Theme.step
@@ -38,13 +43,17 @@ Sheet {
             RowLayout {
                 spacing: Theme.gap
 
-                TonalButton { small: true; icon: "content_copy"; text: "Copy"; target: popup; action: "OnPressCopyInvitationLink" }
+                TonalButton {
+                    small: true; icon: "content_copy"; text: "Copy"; target: popup; action: "OnPressCopyInvitationLink"
+                }
                 PlainButton { small: true; icon: "autorenew"; text: "Renew"; target: popup; action: "OnPressRenewLink" }
             }
         }
         SectionHeader { Layout.topMargin: Theme.gap; text: "Members" }
         ColumnLayout { id: members; spacing: 0 }
         ActionRow { id: add; icon: "person_add"; text: "Add friends"; target: popup; action: "OnPressAddFriend" }
-        ActionRow { id: remove; danger: true; icon: "delete"; text: "Delete chat"; target: popup; action: "OnPressDeleteWall" }
+        ActionRow {
+            id: remove; danger: true; icon: "delete"; text: "Delete chat"; target: popup; action: "OnPressDeleteWall"
+        }
     }
 }

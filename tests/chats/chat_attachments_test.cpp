@@ -1,8 +1,12 @@
 #include "chats/messages/chat_tags.h"
 #include "core/map/i_location_system.h"
 #include "core/map/i_wrld_map_controller.h"
+#include "platform/files.h"
 #include "support/chats.h"
+#include "support/media_stage.h"
+#include "ui/video/video_player.h"
 #include "walls/attachments/attachment_carousel.h"
+#include "walls/attachments/post_graphic_item_video.h"
 
 namespace {
 
@@ -66,6 +70,23 @@ TEST_F(ChatAttachments, ThePositionGoesAlongOnlyWhileTheSwitchIsOn) {
   app.Tap("CONFIRM");
   EXPECT_FALSE(HasPosition(Send()->geoPointTag));
   EXPECT_FALSE(Chats::Find(app, Chats::SAIL)->locationSharingOn);
+}
+
+TEST_F(ChatAttachments, OneVideoPlaysAtATime) {
+  app.platform.gallery.videos << QDir(app.DataDir()).filePath("clip.mp4");
+  Files::Write(app.platform.gallery.videos[0], MediaStage::RedThenBlue("mp4"));
+  for (int i = 0; i < 2; ++i) {
+    Attach("Videos");
+    Send();
+  }
+  const auto videos = app.All<PostGraphicItemVideo>();
+  ASSERT_EQ(videos.Count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(app.WaitUntil([&] { return videos[i]->IsLoaded(); }));
+    videos[i]->OnPressedPlay();
+    EXPECT_TRUE(
+        app.WaitUntil([&] { return videos[i]->Player()->IsPlaying() && !videos[1 - i]->Player()->IsPlaying(); }));
+  }
 }
 
 TEST_F(ChatAttachments, AVideoThatIsTooLargeIsRefused) {

@@ -64,6 +64,19 @@ TEST_F(ChatView, SendsATextAndShowsTheAnswer) {
   EXPECT_TRUE(app.SeesSoon("Ahoy yourself", 10));
 }
 
+TEST_F(ChatView, MentionsOfferTheOtherMembers) {
+  const auto chat = Chats::Open(app, Chats::SAIL);
+  app.Fill("Message", "Hi @the");
+  app.Settle();
+  EXPECT_FALSE(app.Sees("Theo Marchetti"));
+  app.Fill("Message", "Hi @jon");
+  app.Settle();
+  app.Tap("Jonas Okafor");
+  app.Tap("Send");
+  EXPECT_TRUE(Chats::Messages(app, *chat)[0]->text.contains(chat->creatorId));
+  EXPECT_TRUE(app.Sees("Hi @jonas"));
+}
+
 TEST_F(ChatView, APushRefreshesItsOwnChatAlsoAfterAFailedPoll) {
   const auto chat = Chats::Open(app, Chats::SAIL);
   app.http.Refuse(PAGES, 500, 1);

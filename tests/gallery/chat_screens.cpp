@@ -29,6 +29,7 @@ SCREEN("V2ConversationsWall") {
   app.Tap("Show on map", 4);
   app.Shot("V2ConversationsWall-map");
   app.Tap("Back to the chat");
+  app.Fill("Message", "Thanks @a");
 }
 
 SCREEN("V2ChatInviteFriendsPopup") {

@@ -31,7 +31,10 @@ Item {
         visible: !look.mine
         label: "Profile"; target: cell; action: "OnPressedOpenUserProfile"
 
-        Avatar { id: face; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.step / 2 } size: Theme.chipHeight }
+        Avatar {
+            id: face; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top
+            topMargin: Theme.step / 2 } size: Theme.chipHeight
+        }
     }
     Panel {
         id: bubble
@@ -81,7 +84,10 @@ Item {
                 maxLines: 1
                 color: row.softText
 
-                Icon { id: addressPin; anchors.verticalCenter: parent.verticalCenter; size: Theme.wideGap; icon: "place"; color: row.softText }
+                Icon {
+                    id: addressPin; anchors.verticalCenter: parent.verticalCenter; size: Theme.wideGap; icon: "place"
+                    color: row.softText
+                }
             }
             Body {
                 id: message

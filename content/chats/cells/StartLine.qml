@@ -7,5 +7,7 @@ import Kit
 SystemLine {
     id: line
     target: cell; action: "ProfileImageClicked"
-    components: V2ChatStartItem { id: cell; pulsar: line.pulsar; timestampText: line.time; chatStartText: line.textLabel }
+    components: V2ChatStartItem {
+        id: cell; pulsar: line.pulsar; timestampText: line.time; chatStartText: line.textLabel
+    }
 }

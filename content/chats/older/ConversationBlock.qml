@@ -20,9 +20,13 @@ Item {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
 
         IconButton { icon: "place"; label: "Show the pin"; target: block; action: "OnPressedPin" }
-        IconButton { id: mute; visible: false; icon: "notifications_off"; label: "Unmute"; target: block; action: "OnPressedMute" }
+        IconButton {
+            id: mute; visible: false; icon: "notifications_off"; label: "Unmute"; target: block; action: "OnPressedMute"
+        }
         IconButton { id: unmute; icon: "notifications"; label: "Mute"; target: block; action: "OnPressedMute" }
-        IconButton { icon: "logout"; iconColor: Theme.danger; label: "Leave"; target: block; action: "OnPressedExitConvo" }
+        IconButton {
+            icon: "logout"; iconColor: Theme.danger; label: "Leave"; target: block; action: "OnPressedExitConvo"
+        }
     }
     ListRow {
         id: info

@@ -8,6 +8,10 @@
 #include "core/screens/popup_drag_panel_controller.h"
 #include "engine/tween/tween.h"
 
+namespace {
+constexpr double MENTION_DELAY = 0.25;
+}  // namespace
+
 void ConversationsWall::Setup(const Args& args) {
   wallData = args.Record<WallData>(0);
   conversationData = args.Record<ConversationData>(1);
@@ -65,7 +69,12 @@ void ConversationsWall::SetupWallData() {
   if (openSettings) OnPressedOpenChatSettings();
 }
 
-void ConversationsWall::ShowMembers(const UserList& users) { members->SetupIconAndText(users); }
+void ConversationsWall::ShowMembers(const UserList& users) {
+  members->SetupIconAndText(users);
+  UserList others = users;
+  others.RemoveIf([](const auto& user) { return !user || ChatMembers::IsMe(user); });
+  After(MENTION_DELAY, [this, others] { mentionAssist->Setup({others}); });
+}
 
 QString ConversationsWall::GetConversationCreatorName() const {
   const auto creator = conversationData ? ChatMembers::Creator(*conversationData) : nullptr;

@@ -7,10 +7,11 @@
 #include "core/notifications/notification_content.h"
 #include "core/rest/request.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
+#include "ui/autocomplete/auto_search_assist.h"
 #include "ui/popups/wall_popup_base.h"
 #include "ui/widgets/member_summary.h"
+#include "walls/composer/token_input.h"
 
 /// One chat. Arguments: [wall of its place or none, chat or none, chat id or none, attachment ids of the first message
 /// of a chat just created or none, whether to open the settings].
@@ -28,7 +29,8 @@ class ConversationsWall : public WallPopupBase,
   FIELD(Label*, titleText)
   FIELD(Label*, addressText)
   FIELD(MemberSummary*, members)
-  FIELD(InputField*, inputField)
+  FIELD(AutoSearchAssist*, mentionAssist)
+  FIELD(TokenInput*, inputField)
   FIELD(Button*, sendButton)
   FIELD(QQuickItem*, inputBlock)
 

@@ -17,7 +17,7 @@ void ConversationsWall::OnPressedSendTextPost() {
   if (IsBlank(inputField->Text())) return uiSystem->ShowMessage("Your post is empty");
   // The loading icon does not stop the Enter key.
   if (uiSystem->IsLockedUI()) return;
-  Run(SendPost(conversationData->id, {.text = ChatTags::FromTypedText(inputField->Text())}));
+  Run(SendPost(conversationData->id, {.text = ChatTags::FromTypedText(inputField->RichText())}));
 }
 
 void ConversationsWall::SendEmptyCheckInPost(PostPrivacyOptions postPrivacy) {
