@@ -35,7 +35,7 @@ SCREEN("Posts/V3CreatePostAtPositionPopUp") {
   app.Settle();
   app.Shot("V3CreatePostAtPositionPopUp-chat");
   app.Back(1);
-  Composing::AnnounceEvent(app, 30);
+  Composing::AnnounceEvent(app, 20);
   app.Open(Composing::DROP_SCREEN);
   app.Tap("Event reminder");
   app.Tap("Bucketlist");

@@ -96,7 +96,7 @@ PopupFrame {
                 anchors { fill: parent; bottomMargin: Theme.margin }
                 spacing: Theme.step
 
-                ScrollRow { id: friends; spacing: 0; sidePadding: Theme.gap }
+                ScrollRow { id: friends; sidePadding: Theme.wideGap }
                 Secondary { id: noFriends; visible: false; centered: true; topPadding: Theme.margin; text: "No friends yet. You can invite people with a link." }
                 Spacer {}
                 RowLayout {
