@@ -123,3 +123,24 @@ SCREEN("Communities/Experiences/Attendees/V3CommunityExperienceAttendeesPopup") 
   const auto community = AsMaya(app);
   app.Open(POPUP_COMMUNITIES_EXPERIENCE_ATTENDEES, {community, Town::ExperiencesOf(app, community).back()});
 }
+
+SCREEN("Communities/Browse/V3CommunityBrowse") {
+  for (const QString title : {"Green Thumbs", "Supper Club"}) {
+    app.Open(POPUP_COMMUNITIES_BROWSE, {AsMaya(app, title)});
+    app.Shot("V3CommunityBrowse-" + title.section(' ', 0, 0));
+    app.Back();
+  }
+  app.Open(POPUP_COMMUNITIES_BROWSE, {AsMaya(app)});
+  app.Tap("Long run");
+  app.Shot("V3CommunityBrowse-type");
+  app.Tap("Wall");
+  app.Shot("V3CommunityBrowse-wall");
+  app.Tap("Experiences");
+  app.Tap("All");
+}
+
+SCREEN("Communities/V3CommunityUserMenu") {
+  app.SignIn();
+  app.Open("Communities/V3CommunityUserMenu");
+  app.Settle();
+}

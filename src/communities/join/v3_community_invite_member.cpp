@@ -22,6 +22,7 @@ Task V3CommunityInviteMember::ShowLink(RequestBuilder request) {
   if (!invitation) co_return uiSystem->ShowMessage(SERVER_ERROR);
   linkInputField->SetText(Inject<IDeepLinksSystem>()->GenerateLongLinkFor(
       invitation->handle, EnumName(NotificationActionType::InviteToCommunity), {communityData->communityId}));
+  linkInputField->SetCaretPosition(0);
 }
 
 Task V3CommunityInviteMember::Renew() {

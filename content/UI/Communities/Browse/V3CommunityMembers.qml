@@ -68,7 +68,7 @@ Sheet {
                 id: controls
                 spacing: 0
 
-                OutlinedButton { id: addCircle; icon: "add"; text: "New circle"; target: popup; action: "OnPressAddCircle" }
+                OutlinedButton { id: addCircle; Layout.topMargin: Theme.gap; icon: "add"; text: "New circle"; target: popup; action: "OnPressAddCircle" }
                 EmptyState {
                     id: empty
                     Layout.fillHeight: false

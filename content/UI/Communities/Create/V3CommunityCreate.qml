@@ -40,6 +40,8 @@ Sheet {
     }
 
     ScrollColumn {
+        implicitHeight: Theme.rowHeight
+
         Fold {
             id: pins
             RowLayout { spacing: 0; TypePin { id: pin1 } TypePin { id: pin2 } TypePin { id: pin3 } TypePin { id: pin4 } }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Tirvo
 import Kit
 
@@ -19,5 +20,5 @@ Dialog {
     CheckRow { id: members; group: choice; icon: "groups"; text: "Community members"; subtitle: "Everybody who has joined"; target: popup; action: "OnToggleMembers" }
     CheckRow { id: circles; group: choice; icon: "workspaces"; text: "Specific circles"; subtitle: "The admins and the circles you choose"; target: popup; action: "OnToggleCircles" }
     Caption { id: blocker; centered: true; text: "Only admins can limit an experience to circles." }
-    PlainButton { id: select; visible: !blocker.visible; text: "Select circles"; target: popup; action: "OnSelectCircles" }
+    PlainButton { id: select; Layout.alignment: Qt.AlignHCenter; visible: !blocker.visible; text: "Select circles"; target: popup; action: "OnSelectCircles" }
 }

@@ -1,0 +1,86 @@
+#include "communities/community_test.h"
+
+using namespace Constants;
+
+namespace {
+
+struct CommunityMembers : CommunityTest {
+  void OpenMembers(const QString& title) {
+    community = Town::Community(app, title);
+    app.Open(POPUP_COMMUNITIES_MEMBERS, {community, nullptr, true, &opener});
+  }
+
+  void Pick(const QString& search, const QString& handle) {
+    app.Fill("Search by name", search);
+    app.Step(1.5);
+    app.Tap(handle);
+  }
+
+  int SizeOf(const QString& circle) { return Town::Circle(app, community, circle)->numOfMembers; }
+  int Reported() {
+    return opener.last[CommunityEvents::REFRESH_MEMBERS].Get<CommunityMultipleMembersArgs>().value().communityMembers.Count();
+  }
+
+  Ref<CommunityData> community;
+};
+
+}  // namespace
+
+TEST_F(CommunityMembers, AnswersRequestsAndPutsBackOneThatFailed) {
+  OpenMembers("Harbour Photo Club");
+  app.http.Refuse("Confirm", 500, 1);
+  app.Tap("Accept");
+  EXPECT_EQ(app.FindAll("Decline").Count(), 2);
+  app.Step(5);
+  TapAll({"Accept", "Decline"});
+  EXPECT_FALSE(app.Find("Decline"));
+  EXPECT_EQ(Reported(), 5);
+  EXPECT_EQ(Town::MembersOf(app, community).Count(), 5);
+}
+
+TEST_F(CommunityMembers, ReportsOnlyThePeopleWhoWereAdded) {
+  OpenMembers("Alder Runners");
+  app.Tap("Add people");
+  Pick("osc", "@oscar");
+  app.Fill("Search by name", "osca");
+  app.Step(1.5);
+  EXPECT_EQ(app.FindAll("@oscar").Count(), 1);
+  Pick("sof", "@sofia");
+  app.http.Refuse("POST .*/Members/", 500, 1);
+  app.Tap("Add selected");
+  EXPECT_EQ(Reported(), 9);
+  EXPECT_EQ(Town::MembersOf(app, community).Count(), 9);
+}
+
+TEST_F(CommunityMembers, ACircleLosesNobodyOverSeveralChanges) {
+  OpenMembers("Alder Runners");
+  TapAll({"New circle", "@theo", "Next"});
+  app.Fill("Circle name", "Sprinters");
+  TapAll({"Create circle", "Sprinters", "Add members", "@priya", "Add to Sprinters"});
+  app.http.Refuse("POST .*/Circles/", 500, 1);
+  TapAll({"Options", "Remove from circle", "Remove", "Add members", "@felix", "Add to Sprinters"});
+  EXPECT_EQ(SizeOf("Sprinters"), 3);
+
+  TapAll({"Options", "Remove from community", "Remove", "Edit circle", "Everyone", "Save"});
+  EXPECT_EQ(app.http.Last("POST .*/Circles/").Json()["members"].toArray().size(), 2);
+  EXPECT_EQ(Reported(), 7);
+  TapAll({"Edit circle", "Delete circle", "Delete"});
+  EXPECT_EQ(app.Top(), POPUP_COMMUNITIES_MEMBERS);
+  EXPECT_FALSE(app.Find("Sprinters"));
+}
+
+TEST_F(CommunityMembers, PromotesAndDemotes) {
+  OpenMembers("Alder Runners");
+  app.http.Refuse("Promote", 500, 1);
+  TapAll({"Admins", "Add members", "@theo", "@priya", "Add to Admins"});
+  EXPECT_TRUE(app.Sees("Server returned error"));
+  EXPECT_TRUE(app.Sees("@priya"));
+  EXPECT_FALSE(app.Find("@theo"));
+  app.Step(5);
+  TapAll({"Options", "Dismiss as admin"});
+  EXPECT_FALSE(app.Find("@priya"));
+
+  app.Back();
+  TapAll({"Everyone", "Options", "Make admin", "Options"});
+  EXPECT_TRUE(app.Sees("Dismiss as admin"));
+}
