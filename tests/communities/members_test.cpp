@@ -18,7 +18,10 @@ struct CommunityMembers : CommunityTest {
 
   int SizeOf(const QString& circle) { return Town::Circle(app, community, circle)->numOfMembers; }
   int Reported() {
-    return opener.last[CommunityEvents::REFRESH_MEMBERS].Get<CommunityMultipleMembersArgs>().value().communityMembers.Count();
+    return opener.last[CommunityEvents::REFRESH_MEMBERS]
+        .Get<CommunityMultipleMembersArgs>()
+        .value()
+        .communityMembers.Count();
   }
 
   Ref<CommunityData> community;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/list/row_pool.h"
 #include "core/data/community_data.h"
 #include "engine/widgets/toggle.h"
+#include "ui/list/row_pool.h"
 
 /// The strip of chips that narrows a community's experiences to one type.
 class ExperienceTypeFilter : public Component {
