@@ -175,3 +175,18 @@ TEST(LiveStrip, GivesUpOnPagesOfKnownPostsAndHidesWhenTheWallIsGone) {
   app.Settle();
   EXPECT_FALSE(app.Find("Live now"));
 }
+
+TEST(Board, LeadsToTheComposerWithItsTextAndToTheDropScreen) {
+  Harness app({.user = Town::MAYA});
+  OpenBoard(app);
+  app.Fill("Write on this wall", "A longer story");
+  app.Tap("New post");
+  EXPECT_EQ(app.Top(), "Posts/V3WallPanelNewPost");
+  app.Tap("Post", 2);
+  EXPECT_EQ(PostsOf(app, "Corner Cup").front()->text, "A longer story");
+
+  app.Open(BOARD, {Town::WallId("Corner Cup"), true});
+  app.Tap("Post here", 1);
+  EXPECT_EQ(app.Top(), "Posts/V3CreatePostAtPositionPopUp");
+  EXPECT_FALSE(app.IsOpen(BOARD));
+}

@@ -105,3 +105,15 @@ TEST(Nearby, ShowsOnlyTheLatestRequestAndLoadsPostsWhenTheFocusHashtagIsMissing)
   app.Tap(app.All<WallExploreHashtagItem>().front()->Item());
   EXPECT_EQ(app.http.Count("/Nearby/Posts"), 1);
 }
+
+TEST(Nearby, PagesOlderPostsNearTheEndAndNewerOnesOnlyOnARealPull) {
+  Harness app({.user = Town::MAYA});
+  auto* nearby = app.Open<WallExploreNearbyPopup>("V2WallExploreNearby");
+  app.Tap("Recent", 1);
+  app.Drag({500, 1500}, {500, 1300}, 0.3, 1);
+  EXPECT_EQ(app.http.Count("/Nearby/Posts.*direction=1"), 0);
+  app.Drag({500, 1900}, {500, 100}, 0.6, 1);
+  EXPECT_EQ(app.http.Count("/Nearby/Posts.*direction=1"), 1);
+  for (int turn = 0; turn < 60 && nearby->Posts().Count() == 20; ++turn) app.Wheel(app.Centre(), -10), app.Step(0.3);
+  EXPECT_GT(nearby->Posts().Count(), 20);
+}

@@ -39,7 +39,7 @@ void CommentInput::OnPressedCancelReply() {
 
 Task CommentInput::Attach(CaptureOrLibrary source) {
   if (IsFull()) co_return;
-  for (const auto& medium : co_await PickMedia(source)) {
+  for (const auto& medium : co_await PickMedia(source, false)) {
     if (IsFull()) break;
     PostGraphicItemBase* view = PostGraphicItemBase::Create(medium.type, attachmentRoot);
     view->SetOneListener(this);

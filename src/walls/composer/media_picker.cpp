@@ -47,9 +47,9 @@ void RequestVideos(CaptureOrLibrary source, const QObject* waiting, const Answer
 
 }  // namespace
 
-Async<Media> PickMedia(CaptureOrLibrary source, MediaType type) {
+Async<Media> PickMedia(CaptureOrLibrary source, MediaType type, bool showsLoadingIcon) {
   const Inject<IUISystem> uiSystem;
-  const auto busy = uiSystem->Busy();
+  const auto busy = showsLoadingIcon ? uiSystem->Busy() : ScopeGuard();
   const QObject waiting;
   const Answer answer;
   const bool isVideo = type == MediaType::Video;
@@ -59,8 +59,9 @@ Async<Media> PickMedia(CaptureOrLibrary source, MediaType type) {
   co_return media.value_or(Media());
 }
 
-Async<Media> PickMedia(CaptureOrLibrary source) {
+Async<Media> PickMedia(CaptureOrLibrary source, bool showsLoadingIcon) {
   const SelectorResult choice = *co_await CaptureOrLibrarySelectorPopup::Ask();
   if (choice == SelectorResult::None) co_return Media();
-  co_return co_await PickMedia(source, choice == SelectorResult::Video ? MediaType::Video : MediaType::Photo);
+  co_return co_await PickMedia(source, choice == SelectorResult::Video ? MediaType::Video : MediaType::Photo,
+                               showsLoadingIcon);
 }

@@ -14,6 +14,6 @@ struct PickedMedium {
 };
 
 /// Gets photos or videos from the device behind the loading icon. When that fails it tells the user and gives none.
-Async<List<PickedMedium>> PickMedia(CaptureOrLibrary source, MediaType type);
+Async<List<PickedMedium>> PickMedia(CaptureOrLibrary source, MediaType type, bool showsLoadingIcon = true);
 /// The same after asking whether it is to be a photo or a video.
-Async<List<PickedMedium>> PickMedia(CaptureOrLibrary source);
+Async<List<PickedMedium>> PickMedia(CaptureOrLibrary source, bool showsLoadingIcon = true);
