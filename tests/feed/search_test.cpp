@@ -21,7 +21,7 @@ TEST(Search, WaitsForEnoughTextAndSendsItIntact) {
   EXPECT_TRUE(app.Sees("Search must contains atleast 3 characters"));
   EXPECT_EQ(app.http.Count("/Search/"), 0);
 
-  const QString text = "a&b #1 %41";
+  const QString text = "a&b #1 %41 🌮";
   SearchFor(app, text);
   EXPECT_EQ(app.http.Count("/Search/"), 1);
   EXPECT_EQ(app.http.Last("/Search/Places").Query("searchTerm"), text);
@@ -50,6 +50,13 @@ TEST(Search, ResultsOpenAndEachTabKeepsItsHistory) {
   EXPECT_FALSE(app.IsOpen(SEARCH));
   EXPECT_EQ(LocalStorage::Read<UserSettings>().GetCleanSearchHistory(Constants::SEARCH_HISTORY_PEOPLE),
             List<QString>{"priya"});
+  app.Back();
+
+  app.Open(SEARCH);
+  app.Tap("Hashtags");
+  SearchFor(app, "coffee");
+  app.Tap("#coffee");
+  EXPECT_EQ(app.Top(), Constants::POPUP_NAME_HASHTAG_POST);
   app.Back();
 
   app.Open(SEARCH);

@@ -148,7 +148,7 @@ TEST(DropScreen, ChatPinOpensItsChatWithAPictureOfThePlace) {
   EXPECT_EQ(app.http.Count("POST .*/Attachments"), 1);
 }
 
-TEST(DropScreen, AdminDropsAnExperienceWithADate) {
+TEST(DropScreen, AdminDropsAnExperienceWithADateAndCircles) {
   Harness app({.user = Town::MAYA});
   const auto type = DropExperience(app);
   app.Tap("Continue");
@@ -157,6 +157,11 @@ TEST(DropScreen, AdminDropsAnExperienceWithADate) {
   const List<int> choice{30, 1, 2028 - 1970, 18, 30};
   for (int i : {2, 0, 1, 3, 4}) wheels[i]->Select(choice[i]);
   app.Tap("Done");
+  app.Tap("Change visibility");
+  app.Tap("Specific circles");
+  app.Tap("Pacers");
+  app.Tap("Done");
+  app.Tap("Save");
   app.Fill(INPUT, "Leap day run");
   app.Tap("Post", 2);
 
@@ -164,6 +169,8 @@ TEST(DropScreen, AdminDropsAnExperienceWithADate) {
   EXPECT_THAT(body["experienceDateTime"].toString().toStdString(), testing::StartsWith("2028-02-29T18:30:00"));
   EXPECT_EQ(body["experienceTypeId"].toString(), type->communityExperienceTypeId);
   EXPECT_EQ(body["category"].toInt(), 128);
+  EXPECT_EQ(body["visibility"].toInt(), 3);
+  EXPECT_FALSE(body["visibilityCircles"].toArray().isEmpty());
   EXPECT_EQ(app.Top(), Constants::POPUP_FEED_VIEW);
 }
 

@@ -10,7 +10,6 @@ inline constexpr char ON_CHANGE_LOCATION_EVENT[] = "OnChangeLocationEvent";
 /// Carries `CreateFreePostArgs`.
 inline constexpr char ON_LOCATION_CHANGED_EVENT[] = "OnLocationChangedEvent";
 inline constexpr char ON_ABRUPT_CLOSE_EVENT[] = "OnAbruptCloseEvent";
-inline constexpr char CHECK_IN[] = "EventCheckIn";
 }  // namespace ComposerEvents
 
 /// The place that the user has confirmed for a post that is being written.

@@ -5,6 +5,7 @@
 #include "core/profile/i_user_profile.h"
 #include "core/screens/notices.h"
 #include "platform/device.h"
+#include "walls/choices/checkin_panel.h"
 #include "walls/composer/composer_events.h"
 #include "walls/composer/date_time_picker_popup.h"
 #include "walls/posts/post_events.h"
@@ -75,7 +76,7 @@ void WallNewPostPopup::OnEvent(QObject* sender, const QString& evName, const Arg
     header->Show(draft);
   } else if (evName == ComposerEvents::ON_ABRUPT_CLOSE_EVENT) {
     Close();
-  } else if (evName == ComposerEvents::CHECK_IN) {
+  } else if (evName == CheckinPanel::EVENT_CHECKIN) {
     draft.itsCheckinPost = true;
     OnPressedSendPost();
   } else if (evName == PostGraphicItemBase::EVENT_DELETE_ME) {
