@@ -1,31 +1,27 @@
 #include "communities/home/experience_type_filter.h"
 
-#include "communities/common/presets.h"
-
-void ExperienceTypeFilter::SetupExperiences(const CommunityData& community) {
+void ExperienceTypeFilter::SetupExperiences(const Ref<CommunityData>& community) {
   int count = 0;
-  for (const auto& type : community.experienceTypes) {
-    if (type->isDefault) continue;
-    Toggle* toggle = categoryToggles.At(count++);
-    toggle->SetText(type->title);
-    toggle->SetIcon(Presets::IconOf(*type));
-    Bind(toggle, type);
+  for (const auto& type : community->experienceTypes) {
+    if (!type->isDefault) Bind(categoryToggles.At(count++), community, type);
   }
   categoryToggles.HideFrom(count);
 
-  currentSelectedExperience = community.experienceTypes.Find([](const auto& type) { return type->isDefault; });
-  Bind(allToggle, currentSelectedExperience);
-  allToggle->SetIsOn(true);
+  currentSelectedExperience = community->experienceTypes.Find([](const auto& type) { return type->isDefault; });
+  Bind(allToggle, community, currentSelectedExperience);
+  allToggle->GetToggle()->SetIsOn(true);
 }
 
-void ExperienceTypeFilter::Bind(Toggle* toggle, const Ref<ExperienceTypeData>& type) {
-  toggle->Rect().SetAsFirstSibling();
-  toggle->onValueChanged.Unsubscribe(this);
-  toggle->onValueChanged.Subscribe(this, [this, toggle, type](bool on) {
+void ExperienceTypeFilter::Bind(WallPostCategoryToggle* toggle, const Ref<CommunityData>& community,
+                                const Ref<ExperienceTypeData>& type) {
+  const bool isAll = toggle == allToggle;
+  const auto choose = [this, isAll](bool on, auto*, const auto&, const Ref<ExperienceTypeData>& chosen) {
     if (!on) return;
-    currentSelectedExperience = type;
-    onChosen.Raise(toggle == allToggle ? nullptr : type);
-  });
+    currentSelectedExperience = chosen;
+    onChosen.Raise(isAll ? nullptr : chosen);
+  };
+  toggle->SetToggle(community, type, choose, !isAll);
+  toggle->Rect().SetAsFirstSibling();
 }
 
 QML_TYPE(ExperienceTypeFilter)

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "core/data/community_data.h"
-#include "engine/widgets/toggle.h"
 #include "ui/list/row_pool.h"
+#include "ui/widgets/wall_post_category_toggle.h"
 
 /// The strip of chips that narrows a community's experiences to one type.
 class ExperienceTypeFilter : public Component {
   Q_OBJECT
-  FIELD(Toggle*, allToggle)
+  FIELD(WallPostCategoryToggle*, allToggle)
   FIELD(QQmlComponent*, categoryToggleTemplate)
   FIELD(QQuickItem*, experienceToggleContent)
 
  public:
   /// Makes the chips anew and goes back to all experiences.
-  void SetupExperiences(const CommunityData& community);
+  void SetupExperiences(const Ref<CommunityData>& community);
   /// The default type stands for all experiences.
   const Ref<ExperienceTypeData>& Chosen() const { return currentSelectedExperience; }
 
@@ -24,8 +24,8 @@ class ExperienceTypeFilter : public Component {
   void OnCreated() override { categoryToggles.Init(categoryToggleTemplate, experienceToggleContent); }
 
  private:
-  void Bind(Toggle* toggle, const Ref<ExperienceTypeData>& type);
+  void Bind(WallPostCategoryToggle* toggle, const Ref<CommunityData>& community, const Ref<ExperienceTypeData>& type);
 
-  RowPool<Toggle> categoryToggles;
+  RowPool<WallPostCategoryToggle> categoryToggles;
   Ref<ExperienceTypeData> currentSelectedExperience;
 };

@@ -50,7 +50,7 @@ void V3CommunityBrowse::SetupUIElements() {
   const bool hasAsked = Membership::HasAskedToJoin(community);
   Objects::SetActive(publicJoinButton, !hasAsked);
   Objects::SetActive(publicRequestSentButton, hasAsked);
-  typeFilter->SetupExperiences(community);
+  typeFilter->SetupExperiences(communityData);
 }
 
 Task V3CommunityBrowse::LoadWall() {

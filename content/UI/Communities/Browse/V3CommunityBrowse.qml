@@ -128,13 +128,13 @@ Page {
                     components: [
                         ExperienceTypeFilter {
                             id: filter
-                            allToggle: all; experienceToggleContent: chips.row
-                            categoryToggleTemplate: Chip { group: types; color: popup.communityColor }
+                            allToggle: all.controller; experienceToggleContent: chips.row
+                            categoryToggleTemplate: CategoryChip { group: types }
                         },
                         ToggleGroup { id: types }
                     ]
 
-                    Chip { id: all; text: "All"; group: types; color: popup.communityColor }
+                    CategoryChip { id: all; text: "All"; group: types; color: popup.communityColor }
                     IconButton { id: addType; icon: "add"; label: "Add experience type"; iconColor: popup.communityColor; target: popup; action: "OnPressAddExperienceType" }
                 }
             }
