@@ -17,6 +17,13 @@ TEST_F(CommunityJourney, FromTheMapToANewCommunitysHome) {
   EXPECT_EQ(app.Top(), POPUP_COMMUNITIES_BROWSE);
   EXPECT_TRUE(app.Sees("Training"));
   EXPECT_TRUE(app.Sees("No experiences here yet."));
+
+  TapAll({"New experience", "Close"});
+  EXPECT_TRUE(app.SeesSoon("Manage community")) << "the home comes back when no experience is made";
+  app.Back();
+  app.Step(3);
+  app.Tap("Your community");
+  EXPECT_TRUE(app.SeesSoon("Swimmers"));
 }
 
 TEST_F(CommunityJourney, PostingFromTheHomeLeavesTheAppUnlocked) {

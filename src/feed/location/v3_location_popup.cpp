@@ -16,7 +16,8 @@ void V3LocationPopup::Setup(const Args& args) {
   draggableResizer->OnEndDragAnimationComplete.Subscribe(this, &V3LocationPopup::OnEndDragAnimationComplete);
 
   wallData = args.Record<WallData>(0);
-  if (!wallData) wallData = MakeRef(WallData(args.Text(0)));
+  const auto simpleWall = args.Record<SimpleWallData>(0);
+  if (!wallData) wallData = MakeRef(WallData(simpleWall ? simpleWall->id : args.Text(0)));
   header->SetWall(wallData);
   pages->StartOn(args.Get<BlockType>(1).value_or(BlockType::None));
   Run(LoadWall());
