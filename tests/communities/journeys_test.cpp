@@ -22,6 +22,8 @@ TEST_F(CommunityJourney, FromTheMapToANewCommunitysHome) {
   EXPECT_TRUE(app.SeesSoon("Manage community")) << "the home comes back when no experience is made";
   app.Back();
   app.Step(3);
+  app.Wheel(app.Centre(), -6);
+  app.Step(3);
   app.Tap("Your community");
   EXPECT_TRUE(app.SeesSoon("Swimmers"));
 }
