@@ -32,6 +32,28 @@ TEST_F(CommunityExperiences, AttendeesAreGroupedByAnswer) {
   EXPECT_EQ(app.http.Count("Attendees"), 1);
 }
 
+TEST_F(CommunityExperiences, AttendeesPageUntilAPageIsNotFull) {
+  QStringList fullPage;
+  for (int index = 0; index < 15; ++index) {
+    fullPage << QString(R"({"userId": "%1", "userName": "Guest %1", "postStatus": 3})").arg(index);
+  }
+  app.http.Answer("Attendees", R"({"data": []})");
+  app.http.Answer("Attendees",
+                  QString(R"({"data": [%1], "continuationToken": "next"})").arg(fullPage.join(',')).toUtf8(), 200, 1);
+  const auto community = Town::Community(app, "Alder Runners");
+  app.Open(POPUP_COMMUNITIES_EXPERIENCE_ATTENDEES, {community, Town::ExperiencesOf(app, community).front()});
+  EXPECT_FALSE(app.Find("That's everyone."));
+  const QPointF inList = app.PointOf(app.Find("Guest 2"));
+  for (int turn = 0; turn < 3; ++turn) {
+    app.Wheel(inList, -20);
+    app.Step(1);
+  }
+  EXPECT_TRUE(app.Sees("That's everyone."));
+  EXPECT_EQ(app.http.Count("Attendees"), 2);
+  EXPECT_EQ(app.http.Last("Attendees").Query("continuationToken"), "next");
+  EXPECT_FALSE(app.ui->IsLockedUI());
+}
+
 TEST_F(CommunityExperiences, RsvpReportsOnlyAChange) {
   for (const PostStatus present : {PostStatus::Going, PostStatus::Interested}) {
     app.Open<ICustomEventSender>(POPUP_COMMUNITIES_EXPERIENCE_RSVP, {present})->SetOneListener(&opener);

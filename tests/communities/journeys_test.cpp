@@ -62,3 +62,15 @@ TEST_F(CommunityJourney, AnExperienceForOneCircleIsSeenAndAnsweredOnlyThere) {
   app.Open(POPUP_COMMUNITIES_EXPERIENCE_ATTENDEES, {community, seen.front()});
   EXPECT_TRUE(app.Sees("Jonas Okafor"));
 }
+
+TEST_F(CommunityJourney, AStrangerJoinsFromAnExperienceAndCanThenAnswerIt) {
+  OpenHome("Green Thumbs");
+  TapAll({"Open post", "Join community", "Join", "Got it"});
+  EXPECT_TRUE(Town::Community(app, "Green Thumbs")->isCurrentUserMember);
+  app.Step(3);
+  TapAll({"RSVP", "Interested", "Attendees"});
+  EXPECT_EQ(app.Top(), POPUP_COMMUNITIES_EXPERIENCE_ATTENDEES);
+  app.Back();
+  TapAll({"More", "Report experience"});
+  EXPECT_EQ(app.http.Count("POST .*Report"), 1);
+}

@@ -87,3 +87,13 @@ TEST_F(CommunityMembers, PromotesAndDemotes) {
   TapAll({"Everyone", "Options", "Make admin", "Options"});
   EXPECT_TRUE(app.Sees("Dismiss as admin"));
 }
+
+TEST_F(CommunityMembers, SettingUpMissingCirclesSavesOnceAndLeadsToEditing) {
+  app.http.Answer("GET .*/Circles$", "[]", 200, 1);
+  app.Open(POPUP_COMMUNITIES_MEMBERS, {Town::Community(app, "Alder Runners")});
+  EXPECT_FALSE(app.Find("New circle"));
+  app.Tap("Set up");
+  EXPECT_TRUE(app.Sees("New circle"));
+  EXPECT_TRUE(app.Sees("Add people"));
+  EXPECT_EQ(app.http.Count("POST .*/Communities/"), 1);
+}

@@ -65,7 +65,7 @@ Overlay {
             id: people
             Layout.fillWidth: true
             implicitHeight: Theme.chipHeight
-            target: experience; action: "OpenAttendeesList"
+            label: "Attendees"; target: experience; action: "OpenAttendeesList"
 
             Icon {
                 anchors.verticalCenter: parent.verticalCenter; icon: "people"; size: Theme.smallIcon; color: Theme.white

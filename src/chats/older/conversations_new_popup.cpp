@@ -70,7 +70,7 @@ void ConversationsNewPopup::AddPhoto(bool success, const QImage& photo, const Im
 }
 
 void ConversationsNewPopup::OnPressedContinue() {
-  if (titleInput->Text().isEmpty()) return uiSystem->ShowMessage("Title cannot be empty");
+  if (titleInput->Text().isEmpty()) return uiSystem->ShowWarning("Title cannot be empty");
   if (bodyInput->Text().isEmpty()) return uiSystem->ShowMessage("Your post is empty");
   Run(CreateChat());
 }

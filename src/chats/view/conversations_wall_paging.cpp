@@ -46,8 +46,10 @@ Async<bool> ConversationsWall::ReceivePage(RequestBuilder request, WallPostsDire
   } else {
     missedScrollEnd = false;
     ReportFailure(page.Error());
-    page.Error().StatusCode == NOT_FOUND ? ShowLeftChatNoticePopup()
-                                         : uiSystem->ShowMessage("Cannot get posts for this wall");
+    const bool isGone = page.Error().StatusCode == NOT_FOUND;
+    const bool isJump = postsCreated && showPostRoutine.IsRunning();
+    if (!isGone || isJump) uiSystem->ShowMessage("Cannot get posts for this wall");
+    if (isGone) ShowLeftChatNoticePopup();
   }
   ResumePagingAfter(PAGING_PAUSE);
   co_return static_cast<bool>(page);

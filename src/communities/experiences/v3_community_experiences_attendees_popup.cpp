@@ -38,7 +38,9 @@ void V3CommunityExperiencesAttendeesPopup::OnAttendeesRequestResult(const DataRe
   Objects::SetActive(emptyNotice, !hasAttendees && !failed);
   if (!hasAttendees) return;
 
-  if (result.success && result.newDataAdded) {
+  const bool isComplete = !experienceAttendeesRequestManager->HasMoreDataAtEnd();
+  if (result.newDataAdded || isComplete != showsEnd) {
+    showsEnd = isComplete;
     SortAttendeesData();
     scrollRect->IsInitialized() ? scrollRect->ReloadData(true) : scrollRect->Initialize(this);
   } else if (failed) {
@@ -56,7 +58,13 @@ void V3CommunityExperiencesAttendeesPopup::SortAttendeesData() {
   }
 }
 
+CellPrototype V3CommunityExperiencesAttendeesPopup::GetPrototypeCell(int index) const {
+  if (!items.HasIndex(index)) return noMoreAttendeesIndicator;
+  return items[index].attendee ? rowTemplate : headerTemplate;
+}
+
 void V3CommunityExperiencesAttendeesPopup::SetCellData(ICell* cell, int index) {
+  if (!items.HasIndex(index)) return;
   const ListItem& item = items[index];
   if (auto* header = cell->As<V3CommunityExperienceAttendeeHeader>()) header->Init(item.status, item.count);
   if (auto* row = cell->As<V3CommunityExperienceAttendeeData>()) row->Init(item.attendee);

@@ -11,6 +11,8 @@ class V3CommunityExperiencesAttendeesPopup : public CommunityPopup, public IData
   FIELD(ExperienceAttendeesRequestManager*, experienceAttendeesRequestManager)
   FIELD(RecyclableScrollRect*, scrollRect)
   FIELD(QQuickItem*, emptyNotice)
+  /// Ends the list once the last page is there.
+  FIELD(QQuickItem*, noMoreAttendeesIndicator)
   FIELD(QQmlComponent*, headerTemplate)
   FIELD(QQmlComponent*, rowTemplate)
 
@@ -18,11 +20,9 @@ class V3CommunityExperiencesAttendeesPopup : public CommunityPopup, public IData
   void Setup(const Args& args) override;
   void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
 
-  int ItemsCount() const override { return items.Count(); }
+  int ItemsCount() const override { return items.Count() + showsEnd; }
   int ExtraItemsVisible() const override { return 6; }
-  CellPrototype GetPrototypeCell(int index) const override {
-    return items[index].attendee ? rowTemplate : headerTemplate;
-  }
+  CellPrototype GetPrototypeCell(int index) const override;
   void SetCellData(ICell* cell, int index) override;
   void PullToRefresh() override;
   void ReachedScrollEnd() override { GetAttendees(); }
@@ -41,6 +41,7 @@ class V3CommunityExperiencesAttendeesPopup : public CommunityPopup, public IData
 
   Ref<PostData> postData;
   List<ListItem> items;
+  bool showsEnd = false;
   /// Held while a page is on its way.
   std::optional<ScopeGuard> busy;
 };

@@ -4,6 +4,7 @@
 #include "core/events/community_events.h"
 #include "core/helpers/constants.h"
 #include "core/session/user_auth.h"
+#include "walls/posts/post_events.h"
 
 using namespace CommunityEvents;
 
@@ -95,7 +96,7 @@ void V3CommunityBrowse::OnEvent(QObject* sender, const QString& evName, const Ar
   if (evName == REFRESH_MEMBERS) {
     const auto news = args.Get<CommunityMultipleMembersArgs>();
     news ? ShowMembers(news->communityMembers) : void(Run(LoadMembers()));
-  } else if (evName == "CreateNewPost") {
+  } else if (evName == PostEvents::CREATE_NEW_POST) {
     Run(ReloadWallSoon());
   } else if (evName == LEAVE_MEMBER) {
     Run(RequestLeaveMember(qobject_cast<UIPopupBase*>(sender)));

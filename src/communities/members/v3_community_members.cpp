@@ -70,6 +70,8 @@ void V3CommunityMembers::OnPressSetCirclesFromDialog() {
   isEditMode = true;
   Objects::SetActive(customCircleSection, true);
   OnPressNotNowFromDialog();
+  // The circles may have been set up and drawn already, without the ways to edit them.
+  if (FindCircle(CommunityCircleType::CommunityAdmins)) Run(LoadCircles());
 }
 
 void V3CommunityMembers::OnPressNotNowFromDialog() {

@@ -9,7 +9,7 @@ Sheet {
     padding: 0
     components: [
         V3CommunityExperiencesAttendeesPopup {
-            experienceAttendeesRequestManager: loader; scrollRect: list; emptyNotice: empty
+            experienceAttendeesRequestManager: loader; scrollRect: list; emptyNotice: empty; noMoreAttendeesIndicator: end
             headerTemplate: CountedHeader {
                 id: heading
                 V3CommunityExperienceAttendeeHeader { attendeeText: heading.titleLabel; attendeeCountText: heading.countLabel }
@@ -28,6 +28,15 @@ Sheet {
         }
     ]
 
-    RecyclingList { id: list; leftPadding: Theme.margin; rightPadding: Theme.margin; bottomPadding: Theme.margin }
+    RecyclingList {
+        id: list
+        leftPadding: Theme.margin; rightPadding: Theme.margin; bottomPadding: Theme.margin
+        staticCells: Item {
+            id: end
+            height: Theme.rowHeight
+
+            Caption { anchors.centerIn: parent; text: "That's everyone." }
+        }
+    }
     EmptyState { id: empty; visible: false; icon: "event_available"; text: "Nobody has answered yet." }
 }
