@@ -141,4 +141,21 @@ TEST_F(ChatView, ANewChatOpensWithItsPinMove) {
   EXPECT_EQ(app.Top(), "V2ConversationsWallSettings");
 }
 
+TEST_F(ChatView, AChatMadeFromTheListOpensBehindTheInvitePromptAndLeadsBackHome) {
+  app.SignIn();
+  app.Tap("Chats");
+  app.Tap("New chat", 2);
+  app.Tap("Create chat");
+  ASSERT_TRUE(app.SeesSoon("Skip"));
+  app.Step(2);
+  app.Tap("Skip", 2);
+  EXPECT_EQ(app.Top(), CHAT);
+  EXPECT_TRUE(app.SeesSoon("You set chat pin location."));
+  EXPECT_EQ(app.FindAll("You set chat pin location.").Count(), 1);
+  EXPECT_TRUE(app.Sees("Invite friends"));
+  EXPECT_EQ(app.http.Last("POST .*/Posts").Json()["attchmentIds"].toArray().size(), 1);
+  app.Back(1);
+  EXPECT_EQ(app.Top(), "V3HomePanel");
+}
+
 }  // namespace
