@@ -1,4 +1,5 @@
 #include "core/profile/i_user_profile.h"
+#include "engine/text/markup.h"
 #include "support/harness.h"
 #include "support/town_feed.h"
 #include "walls/board/wall_popup.h"
@@ -60,12 +61,12 @@ TEST(Board, ShowsEpisodesEventsAndNoWritingRowOnARestrictedWall) {
 TEST(Board, TakesATextPostAndACheckInFromNearbyOnly) {
   Harness app({.user = Town::MAYA});
   WallPopup* board = OpenBoard(app);
-  app.Fill("Write on this wall", "Hello #there");
+  app.Fill("Write on this wall", "<b>Hello #there");
   app.http.Refuse("POST .*/Posts", 500, 1);
   app.Tap("Send");
   EXPECT_TRUE(app.Sees("Cannot send post for this wall"));
   app.Tap("Send", 2);
-  EXPECT_EQ(board->Posts()[0]->text, "Hello #there");
+  EXPECT_EQ(board->Posts()[0]->text, EscapeMarkup("<b>Hello #there"));
   EXPECT_FALSE(board->IgnoreScrollMove());
   board->OnPressedPostsOnTop();
   app.Step(2);

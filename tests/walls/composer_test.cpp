@@ -1,4 +1,5 @@
 #include "core/helpers/text_helper.h"
+#include "core/map/wrld_map_helper.h"
 #include "map/kit/map_view.h"
 #include "map/pins/building_picker.h"
 #include "support/chats.h"
@@ -22,6 +23,10 @@ void AddFromLibrary(Harness& app, const QString& kind) {
 }
 
 QString PointUnderPin() { return Inject<MapView>()->PositionAt(DropPin::ScreenPoint()).ToParameter(); }
+
+double MetresFromPin(LatLong place) {
+  return WrldMapHelper::GetDistance(Inject<MapView>()->PositionAt(DropPin::ScreenPoint()), place);
+}
 
 void MoveMap(Harness& app) { app.Drag({500, 1500}, {700, 1300}, 0.5, 2); }
 
@@ -112,6 +117,41 @@ TEST(DropScreen, PostGoesToThePointConfirmedLast) {
   EXPECT_EQ(app.http.Last(SEND).Json()["category"].toInt(), 4);
   EXPECT_FALSE(app.IsOpen(DROP_SCREEN));
   EXPECT_EQ(app.Top(), Constants::POPUP_FEED_VIEW);
+
+  app.ui->CloseAllOpenedPopupsExceptHome(true, true);
+  app.Step(3);
+  EXPECT_TRUE(app.FindAll("Pin").Any(
+      [&](QQuickItem* pin) { return (app.PointOf(pin) - DropPin::ScreenPoint()).manhattanLength() < 2; }));
+}
+
+TEST(DropScreen, FoundAndLocatedPlacesArriveUnderThePin) {
+  Harness app({.user = Town::MAYA});
+  const auto lighthouse =
+      app.server.Get<Ref<WallData>>(Town::MAYA, "/v1/Walls/" + Town::WallId("Gull Point Lighthouse"))
+          ->indicatorPosition->ToLatLong();
+  app.Tap("New post", 1.5);
+  Inject<MapView>()->SetHeading(40);
+  app.Tap("Search places");
+  app.Fill("Search for", "lighthouse");
+  app.Step(1.3);
+  app.Tap("Gull Point Lighthouse", 4);
+  EXPECT_LT(MetresFromPin(lighthouse), 0.5);
+
+  const LatLong here(lighthouse.GetLatitude() + 0.001, lighthouse.GetLongitude());
+  app.platform.location.position = GeoPoint{here.GetLatitude(), here.GetLongitude()};
+  app.Tap("My location", 5);
+  EXPECT_LT(MetresFromPin(here), 0.5);
+
+  const double chips = app.PointOf(app.Find("Food")).y();
+  for (int swipe = 0; swipe < 2; ++swipe) app.Drag({1000, chips}, {100, chips});
+  app.Tap("Community");
+  app.Tap("Continue", 1);
+  app.Back(2);
+  EXPECT_LT(MetresFromPin(here), 0.5) << "back from founding a community";
+
+  app.Back(2);
+  app.Tap("My location", 5);
+  EXPECT_LT(WrldMapHelper::GetDistance(Inject<MapView>()->Position(), here), 0.5) << "the home screen centres again";
 }
 
 TEST(DropScreen, AbortedLookupIsNoFailureAndAGuestSendsNothing) {
@@ -140,6 +180,8 @@ TEST(DropScreen, ChatPinOpensItsChatWithAPictureOfThePlace) {
   app.Open(DROP_SCREEN, {true});
   app.Settle();
   app.Tap(mate->name);
+  app.Tap("My friends", 1);
+  app.Tap("Done", 1);
   app.Tap("Create chat");
 
   ASSERT_TRUE(app.StepUntil([&] { return !app.IsOpen(DROP_SCREEN); }));

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tirvo
 import Kit
+import "../composer"
 
 // Where the user writes on a wall.
 ColumnLayout {
@@ -19,7 +20,7 @@ ColumnLayout {
         spacing: Theme.gap
 
         Avatar { id: avatar; size: Theme.largeIcon }
-        PillField { id: input; multiline: true; placeholder: "Write on this wall" }
+        MentionField { id: input; placeholder: "Write on this wall" }
         IconButton {
             id: send
             icon: "send"; color: Theme.brand; iconColor: Theme.white

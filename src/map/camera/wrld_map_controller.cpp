@@ -35,14 +35,26 @@ void WrldMapController::SmoothRotateTo(double panDegrees, double seconds) {
   }).OnComplete(this, [this, panDegrees] { map->SetHeading(panDegrees); });
 }
 
-void WrldMapController::SmoothMoveTo(LatLong location, SmoothMove move) {
+void WrldMapController::SmoothMoveTo(LatLong place, SmoothMove move) {
+  const LatLong location = CentreFor(place, move.zoomLevel);
   const double kilometres = WrldMapHelper::GetDistance(map->Position(), location) / 1000;
-  if (kilometres <= move.minDistance) return FinishMove(move, kilometres);
+  // An aimed move is never too short: its centre is right only at the new zoom.
+  if (!aim && kilometres <= move.minDistance) return FinishMove(move, kilometres);
   if (kilometres < MaxSmoothMoveDistanceBeforeJumpInKMs || !move.jumpIfFarAway) return Fly(location, move, kilometres);
 
   ShowLoadingCityPopupTest(location, move.showLoading);
   map->SetPositionAndZoom(location, std::nearbyint(move.zoomLevel));
   FinishMove(move, kilometres);
+}
+
+LatLong WrldMapController::CentreFor(LatLong place, double zoom) const {
+  if (!aim) return place;
+  MapCamera centred = map->Camera();
+  centred.centre = place;
+  centred.zoom = zoom;
+  const QPointF target = Mercator::ToWorld(place);
+  const QPointF miss = centred.WorldAt(aim->mapToItem(map, {})) - target;
+  return Mercator::FromWorld(target - miss);
 }
 
 void WrldMapController::Fly(LatLong location, const SmoothMove& move, double kilometres) {

@@ -22,13 +22,17 @@ class WrldMapController : public Component, public IWrldMapController {
   void SetPosition(LatLong location, bool showLoading) override;
   void SmoothRotateTo(double panDegrees, double seconds) override;
   void SmoothMoveTo(LatLong location, SmoothMove move = {}) override;
+  /// While there is such an item, a smooth move brings its place under that item's position, not to the middle.
+  void AimAt(QQuickItem* item) { aim = item; }
 
  private:
+  LatLong CentreFor(LatLong place, double zoom) const;
   void Fly(LatLong location, const SmoothMove& move, double kilometres);
   void FinishMove(const SmoothMove& move, double kilometres);
   void ShowLoadingCityPopupTest(LatLong location, bool showLoading);
 
   Inject<IUISystem> uiSystem;
+  Weak<QQuickItem> aim;
   LatLong prevPos;
   bool skipFirstLoadingCityTest = true;
 };

@@ -34,7 +34,7 @@ void WallNewPostBlock::OnPressedNewLibraryPost() { OpenComposer(CaptureOrLibrary
 
 void WallNewPostBlock::OpenComposer(const Arg& mediaSource) {
   if (!RequireWall()) return;
-  Args args{wallData, location, nullptr, textInputField->Text()};
+  Args args{wallData, location, nullptr, textInputField->RichText()};
   if (!mediaSource.IsNone()) args.Add(mediaSource);
   auto* composer = uiSystem->ShowPopup<ICustomEventSender>(Constants::POPUP_NAME_WALLPANEL_NEWPOST, true, args);
   if (composer) composer->SetOneListener(listener);
@@ -47,7 +47,7 @@ void WallNewPostBlock::OnPressedCheckIn() {
 }
 
 void WallNewPostBlock::OnPressedSendTextPost() {
-  if (RequireWall()) Run(Send({.text = textInputField->Text()}, uiSystem->Busy()));
+  if (RequireWall()) Run(Send({.text = textInputField->RichText()}, uiSystem->Busy()));
 }
 
 void WallNewPostBlock::OnEvent(QObject*, const QString& evName, const Arg& args) {

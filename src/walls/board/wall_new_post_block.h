@@ -5,9 +5,9 @@
 #include "core/events/custom_event.h"
 #include "core/rest/path_item_asset.h"
 #include "core/screens/ui_system.h"
-#include "engine/widgets/input_field.h"
 #include "ui/images/url_image.h"
 #include "ui/list/cell.h"
+#include "walls/composer/token_input.h"
 
 /// The board's row for writing: it sends text posts and check-ins itself, and opens the composer for anything more.
 /// Its listener hears "CreateNewPost" for each.
@@ -15,7 +15,7 @@ class WallNewPostBlock : public BaseCell, public ICustomEventListener, public IC
   Q_OBJECT
   FIELD(PathItemAsset*, sendPostRequest)
   FIELD(UrlImage*, profileIconForNewPost)
-  FIELD(InputField*, textInputField)
+  FIELD(TokenInput*, textInputField)
   FIELD(QQuickItem*, sendPostButton)
 
  public:

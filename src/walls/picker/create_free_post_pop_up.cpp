@@ -4,11 +4,11 @@
 #include "core/events/friends_selected_args.h"
 #include "core/helpers/text_helper.h"
 #include "core/map/i_pins_manager.h"
-#include "core/map/i_wrld_map_controller.h"
 #include "core/map/map_navigation.h"
 #include "core/profile/i_user_profile.h"
 #include "core/session/user_auth.h"
 #include "core/storage/user_settings.h"
+#include "map/camera/wrld_map_controller.h"
 #include "map/kit/map_view.h"
 #include "map/pins/building_picker.h"
 #include "walls/attachments/uploading_send.h"
@@ -70,6 +70,7 @@ void CreateFreePostPopUp::OnDestroyed() {
 }
 
 void CreateFreePostPopUp::TakeMap(bool take) {
+  AimMovesAtPin(take);
   if (BuildingPicker* picker = Inject<BuildingPicker>()) picker->AllowClick = !take;
   if (IPinsManager* pins = Inject<IPinsManager>()) {
     pins->AllowOpenPins = !take;
@@ -77,15 +78,25 @@ void CreateFreePostPopUp::TakeMap(bool take) {
   }
 }
 
+void CreateFreePostPopUp::AimMovesAtPin(bool on) {
+  if (WrldMapController* map = Inject<WrldMapController>()) map->AimAt(on ? pin->Item() : nullptr);
+}
+
 void CreateFreePostPopUp::OnShowingOver() {
   if (!isLeaving) createPostPanel->Expand();
 }
 
+void CreateFreePostPopUp::OnBeginMinimize() {
+  AimMovesAtPin(false);
+  createPostPanel->Shrink();
+}
+
 void CreateFreePostPopUp::OnBeginMaximize() {
   if (isLeaving) return;
-  const Inject<IWrldMapController> map;
-  map->SmoothMoveTo(map->GetWrldGeoPosition().GetLatLong(),
-                    {.zoomLevel = ZOOM_LEVEL, .transitionSpeed = ZOOM_SPEED, .minDistance = -1});
+  AimMovesAtPin(true);
+  Inject<IWrldMapController>()->SmoothMoveTo(
+      confirmedPoint.value_or(currentLatLong.GetLatLong()),
+      {.zoomLevel = ZOOM_LEVEL, .transitionSpeed = ZOOM_SPEED, .minDistance = -1});
   createPostPanel->Expand();
 }
 
@@ -150,10 +161,13 @@ void CreateFreePostPopUp::OnPressSelectLocation() {
 }
 
 Task CreateFreePostPopUp::ConfirmPlace(LatLongAltitude point) {
+  confirmedPoint = point.GetLatLong();
   if (SelectedKind() == Kind::Experiences) co_return OpenComposer(nullptr, point);
   if (SelectedKind() == Kind::Community) {
+    // First, because the next screen moves the map as it opens.
+    Minimize(1, false);
     uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_CREATE, true, {this, nullptr, point});
-    co_return Minimize(1, false);
+    co_return;
   }
 
   const auto busy = uiSystem->Busy();

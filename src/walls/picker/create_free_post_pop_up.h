@@ -41,13 +41,15 @@ class CreateFreePostPopUp : public BaseWallPickerPopup, public ICustomEventListe
  protected:
   void OnShowingOver() override;
   void OnBeginMaximize() override;
-  void OnBeginMinimize() override { createPostPanel->Shrink(); }
+  void OnBeginMinimize() override;
   void OnMapChangePosition() override;
   void OnReceiveCoords(double latitude, double longitude) override;
   void OnDestroyed() override;
 
  private:
   void TakeMap(bool take);
+  /// While on, a place that is searched for or located arrives under the pin, which stands above the map's middle.
+  void AimMovesAtPin(bool on);
   Task LookUpAddress();
   void UpdateContinueButton();
   WallPostCategoryToggle::PostToggleType SelectedKind() const;
@@ -57,6 +59,8 @@ class CreateFreePostPopUp : public BaseWallPickerPopup, public ICustomEventListe
   Async<std::optional<List<QString>>> UploadSnapshot(LatLong point);
 
   LatLongAltitude currentLatLong;
+  /// Comes back under the pin when the user returns from a screen that has moved the map.
+  std::optional<LatLong> confirmedPoint;
   Routine lookup;
   RequestHandle lookupRequest;
   Routine confirming;
