@@ -1,7 +1,9 @@
 #include "chats/broadcast/video_streamer.h"
+#include "engine/text/format.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "support/broadcasts.h"
+#include "support/composing.h"
 
 namespace {
 
@@ -20,7 +22,9 @@ struct Broadcast : testing::Test {
 };
 
 TEST_F(Broadcast, TheHostIsSeenCountsViewersKeepsAMutedMicrophoneOffAndMustEndToLeave) {
-  OpenAsHost(app, wall, "Latte art");
+  Composing::OpenAtCafe(app);
+  app.Tap("Go live");
+  app.Fill("What is your broadcast about?", "Latte art");
   app.Tap("Microphone");
   GoLive(app);
   EXPECT_TRUE(app.Sees("LIVE"));
@@ -53,13 +57,20 @@ TEST_F(Broadcast, AViewerSeesTheHostAndAFailedLikeIsUndone) {
   other.Init(live["applicationId"].toString(), BROADCASTER);
   other.StartStream(live["token"].toString(), live["channel"].toString(), live["userId"].toString().toUInt());
 
-  const auto post = NewestLivePost(Town::MAYA);
-  app.Open("V2BroadcastPopup", {wall, LatLongAltitude(), post});
+  const auto linked = app.server.Get<Ref<PostRootData>>(Town::MAYA, "/v1/Walls/" + wall->id + "/Posts")->data.front();
+  app.OpenLink(Format("https://tirvo.example/301/{0}/{1}/{2}/u", wall->id, linked->postId, linked->continuationToken));
+  app.Step(4);
+  app.Wheel(app.Centre(), 30);
+  app.Step(2);
+  app.Tap("Hi");
+  ASSERT_EQ(app.Top(), "V2BroadcastPopup");
   EXPECT_TRUE(app.WaitUntil([&] { return !static_cast<Picture*>(Objects::Find("video"))->IsEmpty(); }));
   app.Tap("Like");
   app.http.Refuse("DELETE .*/Likes");
   app.Tap("Like");
-  EXPECT_EQ(post->likesCount, 1);
+  EXPECT_EQ(app.http.Count("DELETE .*/Likes"), 1);
+  app.Tap("Like");
+  EXPECT_EQ(app.http.Count("DELETE .*/Likes"), 2) << "the like is back, so this takes it away again";
   EXPECT_EQ(NewestLivePost(Town::MAYA)->likesCount, 1);
   other.MuteVideoStream(true);
   EXPECT_TRUE(app.WaitUntil([&] { return app.Find("The camera is off."); }));

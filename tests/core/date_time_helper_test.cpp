@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/engine.h"
+#include "support/printing.h"
 
 namespace {
 

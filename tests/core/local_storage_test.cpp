@@ -8,6 +8,7 @@
 #include "engine/scene/container.h"
 #include "platform/desktop/storage/file_preferences.h"
 #include "platform/desktop/storage/sodium_secrets.h"
+#include "support/printing.h"
 
 namespace {
 

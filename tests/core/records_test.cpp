@@ -6,6 +6,7 @@
 #include "core/data/post_data.h"
 #include "core/data/system_configuration_data.h"
 #include "engine/json/json.h"
+#include "support/printing.h"
 
 namespace {
 

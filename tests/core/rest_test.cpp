@@ -6,6 +6,7 @@
 #include "core/rest/request_proxy.h"
 #include "core/rest/server_helper.h"
 #include "engine/engine.h"
+#include "support/printing.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "core/helpers/text_helper.h"
 
 #include <gmock/gmock.h>
+#include "support/printing.h"
 
 namespace {
 

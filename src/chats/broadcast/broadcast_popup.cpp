@@ -2,6 +2,7 @@
 
 #include "core/helpers/popup_paths.h"
 #include "core/screens/notices.h"
+#include "walls/posts/optimistic_like.h"
 
 void BroadcastPopup::Setup(const Args& args) {
   BroadcastScreenBase::Setup(args);
@@ -101,17 +102,8 @@ void BroadcastPopup::OnPressLocation() {
 }
 
 void BroadcastPopup::OnToggleLike(bool value) {
-  if (!postData) return;
-  const auto apply = [post = postData, screen = Weak<BroadcastPopup>(this)](bool liked) {
-    post->iLikeIt = liked;
-    post->likesCount += liked ? 1 : -1;
-    if (screen) screen->ShowLike();
-  };
-  apply(value);
-  auto request = value ? Post(likeRequest) : Delete(dislikeRequest);
-  request.With("wallId", WallId()).With("postId", postData->postId).Send().Always([=](const auto& reply) {
-    if (!reply) apply(!value);
-  });
+  if (!postData || value == postData->iLikeIt) return;
+  ToggleLike(postData, {likeRequest, dislikeRequest, WallId()}, this, [this] { ShowLike(); });
 }
 
 QML_TYPE(BroadcastPopup)

@@ -29,6 +29,7 @@ Task WallPostsRequestSystem::LoadWall(RequestBuilder request, bool showFeed, Pos
   const auto wall = co_await request.As<WallData>();
   if (!wall) {
     Log::Error(wall.Error().ToString());
+    currentRequestFeedArgs = {};
     co_return uiSystem->ShowMessage("Cannot get data for this wall");
   }
   busy = std::move(loading);
@@ -60,7 +61,7 @@ void WallPostsRequestSystem::OnEvent(QObject* sender, const QString& evName, con
   if (evName != "ExitFeedView") return;
   pager = nullptr;
   showFeedView = false;
-  currentRequestFeedArgs = {};
+  if (!wallLoad.IsRunning()) currentRequestFeedArgs = {};  // otherwise they belong to the feed that is on its way
   AbortAllRequests();
   busy.Release();
 }
@@ -93,7 +94,7 @@ void WallPostsRequestSystem::MoveOnToNearbyWall() {
 }
 
 void WallPostsRequestSystem::OpenLocationPage() {
-  uiSystem->ClosePopup(Constants::POPUP_FEED_VIEW);
+  if (IsFeedViewOpen()) pager->Close();  // not by its id, which an earlier pager that is still closing has too
   SendEvent(ON_OPEN_EMPTY_WALL);
   uiSystem->ShowPopup(Constants::POPUP_LOCATION_VIEW, true, {originalWallData, BlockType::Wall});
 }
@@ -112,11 +113,11 @@ FeedViewEventArgs WallPostsRequestSystem::FeedArgs(bool newPostsAdded) {
 
 void WallPostsRequestSystem::DeliverPosts() {
   FeedViewEventArgs args = FeedArgs(true);
-  currentRequestFeedArgs = {};  // or every later page would jump back to the post
   const bool commentMode = args.mainPostId != args.commentPostId;
   if (commentMode || !args.focusedPost) {
     args.focusedPost = data.Find([&](const auto& post) { return post->postId == args.mainPostId; });
   }
+  if (args.focusedPost || commentMode) currentRequestFeedArgs = {};  // or every later page would jump back to the post
   OpenFeedViewPopup(args);
   if (commentMode) ShowComment(args.focusedPost, args.commentPostId);
 }
@@ -139,8 +140,9 @@ void WallPostsRequestSystem::OpenFeedViewPopup(const FeedViewEventArgs& args) {
 
 void WallPostsRequestSystem::ShowComment(Ref<PostData> post, const QString& commentPostId) {
   if (!post) return uiSystem->ShowMessage("This post no longer exists.");
-  After(COMMENTS_DELAY, [=, this] {
-    uiSystem->ShowPopup(Constants::POPUP_NAME_POST_COMMENTS, true, {currentRequestingWall, post, this, commentPostId});
+  // A short feed has moved on to a nearby wall by then.
+  After(COMMENTS_DELAY, [=, this, wall = currentRequestingWall] {
+    if (showFeedView) uiSystem->ShowPopup(Constants::POPUP_NAME_POST_COMMENTS, true, {wall, post, this, commentPostId});
   });
 }
 

@@ -1,0 +1,131 @@
+#include "accounts/account_steps.h"
+#include "chats/settings/chat_invitation.h"
+#include "core/map/i_wrld_map_controller.h"
+#include "core/notifications/notification_content.h"
+#include "support/chats.h"
+#include "support/people.h"
+#include "support/sample_communities.h"
+
+namespace {
+
+using namespace Constants;
+using Data = QMap<QString, QString>;
+
+QString LinkTo(const QString& command, const QStringList& args, const QString& last) {
+  return Inject<IDeepLinksSystem>()->GenerateLongLinkFor(last, command, args);
+}
+
+/// Checks that the screen is on top with its content, and goes back to the map.
+void ExpectOpened(Harness& app, const QString& screen, const QString& text, const QString& usageEvent) {
+  SCOPED_TRACE(screen.toStdString());
+  EXPECT_TRUE(app.SeesSoon(text));
+  EXPECT_TRUE(app.StepUntil([&] { return !app.ui->IsLockedUI(); }));
+  EXPECT_EQ(app.Top(), screen);
+  EXPECT_TRUE(app.http.Sent("UsageEvents").Any([&](const auto& event) { return event.Json()["name"] == usageEvent; }));
+  app.http.ForgetSent();
+  app.ui->CloseAllOpenedPopupsExceptHome(true, true);
+  app.Settle();
+}
+
+QString InvitationToPhotoClub(Harness& app) {
+  const auto club = Town::Community(app, "Harbour Photo Club");
+  const auto invitation = app.server.Call(Town::MAYA, "GET " + Town::PathOf(club) + "/Invitation");
+  return invitation["handle"].toString();
+}
+
+TEST(Dispatch, EachPushOpensItsScreen) {
+  Harness app({.user = Town::MAYA});
+  const auto layla = Person(app, "layla");
+  const auto chat = Chats::Find(app, Chats::PIZZA);
+  const auto runners = Town::Community(app, "Alder Runners");
+  const QString cafe = Town::WallId("Corner Cup");
+  const auto post = app.server.Call(Town::JONAS, "POST /v1/Walls/" + cafe + "/Posts", QJsonObject{{"text", "#zest"}});
+  const QString postId = post["postId"].toString();
+
+  const std::tuple<Data, QString, QString> pushes[] = {
+      {{{"ActionType", "100"}}, POPUP_NAME_USER_FRIENDS_PENDING_POPUP, Person(app, "sofia")->name},
+      {{{"ActionType", "200"}, {"userId", layla->id}}, POPUP_NAME_USER_PROFILE, layla->name},
+      {{{"ActionType", "OpenWall"}, {"wallId", cafe}}, POPUP_NAME_WALLPANEL_V2, "Corner Cup"},
+      {{{"ActionType", "300"}, {"wallId", chat->id}, {"wallType", "FriendsConversation"}},
+       POPUP_NAME_CONVERSATION_WALL,
+       Chats::PIZZA},
+      {{{"ActionType", "400"}, {"wallId", cafe}, {"postId", postId}, {"mainPostId", postId}},
+       POPUP_NAME_WALLPANEL_V2,
+       "#zest"},
+      {{{"ActionType", "500"}, {"hashtag", "zest"}}, POPUP_NAME_HASHTAG_POST, "#zest"},
+      {{{"ActionType", "600"}, {"wallId", runners->communityHomeId}}, POPUP_COMMUNITIES_BROWSE, "Alder Runners"},
+      {{{"ActionType", "1000"}, {"chatId", chat->id}, {"password", chat->linkJoinPassword}},
+       POPUP_NAME_CONVERSATION_WALL,
+       Chats::PIZZA},
+      {{{"ActionType", "603"}}, POPUP_NAME_HOMEPANEL, "Explore"}};
+  for (const auto& [data, screen, text] : pushes) {
+    app.OpenPush(data);
+    ExpectOpened(app, screen, text, TRACK_EVENT_NAME_PUSH_NOTIF_CLICKED);
+  }
+
+  app.OpenPush({{"ActionType", "101"}, {"latitude", "48.85"}, {"longitude", "2.35"}, {"zoomLevel", "15"}});
+  const Inject<IWrldMapController> map;
+  EXPECT_TRUE(app.StepUntil([&] { return std::abs(map->GetWrldGeoPosition().GetLatitude() - 48.85) < 0.001; }));
+  EXPECT_NEAR(map->ZoomLevel(), 15, 0.01);
+}
+
+TEST(Dispatch, EachLinkOpensItsScreen) {
+  Harness app({.user = Town::JONAS});
+  const auto layla = Person(app, "layla");
+  const QString cafe = Town::WallId("Corner Cup");
+  const auto post = app.server.Call(Town::MAYA, "POST /v1/Walls/" + cafe + "/Posts", QJsonObject{{"text", "Linked"}});
+
+  const std::tuple<QString, QString, QString> links[] = {
+      {LinkTo("OpenUserProfile", {layla->id}, layla->id), POPUP_NAME_USER_PROFILE, layla->name},
+      {LinkTo("OpenWallOnSpecificPost", {cafe, post["postId"].toString(), post["continuationToken"].toString()}, "u"),
+       POPUP_NAME_WALLPANEL_V2, "Linked"},
+      {ChatInvitationLink(*Chats::CreateLonely(app, "Secret plans")), POPUP_NAME_CONVERSATION_WALL, "Secret plans"},
+      {LinkTo("InviteToCommunity", {"c"}, InvitationToPhotoClub(app)), POPUP_COMMUNITIES_ACCEPT_JOIN,
+       "You are now a member of the Harbour Photo Club Community!"}};
+  for (const auto& [link, screen, text] : links) {
+    app.OpenLink(link);
+    ExpectOpened(app, screen, text, TRACK_EVENT_NAME_DEEP_LINK_CLICKED);
+  }
+}
+
+TEST(Dispatch, AGuestsInvitationOutlastsAFailedSignInAndIsJoinedOnce) {
+  Harness app;
+  const QString link = ChatInvitationLink(*Chats::CreateLonely(app, "Secret plans"));
+  app.OpenLink(link);
+  app.Back();
+  app.OpenLink(link);
+  app.Tap("Log in");
+  LogIn(app, Town::JONAS, "not the password");
+  EXPECT_EQ(app.http.Count("/Join"), 0);
+
+  app.Step(5);
+  LogIn(app, Town::JONAS);
+  app.Step(3);
+  EXPECT_EQ(app.http.Count("/Join"), 1);
+  EXPECT_EQ(app.Top(), POPUP_NAME_CONVERSATION_WALL);
+  EXPECT_TRUE(app.Sees("Secret plans"));
+  EXPECT_FALSE(app.ui->IsLockedUI());
+}
+
+TEST(Dispatch, AnInvitationThatLaunchesTheAppIsJoinedOnce) {
+  Harness app({.user = Town::JONAS});
+  app.platform.push.launchExtras = {
+      {"ActionType", "1001"}, {"communityId", "c"}, {"handle", InvitationToPhotoClub(app)}};
+  app.Start();
+  app.Step(5);
+  EXPECT_EQ(app.Top(), POPUP_COMMUNITIES_ACCEPT_JOIN);
+  EXPECT_EQ(app.http.Count("CommunityInvitations/Accept"), 1);
+}
+
+TEST(Dispatch, APushThatArrivesInFrontOpensWhenItsBannerIsTapped) {
+  Harness app({.user = Town::MAYA});
+  app.Step(3);
+  app.platform.push.Receive({{"ActionType", "500"}, {"hashtag", "coffee"}});
+  app.Settle();
+  EXPECT_EQ(app.Top(), POPUP_NAME_HOMEPANEL);
+  app.platform.notifications.TapLast();
+  app.Settle();
+  EXPECT_EQ(app.Top(), POPUP_NAME_HASHTAG_POST);
+}
+
+}  // namespace
