@@ -81,6 +81,26 @@ TEST_F(Lifetime, AnOwnerDestroyedInMidWaitReleasesItsGuardAndHearsNothing) {
   EXPECT_EQ(std::tuple(held, owned, detached, steps), std::tuple(0, 0, 7, 0));
 }
 
+TEST_F(Lifetime, ATaskStartedByALaterDestroyHookEndsWhileItsOwnerIsWhole) {
+  struct Latecomer : Component {
+    void OnDestroyed() override { earlier->Run(Guard(earlier, foundWhole)); }
+    static Task Guard(Weak<Probe> owner, bool* foundWhole) {
+      const ScopeGuard guard([=] { *foundWhole = owner; });
+      co_await Seconds(1);
+    }
+
+    Probe* earlier = nullptr;
+    bool* foundWhole = nullptr;
+  };
+  bool foundWhole = false;
+  auto* latecomer = AddComponent<Latecomer>(item);
+  latecomer->earlier = probe;
+  latecomer->foundWhole = &foundWhole;
+  Objects::Destroy(item);
+  stage.Step();
+  EXPECT_TRUE(foundWhole);
+}
+
 TEST_F(Lifetime, ARoutineThatStopsItselfFinishesItsStep) {
   Routine routine;
   probe->Restart(routine, StopAfterAFrame(&routine, &steps));

@@ -53,6 +53,19 @@ TEST_F(MediaViewer, StartsOnTheTappedViewAndReportsPagesAndItsEnd) {
   EXPECT_FALSE(IsOpen());
 }
 
+TEST_F(MediaViewer, BringsBackOnlyAWallThatItCoveredItself) {
+  UIPopupBase* wall = ui->ShowPopup(Constants::POPUP_NAME_GENERIC_POPUP_V3);
+  wall->Item()->setObjectName(Constants::POPUP_NAME_WALLPANEL_V2);
+  ui->ShowPopup(Constants::POPUP_NAME_GENERIC_POPUP_V3);
+  for (const bool active : {true, false}) {
+    wall->SetActive(active);
+    Open(0);
+    EXPECT_FALSE(wall->IsActive());
+    Back();
+    EXPECT_EQ(wall->IsActive(), active);
+  }
+}
+
 TEST_F(MediaViewer, ADoubleTapZoomsToFullResolutionAndDragsThenPan) {
   Open(0);
   TapTwice(Centre(), 0.5);

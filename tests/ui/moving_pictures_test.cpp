@@ -30,6 +30,10 @@ TEST_F(Pictures, AReusedImageNeverShowsItsEarlierPicture) {
   Step();
   EXPECT_TRUE(image->IsEmpty());
   EXPECT_EQ(news, (QStringList{"loaded", "failed", "failed"}));
+
+  image->SetTexture(Plain({20, 20}));
+  image->Load("");
+  EXPECT_TRUE(image->IsEmpty());
 }
 
 TEST_F(Pictures, AnImageIsDecodedForItsSizeAndAgainWhenItGrows) {

@@ -1,5 +1,6 @@
 #include "core/screens/popup_drag_panel_controller.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/input_field.h"
 #include "ui/popup_stage.h"
 
 namespace {
@@ -88,6 +89,33 @@ TEST_F(PopupBase, EveryFrameHasWaysOut) {
   const auto sheet = Probe();
   Tap(QPointF(540, 2400));
   EXPECT_FALSE(sheet);
+}
+
+TEST_F(PopupBase, AScreenThatComesBackUnderAnotherLeavesItTheBackKey) {
+  const auto lower = Probe();
+  const auto upper = Probe();
+  lower->SetActive(false);
+  lower->SetActive(true);
+  Back();
+  EXPECT_TRUE(lower && !upper);
+}
+
+TEST_F(PopupBase, AClosingScreenIgnoresTheBackKey) {
+  const auto popup = Probe("Sheet { Button { objectName: 'leave'; AndroidButtonBackPressedUIButton {} } }");
+  int presses = 0;
+  Get<Button>("leave")->onClick.Subscribe(popup.Get(), [&] { ++presses; });
+  popup->Close();
+  Back();
+  EXPECT_EQ(presses, 0);
+}
+
+TEST_F(PopupBase, TabStaysOnTheTopScreen) {
+  const QString form = "Sheet { InputField { objectName: '%1'; implicitWidth: 600; implicitHeight: 90 } }";
+  Probe(form.arg("lower"));
+  Probe(form.arg("upper"));
+  Get<InputField>("upper")->Focus();
+  Key(Qt::Key_Tab);
+  EXPECT_TRUE(Get<InputField>("upper")->IsFocused());
 }
 
 TEST_F(PopupBase, OnePressOfBackReachesOneHandler) {

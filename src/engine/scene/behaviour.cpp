@@ -86,8 +86,9 @@ void Behaviour::RunStep(Step step) {
 }
 
 void Behaviour::End() {
-  if (std::exchange(ended, true)) return;
-  SyncEnabled();
-  if (created) Guarded([this] { OnDestroyed(); });
+  if (!std::exchange(ended, true)) {
+    SyncEnabled();
+    if (created) Guarded([this] { OnDestroyed(); });
+  }
   Engine::Current().Tasks().StopAll(self);
 }

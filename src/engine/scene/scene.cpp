@@ -70,9 +70,12 @@ bool Scene::IsDoomed(const QQuickItem* item) const {
 }
 
 void Scene::EndDoomed() {
-  // By index, since a hook may doom further objects.
-  for (std::size_t i = 0; i < doomed.size(); ++i) {
-    ForEachBehaviour(doomed[i], [](Behaviour& behaviour) { behaviour.End(); });
+  // Twice, since a late hook may start a task on a behaviour that has ended, and its guards must find that whole.
+  for (int pass = 0; pass < 2; ++pass) {
+    // By index, since a hook may doom further objects.
+    for (std::size_t i = 0; i < doomed.size(); ++i) {
+      ForEachBehaviour(doomed[i], [](Behaviour& behaviour) { behaviour.End(); });
+    }
   }
 }
 

@@ -3,8 +3,19 @@
 #include <QQuickTextDocument>
 #include <QScopedValueRollback>
 
+#include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/text/direction.h"
 #include "engine/widgets/input_rules.h"
+
+namespace {
+/// Whether a tap could reach the item, which it cannot on a screen that lies under another.
+bool IsWithinReach(QQuickItem* item) {
+  const QPointF centre = RectTransform(item).ScreenRect().center();
+  const auto hits = Input::Raycast(centre);
+  return Screen::Bounds().contains(centre) && !hits.empty() && (hits[0] == item || item->isAncestorOf(hits[0]));
+}
+}  // namespace
 
 InputField::InputField() { setAcceptedMouseButtons(Qt::LeftButton); }
 
@@ -166,11 +177,9 @@ void InputField::OnFocusChanged(bool hasFocus) {
 }
 
 void InputField::FocusNeighbour(int step) {
-  QQuickItem* form = this;
-  while (form->parentItem() && !form->isFocusScope()) form = form->parentItem();
-  auto fields = Objects::GetComponentsInChildren<InputField>(form);
+  auto fields = Objects::GetComponentsInChildren<InputField>(Engine::Current().Canvas());
   fields.RemoveIf([this](InputField* field) {
-    return field != this && (!field->isVisible() || !field->isEnabled() || field->readOnly);
+    return field != this && (!field->isEnabled() || field->readOnly || !IsWithinReach(field));
   });
   fields[(fields.IndexOf(this) + step + fields.Count()) % fields.Count()]->Focus();
 }

@@ -8,7 +8,7 @@ constexpr int SIZE_STEP = 64;
 }  // namespace
 
 void UrlImage::Load(const QString& address) {
-  if (address != url) Clear();
+  if (address != url || url.isEmpty()) Clear();
   url = address;
   loading = true;
   if (IsBlank(url)) return Finish({});

@@ -29,23 +29,23 @@ void FullscreenViewerPopup::Setup(const Args& args) {
 
   scrollSnap->onPageChanged.Subscribe(this, &FullscreenViewerPopup::OnChangeIndex);
   Input::Current().onPointerUp.Subscribe(this, &FullscreenViewerPopup::ReadDoubleTap);
-  SetWallPanelActive(false);
+  CoverWallPanel();
 }
 
 void FullscreenViewerPopup::Close() {
   if (IsClosing()) return;
-  SetWallPanelActive(true);
+  UncoverWallPanel();
   SendEvent(EVENT_EXIT_FULLSCREEN_VIEWER);
   UIPopupBase::Close();
 }
 
-void FullscreenViewerPopup::OnDestroyed() { SetWallPanelActive(true); }
+void FullscreenViewerPopup::OnDestroyed() { UncoverWallPanel(); }
 
 void FullscreenViewerPopup::StartCloseAnimation() {
   if (!senderItem || !CurrentItem()) return Close();
   isShrinking = true;
   Objects::SetActive(gosToHideOnDragClose, false);
-  SetWallPanelActive(true);
+  UncoverWallPanel();
 
   QQuickItem* page = CurrentItem()->DraggingToCloseRT();
   const RectTransform rect(page);
@@ -120,8 +120,17 @@ void FullscreenViewerPopup::MatchAspectModeOfView() {
   if (photo && items[currentIndex]) photo->SetAspectMode(items[currentIndex]->GetPreviewContent().fillMode);
 }
 
-void FullscreenViewerPopup::SetWallPanelActive(bool active) {
-  if (UIPopupBase* wall = uiSystem->FindOpenedPopup(Constants::POPUP_NAME_WALLPANEL_V2)) wall->SetActive(active);
+void FullscreenViewerPopup::CoverWallPanel() {
+  // A wall that something else has hidden must stay inactive, or it would never be resumed.
+  UIPopupBase* wall = uiSystem->FindOpenedPopup(Constants::POPUP_NAME_WALLPANEL_V2);
+  if (!wall || !wall->IsActive()) return;
+  coveredWall = wall;
+  wall->SetActive(false);
+}
+
+void FullscreenViewerPopup::UncoverWallPanel() {
+  UIPopupBase* wall = std::exchange(coveredWall, nullptr);
+  if (wall && !Objects::IsBeingDestroyed(wall->Item())) wall->SetActive(true);
 }
 
 QML_TYPE(FullscreenViewerPopup)

@@ -60,11 +60,13 @@ class FullscreenViewerPopup : public UIPopupBase, public ICustomEventSender, pub
   void OnChangeIndex(int index);
   void ReadDoubleTap(const PointerEvent& release);
   void MatchAspectModeOfView();
-  void SetWallPanelActive(bool active);
+  void CoverWallPanel();
+  void UncoverWallPanel();
 
   PreviewSources items;
   List<PreviewItem*> previewItems;
   Weak<QQuickItem> senderItem;
+  Weak<UIPopupBase> coveredWall;
   int currentIndex = 0;
   std::optional<Tap> firstTap;
   DetectTouchMovement touchMovement;
