@@ -10,6 +10,7 @@ struct Settings {
   bool osmTiles = false;
   /// Hashes new passwords with the lowest limits, so that tests sign in quickly.
   bool cheapHashes = false;
+  bool logRequests = false;
   QString clientId = "tirvo-app";
   QString clientSecret = "tirvo-development";
   QString samplePassword = "tirvo-sample";

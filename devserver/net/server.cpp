@@ -42,7 +42,11 @@ bool Server::handleRequest(const QHttpServerRequest& http, QTcpSocket* socket) {
     return request.url.path() == PUSH_PATH || request.url.path() == LIVE_PATH;
   }
   const std::optional<Response> file = ServeFile(request, backend.settings, backend.world);
-  Reply(http, socket, file ? *file : backend.Handle(request));
+  const Response response = file ? *file : backend.Handle(request);
+  // Without the query, which may hold secrets.
+  if (backend.settings.logRequests)
+    Say(request.method + " " + request.url.path() + " " + QString::number(response.status));
+  Reply(http, socket, response);
   return true;
 }
 
