@@ -1,6 +1,7 @@
 #include "accounts/account_steps.h"
 #include "accounts/signin/providers/social_network_apple_auth.h"
 #include "core/helpers/text_helper.h"
+#include "core/loaders/wall_posts_request_system.h"
 #include "core/state_machine/state_machine.h"
 #include "core/storage/user_credentials.h"
 
@@ -44,6 +45,22 @@ TEST(SignIn, AWrongPasswordWarnsAndTheRightOneLastsOverARestart) {
 
   app.Start();
   EXPECT_TRUE(RequireMember());
+}
+
+TEST(SignIn, AGuestsLikeLeadsThroughTheLoginAndBackToThePost) {
+  Harness app;
+  Inject<WallPostsRequestSystem>()->RequestWallData(Town::WallId("Corner Cup"));
+  ASSERT_TRUE(app.SeesSoon("Like"));
+  app.Settle();
+  app.Tap("Like");
+  EXPECT_TRUE(app.Sees("Join Tirvo"));
+  EXPECT_EQ(app.http.Count("POST .*/Likes"), 0);
+
+  app.Tap("Log in");
+  LogIn(app, Town::MAYA);
+  ASSERT_TRUE(app.StepUntil(OverlayIsClosed));
+  app.Tap("Like");
+  EXPECT_EQ(app.http.Count("POST .*/Likes"), 1);
 }
 
 TEST(SignIn, TheBackKeyLeadsOutStepByStepAndScreensComeBackEmpty) {

@@ -81,6 +81,16 @@ TEST(MapStart, OpensWhereTheUserLeftEvenWhileAFixIsAwaited) {
   EXPECT_EQ(LocalStorage::Read<UserSettings>().lastAlt, 15);
 }
 
+TEST(MapStart, ASignInElsewhereBringsThePinsBackWithTheMap) {
+  MapApp app;
+  const QString start = app.http.Last(MapApp::PINS).Query("topLeft");
+  app.map->SetPosition(MapApp::North(3000));
+  app.SignIn();
+  app.Settle();
+  EXPECT_LT(app.MetresFrom(MapApp::HOME), 1);
+  EXPECT_EQ(app.http.Last(MapApp::PINS).Query("topLeft"), start);
+}
+
 TEST(Location, ReportsEachAttemptOnceWithItsReason) {
   MapApp app;
   const Inject<ILocationSystem> location;

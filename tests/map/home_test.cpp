@@ -84,6 +84,21 @@ TEST(Home, TheBadgeCountsWhatCameAfterTheMenuWasLastOpened) {
   EXPECT_EQ(TextOf(app, "New notifications"), "");
 }
 
+TEST(Home, NotificationsOnTheirWayAreNeitherAnEmptyInboxNorTheNextUsers) {
+  MapApp app;
+  app.http.Hold("GET .*/Me/Notifications");
+  app.SignIn();
+  app.Tap("Menu");
+  app.Tap("Show or hide the menu");
+  EXPECT_FALSE(app.Find("No notifications yet."));
+
+  app.auth->Logout();
+  app.Settle();
+  app.http.ReleaseHeld();
+  app.Settle();
+  EXPECT_EQ(TextOf(app, "New notifications"), "");
+}
+
 TEST(Home, TheCompassTurnsNorthAndTheChatsDotCountsDown) {
   MapApp app;
   app.map->SetHeading(350);

@@ -2,7 +2,7 @@
 
 #include "core/helpers/constants.h"
 #include "core/map/map_navigation.h"
-#include "core/tracking/events_tracking_system.h"
+#include "ui/share/share_profile.h"
 #include "walls/posts/post_events.h"
 
 using namespace Constants;
@@ -116,11 +116,7 @@ void UserPopup::OnPressedPhoto() {
     uiSystem->ShowPopup(POPUP_NAME_POPUP_PREVIEW_IMAGE, false, {userProfileImage->Texture()});
 }
 
-void UserPopup::OnPressedShare() {
-  Inject<IEventsTrackingSystem>()->TrackEvent(TRACK_EVENT_NAME_CLICKED_SHARE,
-                                              {{"ShareType", "Profile"}, {"ProfileId", friendData->id}});
-  uiSystem->ShowPopup(POPUP_NAME_USER_PROFILE_SHARE, false, {friendData});
-}
+void UserPopup::OnPressedShare() { ShareProfile(friendData); }
 
 QML_TYPE(UserPopup)
 #include "moc_user_popup.cpp"

@@ -1,9 +1,8 @@
 #include "accounts/settings/user_menu_popup.h"
 
-#include "core/helpers/constants.h"
 #include "core/session/user_auth.h"
-#include "core/tracking/events_tracking_system.h"
 #include "engine/text/format.h"
+#include "ui/share/share_profile.h"
 
 namespace {
 constexpr double SLIDE_SECONDS = 0.5;
@@ -62,9 +61,7 @@ void UserMenuPopup::ShowMenuAnimation(bool show) {
 }
 
 void UserMenuPopup::OnPressInviteFriends() {
-  Inject<IEventsTrackingSystem>()->TrackEvent(Constants::TRACK_EVENT_NAME_CLICKED_SHARE,
-                                              {{"ShareType", "Profile"}, {"ProfileId", userProfile->UserId()}});
-  uiSystem->ShowPopup(Constants::POPUP_NAME_USER_PROFILE_SHARE, false, {userProfile->UserInfo()});
+  ShareProfile(userProfile->UserInfo());
   Close();
 }
 

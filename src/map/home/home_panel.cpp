@@ -28,7 +28,7 @@ void HomePanel::OnCreated() {
   Inject<MapView>()->onChangeView.Subscribe(this, &HomePanel::TurnCompass);
   startUp->onTutorialOver.Subscribe(this, &HomePanel::CheckForCallout);
   notifications->onReceived.Subscribe(
-      this, [this] { SendEvent(ON_RECEIVE_NEW_NOTIFICATIONS, UserNotificationListEventArgs{notifications->All()}); });
+      this, [this] { SendEvent(ON_RECEIVE_NEW_NOTIFICATIONS, UserNotificationListEventArgs{*notifications->All()}); });
   TurnCompass();
 }
 

@@ -23,19 +23,24 @@ Task NotificationsBadge::Check() {
   if (!Inject<IUserAuthSystem>()->IsAnonymous()) RequestNotifications();
 }
 
+void NotificationsBadge::RequestNotifications() {
+  fetching.Stop();
+  fetching = Run(Fetch());
+}
+
 Task NotificationsBadge::Fetch() {
   const auto reply = co_await Get(myNotifRequest).As<Notifications>();
   Inject<IUISystem>()->ShowLoadingIcon(false);
   if (!reply) co_return Log::Info("Get notifications error : " + reply.Error().Message);
   userNotifications = *reply;
-  userNotifications.Remove(nullptr);
+  userNotifications->Remove(nullptr);
   onReceived.Raise();
   CountNew();
 }
 
 void NotificationsBadge::CountNew() {
   const QDateTime lastShown = ParseDate(Inject<IPreferences>()->GetString(NOTIF_TIME_TOKEN));
-  Notifications fresh = userNotifications;
+  Notifications fresh = *userNotifications;
   if (lastShown.isValid()) fresh.RemoveIf([&](const auto& entry) { return ParseDate(entry->time) <= lastShown; });
   counter->SetActive(!fresh.empty());
   if (fresh.empty()) return;
@@ -53,7 +58,8 @@ void NotificationsBadge::MarkSeen() {
 }
 
 void NotificationsBadge::Forget() {
-  userNotifications.clear();
+  fetching.Stop();
+  userNotifications.reset();
   userNewNotifs.clear();
   lastNotifTime = {};
   counter->SetActive(false);

@@ -16,10 +16,11 @@ class NotificationsBadge : public Component {
 
   /// Asks for a member's notifications as soon as the profile is loaded.
   void CheckOnceLoaded();
-  void RequestNotifications() { Run(Fetch()); }
+  void RequestNotifications();
   void MarkSeen();
 
-  const Notifications& All() const { return userNotifications; }
+  /// None until the server has answered.
+  const std::optional<Notifications>& All() const { return userNotifications; }
   /// Those that were new when there last were any.
   const Notifications& Unseen() const { return userNewNotifs; }
 
@@ -34,9 +35,10 @@ class NotificationsBadge : public Component {
   void CountNew();
   void Forget();
 
-  Notifications userNotifications;
+  std::optional<Notifications> userNotifications;
   Notifications userNewNotifs;
   /// Of the newest entry counted; invalid while there has been none.
   QDateTime lastNotifTime;
   Routine checking;
+  Routine fetching;
 };

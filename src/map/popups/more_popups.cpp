@@ -1,7 +1,8 @@
 #include "map/popups/more_popups.h"
 
 #include "core/helpers/constants.h"
-#include "core/tracking/events_tracking_system.h"
+#include "engine/text/format.h"
+#include "ui/share/share_profile.h"
 
 void MoreProfilePopup::Setup(const Args& args) {
   userID = args.Text(0);
@@ -26,11 +27,7 @@ void MorePopup::UpdateProfile() {
 }
 
 void MorePopup::OnPressInviteFriends() {
-  const auto user = userProfile->UserInfo();
-  if (!user) return;
-  Inject<IEventsTrackingSystem>()->TrackEvent(Constants::TRACK_EVENT_NAME_CLICKED_SHARE,
-                                              {{"ShareType", "Profile"}, {"ProfileId", user->id}});
-  uiSystem->ShowPopup("V2UserProfileShare", false, {MakeRef<UserProfileData>(*user)});
+  ShareProfile(userProfile->UserInfo());
   Close();
 }
 
