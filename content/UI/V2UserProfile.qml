@@ -17,7 +17,7 @@ Page {
             sendAddFriendRequest: Api.path("/v{version}/Users/{userId}/Friendship")
             unblockUserRequest: Api.path("/v{version}/Users/{userId}/Block")
             scrollRectPosts: list; postTemplate: PostCard {}
-            loadingPanel: listEnd; quickLoadIndicator: spinner; noMorePostIndicator: noMore
+            loadingPanel: listEnd
             profileName: page.titleLabel; userName: page.header.subtitleLabel; userProfileImage: avatar
             friendCount: friends.number; postCount: posts.number
             userControls: [share, friends]; ownPageObjects: [edit, journey, find]
@@ -65,12 +65,6 @@ Page {
         id: list
         spacing: Theme.gap
         topPadding: Theme.gap
-        staticCells: Item {
-            id: listEnd
-            height: 2 * Theme.rowHeight
-
-            Spinner { id: spinner; anchors.centerIn: parent }
-            Secondary { id: noMore; visible: false; anchors.centerIn: parent }
-        }
+        staticCells: ListFooter { id: listEnd; emptyText: "No posts yet." }
     }
 }

@@ -1,5 +1,7 @@
 #include "core/map/wrld_map_helper.h"
+#include "feed/pager/v3_feed_view_popup.h"
 #include "support/people.h"
+#include "support/town_feed.h"
 #include "ui/rows/user_popup_friends_item.h"
 #include "walls/posts/wall_post_item.h"
 
@@ -56,6 +58,8 @@ TEST_F(Friends, TheListFiltersByNameAndAFailedHideIsTakenBack) {
   OpenOwnFriends();
   app.Tap("Search friends");
   app.Type("JON");
+  EXPECT_GT(Rows(), 1);
+  app.Key(Qt::Key_Return);
   EXPECT_EQ(Rows(), 1);
   app.http.Hold("Me/Values", 1);
   app.Tap("Hide my friends from others");
@@ -91,6 +95,37 @@ TEST_F(Friends, AMemberWithoutAPictureSeesTheirPostsAndAnUnknownUserClosesThePag
   app.Open("V2UserProfile", {"00000000-0000-4000-8000-00000000dead"});
   EXPECT_TRUE(app.Sees("Cannot get data for this user"));
   EXPECT_EQ(app.Top(), "V3HomePanel");
+}
+
+TEST_F(Friends, TheJourneyPagesInAFeedOfItsOwnAndLeadsBackToThePageOrToAPlace) {
+  constexpr auto FEED = Constants::POPUP_FEED_VIEW;
+  const auto post = PostsOf(app, "Corner Cup").front();
+  app.Open(FEED, {Delivery({post})});
+  app.Open("V2UserProfile");
+  app.Tap("Journey", 2);
+  ASSERT_EQ(app.Top(), FEED);
+  ASSERT_EQ(app.All<V3FeedViewPopup>().Count(), 1);
+  const int firstPage = app.All<V3FeedViewPopup>().front()->ItemsCount() - 1;
+  app.All<RecyclableScrollRect>().back()->ScrollToCell(firstPage, true, true, 10);
+  app.Settle();
+  EXPECT_TRUE(app.Sees("Like"));  // where the loading page was
+  app.Back(1);
+  EXPECT_TRUE(app.Sees("Edit profile"));
+
+  app.Tap("Journey", 2);
+  app.Open(Constants::POPUP_FEED_VIEW_POST_MAP, {post->wall, post});
+  app.Tap("Go to location", 4);
+  EXPECT_EQ(app.Top(), "V3HomePanel");
+  EXPECT_TRUE(app.Sees("Explore"));
+}
+
+TEST_F(Friends, AJourneyWithoutPostsOnlySaysSo) {
+  app.http.Answer("/Users/.*/Posts", R"({"data": []})");
+  app.Open("V2UserProfile");
+  EXPECT_TRUE(app.Sees("No posts yet."));
+  app.Tap("Journey");
+  EXPECT_TRUE(app.Sees("Your journey is empty"));
+  EXPECT_EQ(app.Top(), "V2UserProfile");
 }
 
 TEST_F(Friends, UploadedContactsBringAMatchToAdd) {

@@ -66,6 +66,13 @@ TEST(Explore, AGuestHasNoFriendsPageAndAFailedFirstPageIsTold) {
   EXPECT_EQ(opened, Constants::POPUP_COMMUNITIES_BROWSE);
 }
 
+TEST(Explore, ItsNewPostButtonLeadsToTheDropScreen) {
+  Harness app({.user = Town::MAYA});
+  app.Tap("Explore");
+  app.Tap("New post", 2);
+  EXPECT_EQ(app.Top(), Constants::POPUP_NAME_CREATE_POST_AT_POSITION);
+}
+
 TEST(Explore, TheCategoriesBarCentresItselfAndMovesToTheLeft) {
   Harness app;
   QQuickItem* item = LoadQml("import \"qrc:/content/feed/blocks\"\nExploreCategoriesBar { y: 600; width: 1080 }",
@@ -81,7 +88,6 @@ TEST(Explore, TheCategoriesBarCentresItselfAndMovesToTheLeft) {
   app.Tap("Fun");
   const double centred = left();
   EXPECT_LT(centred, unselected);
-  app.Shot("ExploreCategoriesBar");
 
   bar->SetViewPortLeftPadding(7, true);
   EXPECT_EQ(left(), 132 + 24);

@@ -210,6 +210,39 @@ TEST(Experience, AMemberAnswersAndAStrangerIsAskedToJoin) {
   EXPECT_FALSE(app.Find("Going"));
 }
 
+TEST(Feed, ACommentCountsOnceAndTheAuthorLeadsToTheirPage) {
+  Harness app({.user = Town::MAYA});
+  const auto post = PostsOf(app, "Corner Cup").front();
+  const int comments = post->repliesCount;
+  app.Open(POPUP_FEED_VIEW, {Delivery({post})});
+  app.Tap("Comments");
+  app.Fill("Write a comment", "See you there");
+  app.Tap("Send", 1);
+  EXPECT_EQ(post->repliesCount, comments + 1);
+  app.ui->CurrentPopup()->Close();
+  app.Settle();
+  app.Tap(post->userInfo->name);
+  EXPECT_TRUE(app.Sees("@" + post->userInfo->handle));
+}
+
+TEST(Experience, JoiningBringsTheAnswerButtonAndTheCommunitysScreens) {
+  Harness app({.user = Town::MAYA});
+  app.http.Answer("GET .*/StatusCounts", R"({"going": 2})");
+  app.Open(POPUP_FEED_VIEW, {Delivery({ExperienceOf(app, "Green Thumbs")})});
+  app.Tap("Join community");
+  app.Tap("Join", 4);
+  app.Tap("Got it", 4);
+  EXPECT_TRUE(app.Sees("RSVP"));
+  for (const auto& [control, screen] :
+       {std::pair{"2 people are going", Constants::POPUP_COMMUNITIES_EXPERIENCE_ATTENDEES},
+        {"More", Constants::POPUP_COMMUNITIES_EXPERIENCE_ACTIONS},
+        {"Green Thumbs", Constants::POPUP_COMMUNITIES_BROWSE}}) {
+    app.Tap(control);
+    EXPECT_EQ(app.Top(), screen);
+    app.Back();
+  }
+}
+
 TEST(Experience, ANeighboursExperienceDoesNotGetTheFirstWallsCommunity) {
   Harness app({.user = Town::MAYA});
   FeedViewEventArgs args = Delivery({ExperienceOf(app, "Green Thumbs")});

@@ -1,6 +1,8 @@
 #include "core/data/screen_modes.h"
 #include "core/helpers/popup_paths.h"
+#include "feed/explore/v3_explore_wall_categories_bar.h"
 #include "gallery/gallery.h"
+#include "support/stage.h"
 #include "support/town_feed.h"
 
 SCREEN("Feed/V3FeedViewPopup") {
@@ -35,6 +37,16 @@ SCREEN("Explore/V3ExploreWall") {
   app.Settle();
   app.Shot("Explore/V3ExploreWall-communities");
   app.Tap("Area");
+
+  // No screen holds the strip of categories, so it is pictured over this one's title.
+  QQuickItem* strip = LoadQml(R"(import "qrc:/content/feed/blocks"
+    Panel { width: 1080; height: Theme.headerHeight; color: Theme.sheet; ExploreCategoriesBar { width: 1080 } })",
+                              Objects::Find("ModalPanel"));
+  Objects::GetComponentsInChildren<V3ExploreWallCategoriesBar>(strip).front()->Initialize(PostCategoryType::None);
+  app.Settle();
+  app.Tap("Fun");
+  app.Shot("Explore/V3ExploreWall-categories");
+  Objects::Remove(strip);
 }
 
 SCREEN("Location/V3LocationPopup") {

@@ -1,7 +1,8 @@
 #include "accounts/profile/suggested_friends_list_popup.h"
 
+#include "accounts/profile/contacts_access.h"
 #include "accounts/profile/user_rows.h"
-#include "platform/permissions.h"
+#include "accounts/signin/phone/phone_events.h"
 
 using namespace Constants;
 using namespace FriendEvents;
@@ -49,7 +50,8 @@ void SuggestedFriendsListPopup::OnFriendsLoaded(const Users& matches) {
 }
 
 void SuggestedFriendsListPopup::OnEvent(QObject* sender, const QString& evName, const Arg&) {
-  if (evName == "PhoneNumberVerified") uiSystem->ShowPopup(POPUP_NAME_REQUEST_CONTACTS, true, {this, "CANCEL"});
+  if (evName == PhoneEvents::PHONE_NUMBER_VERIFIED_EVENT)
+    uiSystem->ShowPopup(POPUP_NAME_REQUEST_CONTACTS, true, {this, "CANCEL"});
   if (evName == EVENT_CONTACTS_UPLOADED) Run(LoadConnectedFriends());
   auto* row = qobject_cast<SuggestedFriendItem*>(sender);
   if (!row) return;
@@ -92,10 +94,7 @@ void RequestContactsPopup::SkipContactsRequest() {
 }
 
 Task RequestContactsPopup::ProceedWithContacts() {
-  const Inject<IPermissions> permissions;
-  if (!permissions->IsGranted(Permission::Contacts)) permissions->Request(Permission::Contacts);
-  co_await Until([=] { return permissions->Check(Permission::Contacts) != PermissionState::AskAgain; });
-  if (!permissions->IsGranted(Permission::Contacts)) co_return;
+  if (!co_await AskForContacts()) co_return;
 
   const auto busy = uiSystem->Busy();
   if (!co_await Inject<IUserProfile>()->GetAndUploadContacts()) co_return uiSystem->ShowWarning(SOMETHING_WENT_WRONG);

@@ -5,6 +5,7 @@
 #include "engine/widgets/label.h"
 #include "ui/images/url_image.h"
 #include "ui/list/recyclable_scroll_rect.h"
+#include "walls/posts/post_list_popup.h"
 
 /// One user's page: who that is, the viewer's relation to them, and their posts (user_popup_posts.cpp), which it also
 /// feeds to the pager as their journey. Arguments: [user id, id of the popup that opened it], both optional.
@@ -16,9 +17,7 @@ class UserPopup : public FriendsScreen, public IDataSource {
   FIELD(PathItemAsset*, unblockUserRequest)
   FIELD(RecyclableScrollRect*, scrollRectPosts)
   FIELD(QQmlComponent*, postTemplate)
-  FIELD(QQuickItem*, loadingPanel)
-  FIELD(QQuickItem*, quickLoadIndicator)
-  FIELD(Label*, noMorePostIndicator)
+  FIELD(PostListFooter*, loadingPanel)
   FIELD(Label*, profileName)
   FIELD(Label*, userName)
   FIELD(Label*, friendCount)
@@ -62,7 +61,6 @@ class UserPopup : public FriendsScreen, public IDataSource {
   void OnPostsEvent(const QString& evName, const Arg& args);
   void RequestUserPosts(WallPostsDirection direction);
   void OnPostsResult(const DataRequestResultArgs& result);
-  void ShowQuickLoading(bool loading);
   Task ShowJourney();
   Arg FeedArgs(WallPostsDirection direction, bool postsAdded);
 

@@ -1,8 +1,9 @@
 #include "accounts/profile/user_popup.h"
-#include "core/data/feed_view_event_args.h"
 #include "core/events/post_events.h"
 #include "core/helpers/constants.h"
 #include "core/tracking/events_tracking_system.h"
+#include "feed/pager/feed_events.h"
+#include "feed/pager/loader_delivery.h"
 #include "walls/posts/post_events.h"
 #include "walls/posts/wall_post_item.h"
 
@@ -13,35 +14,31 @@ constexpr double JOURNEY_DELAY = 0.2;
 }
 
 void UserPopup::OnPostsEvent(const QString& evName, const Arg& args) {
-  if (evName == "RequestNew") RequestUserPosts(Up);
-  if (evName == "RequestMore") RequestUserPosts(Down);
+  if (evName == FeedEvents::REQUEST_NEWER) RequestUserPosts(Up);
+  if (evName == FeedEvents::REQUEST_MORE) RequestUserPosts(Down);
   if (const auto result = args.Get<DataRequestResultArgs>()) OnPostsResult(*result);
   if (const auto page = args.Get<ImageSelectionArgs>(); page && Posts().HasIndex(page->cellIndex)) {
     lastSelectedPicture[Posts()[page->cellIndex]->postId] = page->imageIndex;
   }
   if (evName == PostEvents::DELETE_POST) {
     postsRequestManager->DeletePost(args.Get<PostIdArgs>().value().postId);
+    loadingPanel->Show(postsRequestManager->RequestInProgress, !Posts().empty());
     scrollRectPosts->ReloadData(true);
   }
 }
 
 void UserPopup::RequestUserPosts(WallPostsDirection direction) {
-  ShowQuickLoading(true);  // first, since a request that is refused reports at once
+  loadingPanel->Show(true, !Posts().empty());  // first, since a request that is refused reports at once
   postsRequestManager->RequestData({{"userId", userId}}, direction);
 }
 
 void UserPopup::OnPostsResult(const DataRequestResultArgs& result) {
+  loadingPanel->Show(false, !Posts().empty());
   if (result.success) scrollRectPosts->ReloadData(true);
   if (result.requestFailureType == RequestFailureType::RequestFailed)
     uiSystem->ShowMessage("Cannot get posts for this user");
-  ShowQuickLoading(false);
-  if (journey) journey->OnEvent(this, "OnReceiveData", FeedArgs(result.direction, result.newDataAdded));
-}
-
-void UserPopup::ShowQuickLoading(bool loading) {
-  Objects::SetActive(quickLoadIndicator, loading);
-  noMorePostIndicator->SetActive(!loading);
-  noMorePostIndicator->SetText(Posts().empty() ? "No posts yet." : "No more posts.");
+  if (journey)
+    journey->OnEvent(this, FeedEvents::ON_RECEIVE_FEED_VIEW_DATA, FeedArgs(result.direction, result.newDataAdded));
 }
 
 void UserPopup::OnPressedShowJourney() {
@@ -59,18 +56,15 @@ Task UserPopup::ShowJourney() {
 }
 
 Arg UserPopup::FeedArgs(WallPostsDirection direction, bool postsAdded) {
-  return FeedViewEventArgs{.postRootData = MakeRef(PostRootData{.data = Posts()}),
-                           .direction = direction,
-                           .noNewResult = !postsAdded,
-                           .hasMorePostsAtEnd = postsRequestManager->HasMoreDataAtEnd(),
-                           .hasMorePostsAtStart = postsRequestManager->HasMoreDataAtStart(),
-                           .feedViewWallType = FeedViewWallType::Profile,
-                           .eventListener = this,
-                           .profileData = friendData};
+  FeedViewEventArgs delivery = DeliveryOf(*postsRequestManager, direction, postsAdded);
+  delivery.feedViewWallType = FeedViewWallType::Profile;
+  delivery.eventListener = this;
+  delivery.profileData = friendData;
+  return delivery;
 }
 
 CellPrototype UserPopup::GetPrototypeCell(int index) const {
-  return Posts().HasIndex(index) ? CellPrototype(postTemplate) : loadingPanel;
+  return Posts().HasIndex(index) ? CellPrototype(postTemplate) : CellPrototype(loadingPanel);
 }
 
 void UserPopup::CellCreated(int, ICell* cell, QQuickItem*) {

@@ -19,7 +19,8 @@ void V3FeedPostMapPopup::Setup(const Args& args) {
 
 void V3FeedPostMapPopup::OnGoToLocationClicked() {
   if (!HasPosition(position)) return;
-  uiSystem->CloseAllOpenedPopupsExceptHome(false, false);
+  // Screens hidden behind the feed, as under a user's journey, would come back and cover the flight.
+  uiSystem->CloseAllOpenedPopupsExceptHome(true, false);
   MapNavigation::ShowPlace({.position = position->ToLatLong(), .wallId = wallId});
 }
 

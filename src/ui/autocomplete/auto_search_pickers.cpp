@@ -60,7 +60,7 @@ void AutoSearchUserPopup::SearchMany(const QStringList& searches) {
     const QString key = TrimEnd(word.remove('@'));
     const auto user =
         userList.Find([&](const auto& one) { return TrimBothEnds(one->name) == key || TrimEnd(one->handle) == key; });
-    if (user && user->id != Inject<IUserProfile>()->UserId()) ids.insert(key, user->id);
+    if (user && !key.isEmpty() && user->id != Inject<IUserProfile>()->UserId()) ids.insert(key, user->id);
   }
   onSelectResults.Raise(ids);
 }

@@ -3,6 +3,7 @@
 #include "core/helpers/popup_paths.h"
 #include "core/screens/ui_popup_base.h"
 #include "feed/pager/feed_events.h"
+#include "feed/pager/loader_delivery.h"
 #include "walls/attachments/post_graphic_item_video.h"
 
 void V3BaseGridPostsBlock::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
@@ -50,16 +51,13 @@ void V3BaseGridPostsBlock::OpenFeed(const ExploreWallPostArgs& tapped) {
 FeedViewEventArgs V3BaseGridPostsBlock::Delivery(WallPostsDirection direction, bool postsAdded,
                                                  const ExploreWallPostArgs& tapped) {
   const bool isArea = GetBlockType() == BlockType::Area;
-  return {.focusedPost = tapped.postData,
-          .postRootData = MakeRef<PostRootData>({.data = Posts()}),
-          .direction = direction,
-          .noNewResult = !postsAdded,
-          .hasMorePostsAtEnd = postsRequestManager->HasMoreDataAtEnd(),
-          .hasMorePostsAtStart = postsRequestManager->HasMoreDataAtStart(),
-          .feedViewWallType = isArea ? FeedViewWallType::ExploreArea : FeedViewWallType::ExploreFriends,
-          .eventListener = this,
-          .experienceTypeData = tapped.experienceTypeData,
-          .communityData = tapped.communityData};
+  FeedViewEventArgs delivery = DeliveryOf(*postsRequestManager, direction, postsAdded);
+  delivery.focusedPost = tapped.postData;
+  delivery.feedViewWallType = isArea ? FeedViewWallType::ExploreArea : FeedViewWallType::ExploreFriends;
+  delivery.eventListener = this;
+  delivery.experienceTypeData = tapped.experienceTypeData;
+  delivery.communityData = tapped.communityData;
+  return delivery;
 }
 
 #include "moc_v3_base_grid_posts_block.cpp"
