@@ -156,6 +156,21 @@ TEST(SignUp, ByEmailWithNameAndBirthDate) {
   EXPECT_TRUE(app.profile->UserInfo()->birthdate.startsWith(birthday));
 }
 
+TEST(SignUp, WithGoogleGoesOnToTheNameOfTheNewAccount) {
+  Harness app;
+  RequireMember();
+  app.Settle();
+  app.Tap("Continue with Google");
+  app.Fill("First name", "Ada");
+  app.Fill("Last name", "King & Co");
+  app.Tap("Continue");
+  app.Tap("Done");
+  EXPECT_TRUE(OverlayIsClosed());
+  app.Start();
+  EXPECT_FALSE(app.auth->IsAnonymous());
+  EXPECT_EQ(app.profile->UserInfo()->name, "Ada King & Co");
+}
+
 TEST(SignUp, TheBirthDateStepForgetsAnEarlierPick) {
   Harness app({.user = Town::MAYA});
   const Inject<IStateMachine> machine;

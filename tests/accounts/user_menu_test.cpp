@@ -1,5 +1,7 @@
 #include "accounts/account_steps.h"
 #include "accounts/settings/user_menu_popup.h"
+#include "core/map/wrld_map_helper.h"
+#include "support/town_feed.h"
 
 namespace {
 
@@ -60,6 +62,26 @@ TEST(UserMenu, ARowOpensWhatItIsAbout) {
     app.ui->CloseAllOpenedPopupsExceptHome(true, true);
     app.Settle();
   }
+}
+
+TEST(UserMenu, ARowLeadsToItsCommentOrItsPlace) {
+  Harness app({.user = Town::MAYA});
+  const auto press = [&](Ref<UserNotificationData> entry) {
+    app.ui->CloseAllOpenedPopupsExceptHome(true, true);
+    app.Settle();
+    app.Open(MENU, {nullptr, Notifications{entry}});
+    app.Tap("News", 4);
+  };
+  const auto post = PostsOf(app, "Corner Cup").front();
+  const auto comments = app.server.Get<Ref<PostRootData>>(
+      Town::MAYA, "/v1/Walls/" + post->wall->id + "/Posts/" + post->postId + "/Replies");
+  press(Entry(OpenPostContent,
+              {{"wallId", post->wall->id}, {"mainPostId", post->postId}, {"postId", comments->data.back()->postId}}));
+  EXPECT_TRUE(app.SeesSoon("Save me a seat, ten minutes away!"));
+
+  press(Entry(GoToMapLocation, {{"latitude", "48.2"}, {"longitude", "16.4"}, {"zoomLevel", "15"}}));
+  EXPECT_EQ(WrldMapHelper::CurrentLocation(), LatLong(48.2, 16.4));
+  EXPECT_EQ(WrldMapHelper::MapZoomLevel(), 15);
 }
 
 TEST(UserMenu, EveryEntryLeadsToAScreenAndBack) {

@@ -184,7 +184,10 @@ TEST(UserPin, ShowsAtEveryFixAndOffersTheCameraOnlyWithOne) {
   EXPECT_LT(app.UnitsBetween(MapApp::North(800), app.PointOf(app.Find("Your position"))), 2);
   app.Tap("Your position");
   EXPECT_TRUE(app.Sees("You are here"));
-  EXPECT_TRUE(app.Sees("Post a photo here"));
+  app.Tap("Post a photo here", 1);
+  EXPECT_EQ(app.Top(), "Posts/V3WallPanelNewPost");
+  app.ui->CloseAllOpenedPopupsExceptHome(true, true);
+  app.Settle();
   app.Tap("Your position");
 
   app.platform.location.position.reset();
