@@ -6,6 +6,7 @@
 #include "support/stage.h"
 #include "support/town_feed.h"
 #include "walls/attachments/attachment_carousel.h"
+#include "walls/attachments/post_graphic_item_video.h"
 
 namespace {
 constexpr auto EXPLORE = Constants::POPUP_NAME_WALL_EXPLORE_NEARBY;
@@ -71,6 +72,33 @@ TEST(Explore, ItsNewPostButtonLeadsToTheDropScreen) {
   app.Tap("Explore");
   app.Tap("New post", 2);
   EXPECT_EQ(app.Top(), Constants::POPUP_NAME_CREATE_POST_AT_POSITION);
+}
+
+TEST(Explore, OneThumbnailPlaysAtATime) {
+  Harness app;
+  QJsonArray posts;
+  const QString marina = "GET /v1/Walls/" + Town::WallId("Alder Marina") + "/Posts";
+  for (const QJsonValue post : app.server.Call(Town::MAYA, marina)["data"].toArray()) {
+    if (post["attachments"][0]["mediaType"].toInt(-1) != static_cast<int>(MediaType::Video)) continue;
+    QJsonObject twin = post.toObject();
+    twin["postId"] = "twin";
+    posts = {post, twin};
+  }
+  app.http.Answer("/Area/Posts", QJsonDocument(QJsonObject{{"data", posts}}).toJson());
+  app.Open(EXPLORE);
+  const auto playing = [&] {
+    auto videos = app.All<PostGraphicItemVideo>();
+    videos.RemoveIf([](const auto* video) { return !video->Player() || !video->Player()->IsPlaying(); });
+    return videos;
+  };
+  ASSERT_TRUE(app.WaitUntil([&] { return !playing().empty(); }));
+  app.Step(1);
+  ASSERT_EQ(playing().Count(), 1);
+  PostGraphicItemVideo* first = playing().front();
+  first->OnPressedStop();
+  ASSERT_TRUE(app.WaitUntil([&] { return !playing().empty() && !playing().Contains(first); }));
+  first->OnPressedPlay();
+  EXPECT_TRUE(app.WaitUntil([&] { return playing().Count() == 1 && playing().Contains(first); }));
 }
 
 TEST(Explore, TheCategoriesBarCentresItselfAndMovesToTheLeft) {
