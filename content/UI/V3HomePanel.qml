@@ -1,6 +1,7 @@
 import QtQuick
 import Tirvo
 import Kit
+import "../feed/highlights"
 import "../map"
 
 // Only the controls take touches; the rest goes to the map.
@@ -76,6 +77,8 @@ Item {
         label: "New post"
         target: home; action: "OnPressedAddPin"
     }
+
+    HomeHighlights {}
 
     ToolTip {
         id: tip

@@ -107,7 +107,8 @@ Settings Parse(const QJsonObject& values) {
                     .links = ParseLinks(values["links"].toObject()),
                     .externalMapSite = text("externalMapSite"),
                     .googleWebClientId = text("googleWebClientId"),
-                    .pushServiceAppId = text("pushServiceAppId")};
+                    .pushServiceAppId = text("pushServiceAppId"),
+                    .officialWallId = text("officialWallId")};
   const bool standard = text("dataDir").isEmpty();
   settings.cacheDir =
       path("cacheDir", standard ? StandardFolder(QStandardPaths::GenericCacheLocation) : settings.dataDir + "/cache");

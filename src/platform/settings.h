@@ -44,6 +44,8 @@ struct Settings {
   QString externalMapSite;
   QString googleWebClientId;
   QString pushServiceAppId;
+  /// The wall whose newest post heads the highlights.
+  QString officialWallId;
   /// By network: "facebook", "twitter" and "instagram".
   QMap<QString, SocialPage> socialPages;
 

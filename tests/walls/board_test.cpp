@@ -113,6 +113,7 @@ TEST(Board, JumpsToAPostAndNeverLeavesTheLoadingIconUp) {
 
 TEST(Board, InSearchModeAsksForPostsOnlyOnceMaximizedEvenBeforeTheWallHasCome) {
   Harness app({.user = Town::MAYA});
+  app.http.ForgetSent();
   app.http.Hold(R"(GET .*/Walls/[^/]*$)");
   auto* board = app.Open<WallPopup>(BOARD, {Town::WallId("Town Library"), true});
   app.Tap("Add to favorites");

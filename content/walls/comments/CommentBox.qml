@@ -7,6 +7,10 @@ import "../composer"
 
 // The comments of a post above the panel for writing one.
 ColumnLayout {
+    id: box
+
+    // Stays at the head of `column`, without the panel for writing.
+    property bool folded: false
     readonly property WallComments controller: comments
     readonly property alias column: scroll.column
 
@@ -24,6 +28,7 @@ ColumnLayout {
         id: scroll
 
         implicitHeight: 0
+        scrollable: !box.folded
         sidePadding: 0; topPadding: 0; spacing: 0
 
         Secondary { id: total; leftPadding: Theme.margin; bottomPadding: Theme.gap; font.weight: Font.DemiBold }
@@ -33,6 +38,7 @@ ColumnLayout {
     }
     ColumnLayout {
         Layout.fillHeight: false
+        visible: !box.folded
         spacing: Theme.step
 
         CommentInput {

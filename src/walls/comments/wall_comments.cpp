@@ -31,7 +31,12 @@ void WallComments::Setup(const Args& args) {
   postData = args.Record<PostData>(1);
   counter = {postData, args.Object<ICustomEventListener>(2)};
   totalComments->SetActive(false);
-  Run(RequestComments(args.Get<List<Ref<UserProfileData>>>(3).value_or(List<Ref<UserProfileData>>())));
+  // A highlight card sets its comments up anew each time it expands.
+  if (inputPanel->ActiveReplyBlock()) inputPanel->OnPressedCancelReply();
+  Objects::RemoveChildren(replyRoot);
+  emptyState->setVisible(false);
+  loading.Stop();
+  loading = Run(RequestComments(args.Get<List<Ref<UserProfileData>>>(3).value_or(List<Ref<UserProfileData>>())));
   if (Inject<IUserAuthSystem>()->IsAnonymous()) inputPanel->SetActive(false);
 }
 

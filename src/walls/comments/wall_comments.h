@@ -61,5 +61,6 @@ class WallComments : public Component, public ICustomEventListener {
   Weak<ICustomEventListener> clonedPostItemListener;
   bool isCommentsCreated = false;
   bool showsCount = false;
+  Routine loading;
   Routine pulseRoutine;
 };

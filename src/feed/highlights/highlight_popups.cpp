@@ -1,0 +1,68 @@
+#include "feed/highlights/highlight_popups.h"
+
+#include "feed/pager/feed_events.h"
+
+namespace {
+constexpr char UP_TO_DATE[] = "You're up to date, try refreshing again later";
+}  // namespace
+
+void HighlightExplorePopup::Setup(const Args& args) {
+  BaseHighlightPopup::Setup(args);
+  SetOneListener(args.Object<ICustomEventListener>(0));
+  postController->SetTitle(args.Text(2));
+  Run(HandleExploreEventArgs(args.Get<FeedViewEventArgs>(1).value()));
+}
+
+void HighlightExplorePopup::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  BaseHighlightPopup::OnEvent(sender, evName, args);
+  const auto delivery = args.Get<FeedViewEventArgs>();
+  if (delivery && evName == FeedEvents::ON_RECEIVE_FEED_VIEW_DATA) Run(HandleExploreEventArgs(*delivery));
+}
+
+Task HighlightExplorePopup::HandleExploreEventArgs(FeedViewEventArgs exArgs) {
+  co_await NextFrame();
+  canScrollLeft = exArgs.hasMorePostsAtStart;
+  canScrollRight = exArgs.hasMorePostsAtEnd;
+  if (exArgs.noNewResult || !exArgs.postRootData) {
+    HideLoading();
+    co_return uiSystem->ShowMessage(exArgs.direction == WallPostsDirection::Up ? UP_TO_DATE : END_OF_POSTS);
+  }
+  // Every delivery carries the whole list.
+  ForgetPosts();
+  SetTemplatesForData(*exArgs.postRootData);
+  ForceFocusHighlight(std::exchange(firstCall, false) ? GetFocusedPostIndex(exArgs.focusedPost) : -1);
+  if (exArgs.isExpanded) postController->SetState(HighlightViewState::Expanded);
+}
+
+int HighlightExplorePopup::GetFocusedPostIndex(const Ref<PostData>& post) const {
+  return highlightsData->FindIndex([&](const auto& other) { return post && other->postId == post->postId; });
+}
+
+void HighlightExplorePopup::OnScrollFarLeft() {
+  if (!canScrollLeft) return uiSystem->ShowMessage(UP_TO_DATE);
+  postController->ShowLoading(true, true, true);
+  SendEvent(FeedEvents::REQUEST_NEWER);
+}
+
+bool HighlightExplorePopup::OnScrollFarRight() {
+  canScrollRight ? SendEvent(FeedEvents::REQUEST_MORE) : uiSystem->ShowMessage(END_OF_POSTS);
+  return canScrollRight;
+}
+
+void HighlightJourneyPopup::Setup(const Args& args) {
+  BaseHighlightPopup::Setup(args);
+  After(0, [this, page = args.Record<PostRootData>(0)] { SetTemplatesForData(*page); });
+  userId = args.Text(1);
+  postController->SetTitle(args.Text(2));
+}
+
+void HighlightsTutorial::ShowStep(int index) {
+  step = index;
+  for (int i = 0; i < steps.Count(); ++i) steps[i]->setVisible(i == index);
+}
+
+QML_TYPE(HighlightExplorePopup)
+QML_TYPE(HighlightJourneyPopup)
+QML_TYPE(HighlightsTutorial)
+
+#include "moc_highlight_popups.cpp"

@@ -1,0 +1,92 @@
+#include "core/helpers/constants.h"
+#include "core/storage/user_settings.h"
+#include "feed/highlights/highlight_popups.h"
+#include "feed/pager/feed_events.h"
+#include "support/town_feed.h"
+
+namespace {
+using namespace Constants;
+using enum HighlightViewState;
+
+void SkipHints() {
+  auto settings = LocalStorage::Read<UserSettings>();
+  settings.HideHighlightHints = true;
+  LocalStorage::Save(settings);
+}
+
+HighlightViewState PagerState(Harness& app) { return app.All<BaseHighlightPostController>().back()->ViewState(); }
+
+void ExpectMapIsBack(Harness& app) {
+  EXPECT_EQ(app.Top(), POPUP_NAME_HOMEPANEL);
+  EXPECT_FALSE(Inject<IPinsManager>()->DontRefresh);
+  EXPECT_TRUE(app.All<BaseHighlightPostController>().empty());
+  const LatLong before = Inject<IWrldMapController>()->GetWrldGeoPosition().GetLatLong();
+  app.Drag(app.Centre(), app.Centre() + QPointF(300, 0));
+  EXPECT_NE(Inject<IWrldMapController>()->GetWrldGeoPosition().GetLatLong(), before);
+}
+
+TEST(HighlightsTour, FliesFromPostToPostAndGivesTheMapBack) {
+  Harness app({.user = Town::MAYA});
+  app.Open(POPUP_NAME_HIGHLIGHTS);
+  EXPECT_FALSE(app.IsOpen(POPUP_NAME_HOMEPANEL));
+  EXPECT_TRUE(app.SeesSoon("Bubble"));
+  app.Tap("Autoplay", 7);
+  EXPECT_FALSE(app.Sees("Next"));
+  app.Tap("Autoplay");
+  EXPECT_TRUE(app.Find("Previous")->isEnabled());
+  app.Back(3);
+  EXPECT_FALSE(app.Sees("Bubble"));
+  ExpectMapIsBack(app);
+}
+
+TEST(HighlightsTour, GivesWayToANoticeWhenOnlyDeletedPostsCome) {
+  Harness app;
+  app.http.Answer("GET .*/Highlights", R"({"data": [{"postId": "gone", "deleted": true}]})");
+  app.Open(POPUP_NAME_HIGHLIGHTS);
+  EXPECT_EQ(app.Top(), POPUP_NAME_HIGHLIGHTS_EMPTY);
+  EXPECT_FALSE(app.IsOpen(POPUP_NAME_HOMEPANEL));
+  app.Back();
+  ExpectMapIsBack(app);
+}
+
+TEST(HighlightStrip, OpensCardsThatPageExpandAndCloseOnTheHomeScreen) {
+  Harness app({.user = Town::MAYA});
+  app.Tap("Highlight", 1);
+  for (int hint = 0; hint < 3; ++hint) app.Tap("Next hint");
+  EXPECT_EQ(app.Top(), POPUP_NAME_HOMEPANEL);
+  app.Drag({900, 500}, {200, 500}, 0.3, 1);
+  EXPECT_EQ(app.All<RecyclableScrollRect>().back()->CurrentPage(), 1);
+  app.Shot("V3HomePanel-highlights");
+  app.Drag({500, 500}, {500, 900});
+  EXPECT_EQ(PagerState(app), Expanded);
+  EXPECT_TRUE(app.Sees("Write a comment"));
+  app.Back();
+  EXPECT_EQ(PagerState(app), Collapsed);
+  app.Tap(app.Centre() + QPointF(0, 100), 2);
+  ExpectMapIsBack(app);
+}
+
+TEST(HighlightStrip, ShowsALoadingPageOnlyWhileTheSourceHasMore) {
+  Harness app({.user = Town::MAYA});
+  SkipHints();
+  auto delivery = Delivery({PostsOf(app, "Corner Cup").front()});
+  auto* popup = app.Open<HighlightExplorePopup>(POPUP_NAME_HIGHLIGHT_EXPLORE, {nullptr, delivery, "Nearby"});
+  auto* pager = app.All<BaseHighlightPostController>().back();
+  app.Drag({900, 500}, {100, 500});
+  EXPECT_TRUE(app.Sees("Reached the end of posts"));
+  EXPECT_EQ(pager->ItemsCount(), 1);
+
+  delivery.hasMorePostsAtEnd = true;
+  popup->OnEvent(nullptr, FeedEvents::ON_RECEIVE_FEED_VIEW_DATA, delivery);
+  app.Step(4);
+  app.Drag({900, 500}, {100, 500});
+  EXPECT_EQ(pager->ItemsCount(), 2);
+
+  delivery.noNewResult = true;
+  popup->OnEvent(nullptr, FeedEvents::ON_RECEIVE_FEED_VIEW_DATA, delivery);
+  app.Settle();
+  EXPECT_EQ(pager->ItemsCount(), 1);
+  app.Back(2);
+  ExpectMapIsBack(app);
+}
+}  // namespace
