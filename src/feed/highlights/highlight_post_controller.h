@@ -114,6 +114,10 @@ class HighlightHomePostController : public BaseHighlightPostController {
   void Close() override;
 
  protected:
+  /// While hidden it holds nothing, and must not free a map that another screen has taken.
+  void OnDestroyed() override {
+    if (isVisible) BaseHighlightPostController::OnDestroyed();
+  }
   void OnPageChanged(int index) override;
 
  private:

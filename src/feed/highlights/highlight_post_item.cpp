@@ -17,16 +17,11 @@ void HighlightPostItem::OnCreated() {
 void HighlightPostItem::Setup(Ref<SimpleWallData> wall, Ref<PostData> post, WallPostItemViewType view,
                               MentionUsers mentions, bool interactable) {
   BasePostItem::Setup(std::move(wall), std::move(post), view, std::move(mentions), interactable);
-  InitAuthorData();
+  authorThePost->SetText(AuthorLine(*postData));
   CanUpdateValues();
   text->SetMarkup(postDataManipulatedText);
   text->SetActive(!IsBlank(postDataManipulatedText));
   SetState(HighlightViewState::Collapsed);
-}
-
-void HighlightPostItem::InitAuthorData() {
-  if (IsOwnPost(*postData)) return authorThePost->SetText(postData->checkin ? "You Checked-In" : "Your post");
-  authorThePost->SetText(AuthorName(*postData) + (postData->checkin ? " Checked-In" : ""));
 }
 
 void HighlightPostItem::UpdateValues() {

@@ -49,7 +49,6 @@ class HighlightPostItem : public BasePostItem {
 
  private:
   int StateNumber() const { return static_cast<int>(state); }
-  void InitAuthorData();
 
   HighlightViewState state = HighlightViewState::Collapsed;
 };

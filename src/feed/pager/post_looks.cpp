@@ -17,7 +17,7 @@ Ref<PostCategoryData> FindCategory(PostCategoryType category) {
 
 QString Headline(const PostData& post) {
   if (!post.checkin) return StripMarkup(post.text);
-  return IsOwnPost(post) ? "You Checked-In" : AuthorName(post) + " Checked-In";
+  return AuthorLine(post);
 }
 
 void ShowAsText(const PostData& post, Label* text, Panel* background) {

@@ -34,3 +34,8 @@ QString AuthorName(const PostData& post) { return post.userInfo ? post.userInfo-
 void ShowUserProfile(const QString& userId) {
   Inject<IUISystem>()->ShowPopup(Constants::POPUP_NAME_USER_PROFILE, true, {userId});
 }
+
+QString AuthorLine(const PostData& post) {
+  if (IsOwnPost(post)) return post.checkin ? "You Checked-In" : "Your post";
+  return AuthorName(post) + (post.checkin ? " Checked-In" : "");
+}

@@ -17,4 +17,6 @@ bool OpenIfWebAddress(const QString& info);
 bool IsOwnPost(const PostData& post);
 /// The author's name; empty for a post that came without its author.
 QString AuthorName(const PostData& post);
+/// What heads a card: the name, or "Your post", and whether it is a check-in.
+QString AuthorLine(const PostData& post);
 void ShowUserProfile(const QString& userId);

@@ -55,8 +55,7 @@ void WallPostItem::Setup(Ref<SimpleWallData> wall, Ref<PostData> post, WallPostI
 
 void WallPostItem::InitAuthorData() {
   postUserProfileImage->Load(postData->userInfo ? postData->userInfo->profilePicture : QString());
-  if (IsOwnPost(*postData)) return authorThePost->SetText(postData->checkin ? "You Checked-In" : "Your post");
-  authorThePost->SetText(AuthorName(*postData) + (postData->checkin ? " Checked-In" : ""));
+  authorThePost->SetText(AuthorLine(*postData));
 }
 
 void WallPostItem::UpdateValues() {
