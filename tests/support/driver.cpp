@@ -33,6 +33,8 @@ void DeliverEvents() {
 void LayOut(QQuickItem* item) {
   if (!item->isVisible()) return;
   item->ensurePolished();
+  // A layout may ask for a second pass, which the window would give it within the same frame.
+  if (item->inherits("QQuickLayout")) item->ensurePolished();
   for (QQuickItem* child : item->childItems()) LayOut(child);
 }
 
