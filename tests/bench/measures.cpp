@@ -10,6 +10,7 @@
 #include "core/data/screen_modes.h"
 #include "core/loaders/wall_posts_request_system.h"
 #include "core/map/i_pins_manager.h"
+#include "engine/engine.h"
 #include "map/kit/map_view.h"
 #include "support/harness.h"
 
@@ -45,7 +46,7 @@ double PanningSeconds(int pins) {
   app.Step(10);
   return CpuSeconds(200, [&](int frame) {
     map->Carry(app.Centre(), app.Centre() + QPointF(frame / 10 % 2 ? -6 : 6, 0));
-    app.Step();
+    Engine::Current().Tick(Driver::FRAME);  // not `Step`, whose walk over all items the app does not make
     app.Grab();
   });
 }

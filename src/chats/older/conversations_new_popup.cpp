@@ -92,7 +92,7 @@ Task ConversationsNewPopup::SendFirstMessage() {
   const NewPostBodyData body{.text = ChatTags::FromTypedText(bodyInput->Text()), .attchmentIds = *ids};
   if (!co_await SendUploaded(sending, ChatMessage(addNewConvoPostRequest, conversationData->id, body))) co_return;
   Close();
-  uiSystem->CloseAllOpenedPopups(false);
+  uiSystem->CloseAllOpenedPopupsExceptHome(true, false);
   uiSystem->ShowPopup(Constants::POPUP_NAME_HOMEPANEL);
   Inject<IPinsManager>()->RefreshWallPins(true);
 }

@@ -96,7 +96,7 @@ void WallPostItem::OnPressedOpenUserProfile() {
 
 void WallPostItem::OnPressedGoThere() {
   if (viewType == WallPostItemViewType::Inside || !wallData || !wallData->indicatorPosition) return;
-  uiSystem->CloseAllOpenedPopups(false);
+  uiSystem->CloseAllOpenedPopupsExceptHome(true, false);
   MapNavigation::ShowPlace({.position = wallData->indicatorPosition->ToLatLong(),
                             .wallId = wallData->id,
                             .afterPause = std::bind_front(OpenFeedAt, wallData->id, postData)});
