@@ -39,6 +39,16 @@ TEST_F(CommunityJourney, PostingFromTheHomeLeavesTheAppUnlocked) {
   EXPECT_TRUE(app.SeesSoon("Who is in on Sunday?"));
 }
 
+TEST_F(CommunityJourney, ANewExperienceOverAnUnfinishedPostLeavesAWayBack) {
+  app.Open(POPUP_NAME_CREATE_POST_AT_POSITION);
+  OpenHome("Alder Runners");
+  app.Tap("New experience");
+  app.Step(2);
+  EXPECT_TRUE(app.Sees("Manage community"));
+  app.Back();
+  EXPECT_EQ(app.Top(), POPUP_NAME_CREATE_POST_AT_POSITION);
+}
+
 TEST_F(CommunityJourney, AnExperienceForOneCircleIsSeenAndAnsweredOnlyThere) {
   const auto community = OpenHome("Alder Runners");
   const int seenBefore = Town::ExperiencesOf(app, community, Town::JONAS).Count();

@@ -173,6 +173,10 @@ void V3CommunityBrowse::OnPressNewPost() {
 
 void V3CommunityBrowse::OnPressCreateNewExperience() {
   if (!communityData) return uiSystem->ShowWarning(GENERAL_ERROR);
+  // A picker that is already open further down would be hidden with the rest, and nothing would take the back key.
+  if (uiSystem->PopupIsOpened(Constants::POPUP_NAME_CREATE_POST_AT_POSITION)) {
+    return uiSystem->ShowMessage("Finish or close the post you have started first");
+  }
   uiSystem->HideAllOpenedPopups();
   OpenComposer(Constants::POPUP_NAME_CREATE_POST_AT_POSITION, {communityData, typeFilter->Chosen()});
 }
