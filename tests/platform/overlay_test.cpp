@@ -79,7 +79,9 @@ TEST_F(OverlayTest, TheLowestQualityDrawsNoShadows) {
 TEST_F(OverlayTest, TheFileDialogAnswersEachPick) {
   const QString file = folder.filePath("a photo.png");
   QImage(4, 4, QImage::Format_RGB32).save(file);
+#if __has_feature(address_sanitizer)
   const __lsan::ScopedDisabler qtLeaksTheDialogsIcons;
+#endif
   const auto openDialog = [&] {
     auto* window = engine.Canvas()->findChild<QQuickWindow*>("fileDialogWindow");
     if (!window || !QTest::qWaitForWindowExposed(window)) throw std::runtime_error("No dialog is shown");
