@@ -14,6 +14,11 @@ struct ChatView : testing::Test {
     return chat;
   }
 
+  /// The unread badge, which a time of day such as "03:45 AM" must not stand in for.
+  bool SeesUnreadBadge() const {
+    return app.FindAll("45").Any([](QQuickItem* item) { return item->property("text").toString() == "45"; });
+  }
+
   Harness app;
   List<QJsonValue> said;
 };
@@ -22,13 +27,13 @@ TEST_F(ChatView, ListShowsUnreadCountsAndLoadsAgainAfterAChat) {
   LongChat();
   app.SignIn();
   app.Open("V3ConversationsList");
-  EXPECT_TRUE(app.Sees("45"));
+  EXPECT_TRUE(SeesUnreadBadge());
   app.Tap(Chats::SAIL);
   EXPECT_TRUE(app.SeesSoon("You and Jonas Okafor"));
   app.Back(1);
   EXPECT_EQ(app.Top(), "V3ConversationsList");
   EXPECT_TRUE(app.Sees(Chats::SAIL));
-  EXPECT_FALSE(app.Sees("45"));
+  EXPECT_FALSE(SeesUnreadBadge());
 }
 
 TEST_F(ChatView, PagesBackToTheStartAndPollingLeavesTheReaderInPlace) {
