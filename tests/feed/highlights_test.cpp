@@ -66,6 +66,24 @@ TEST(HighlightStrip, OpensCardsThatPageExpandAndCloseOnTheHomeScreen) {
   ExpectMapIsBack(app);
 }
 
+TEST(HighlightStrip, ThePinLegendStepsAsideForTheCardsAndTheTour) {
+  Harness app({.user = Town::MAYA});
+  SkipHints();
+  const QString legend = "What the pins mean";
+  app.ui->ShowDetachedPopup(POPUP_TOOL_TIP_INDICATORS);
+  EXPECT_TRUE(app.SeesSoon(legend));
+  app.Tap("Highlight", 1);
+  EXPECT_FALSE(app.Sees(legend));
+  app.Back();
+  EXPECT_TRUE(app.SeesSoon(legend));
+
+  app.Open(POPUP_NAME_HIGHLIGHTS);
+  EXPECT_TRUE(app.SeesSoon("Bubble"));
+  EXPECT_FALSE(app.Sees(legend));
+  app.Back(3);
+  EXPECT_TRUE(app.SeesSoon(legend));
+}
+
 TEST(HighlightStrip, ShowsALoadingPageOnlyWhileTheSourceHasMore) {
   Harness app({.user = Town::MAYA});
   SkipHints();

@@ -28,6 +28,21 @@ TEST(Search, WaitsForEnoughTextAndSendsItIntact) {
   EXPECT_TRUE(app.Sees("No results found."));
 }
 
+TEST(Search, BothScreensTakeTypingWithoutATapOnTheBox) {
+  Harness app;
+  app.Open(SEARCH);
+  app.Type("corner");
+  app.Step(1.3);
+  EXPECT_TRUE(app.Sees("Corner Cup"));
+  app.Back();
+
+  app.Open(Constants::POPUP_NAME_CREATE_POST_AT_POSITION);
+  app.Tap("Search places");
+  app.Type("lighthouse");
+  app.Step(1.3);
+  EXPECT_TRUE(app.Sees("Gull Point Lighthouse"));
+}
+
 TEST(Search, LateReplyAddsNoRowsToALaterSearch) {
   Harness app;
   app.Open(SEARCH);

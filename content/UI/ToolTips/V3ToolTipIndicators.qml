@@ -12,23 +12,29 @@ Item {
         takesBackKey: false
         categoryTogglePrefab: CategoryChip { enabled: false }
         categoryToggleContent: strip.row
+        legend: shown
     }
-    TouchBlocker { anchors.fill: card }
-    Card {
-        id: card
-        anchors { bottom: parent.bottom; bottomMargin: 3 * Theme.rowHeight; horizontalCenter: parent.horizontalCenter }
-        width: Theme.screenWidth - 2 * Theme.margin
-        raised: true
-        padding: 0
-        spacing: 0
+    Item {
+        id: shown
+        anchors.fill: parent
 
-        RowLayout {
-            Layout.leftMargin: Theme.wideGap
-            spacing: Theme.gap
+        TouchBlocker { anchors.fill: card }
+        Card {
+            id: card
+            anchors { bottom: parent.bottom; bottomMargin: 3 * Theme.rowHeight; horizontalCenter: parent.horizontalCenter }
+            width: Theme.screenWidth - 2 * Theme.margin
+            raised: true
+            padding: 0
+            spacing: 0
 
-            Strong { text: "What the pins mean" }
-            IconButton { icon: "close"; iconColor: Theme.secondaryText; label: "Close the legend"; target: popup; action: "Close" }
+            RowLayout {
+                Layout.leftMargin: Theme.wideGap
+                spacing: Theme.gap
+
+                Strong { text: "What the pins mean" }
+                IconButton { icon: "close"; iconColor: Theme.secondaryText; label: "Close the legend"; target: popup; action: "Close" }
+            }
+            ScrollRow { id: strip; Layout.bottomMargin: Theme.gap; sidePadding: Theme.wideGap }
         }
-        ScrollRow { id: strip; Layout.bottomMargin: Theme.gap; sidePadding: Theme.wideGap }
     }
 }

@@ -23,7 +23,8 @@ Tappable {
         }
         spacing: 0
 
-        Strong { id: name; maxLines: 1; color: author.dark ? Theme.white : Theme.text }
+        // Beside its picture even when it is written from right to left.
+        Strong { id: name; horizontalAlignment: Text.AlignLeft; maxLines: 1; color: author.dark ? Theme.white : Theme.text }
         Caption { id: age; maxLines: 1; color: author.dark ? Theme.softWhite : Theme.secondaryText }
     }
 }

@@ -12,6 +12,8 @@ void BaseSearchPopup::Setup(const Args&) {
     if (!IsClosing()) searching = Run(Search(text));
   });
   search->SetHistory(Constants::SEARCH_HISTORY_PLACES);
+  // Nothing else on these screens takes keys, so the text typed goes to the box without a tap first.
+  search->Focus();
 }
 
 void BaseSearchPopup::ClearResults() { Objects::RemoveChildren(results); }

@@ -1,7 +1,9 @@
 #include "map/tutorial/v3_tool_tip_indicators.h"
 
+#include "core/helpers/constants.h"
 #include "core/profile/i_user_profile.h"
 #include "core/storage/user_settings.h"
+#include "map/home/home_panel.h"
 #include "ui/widgets/wall_post_category_toggle.h"
 
 void V3ToolTipIndicators::Setup(const Args&) {
@@ -20,6 +22,14 @@ void V3ToolTipIndicators::Close() {
   if (settings.tooltipHistory.Contains(ToolTipID)) return;
   settings.tooltipHistory.push_back(ToolTipID);
   settings.Save();
+}
+
+void V3ToolTipIndicators::Update() {
+  // It explains the home screen's pins, so it steps aside for what takes their place: the highlights that the home
+  // screen opens over the map, and screens that hide the home screen, such as the tour.
+  const auto* home = uiSystem->FindOpenedPopup<HomePanel>(Constants::POPUP_NAME_HOMEPANEL);
+  const bool shown = home && home->IsActive() && !home->IsReviewingHighlights();
+  if (legend->isVisible() != shown) legend->setVisible(shown);
 }
 
 QML_TYPE(V3ToolTipIndicators)

@@ -7,6 +7,8 @@ class V3ToolTipIndicators : public UIPopupBase {
   Q_OBJECT
   FIELD(QQmlComponent*, categoryTogglePrefab)
   FIELD(QQuickItem*, categoryToggleContent)
+  /// The card and what keeps touches off the map under it.
+  FIELD(QQuickItem*, legend)
 
  public:
   /// Its name in the history of tooltips.
@@ -14,4 +16,7 @@ class V3ToolTipIndicators : public UIPopupBase {
 
   void Setup(const Args& args) override;
   void Close() override;
+
+ protected:
+  void Update() override;
 };

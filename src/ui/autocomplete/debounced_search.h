@@ -14,6 +14,8 @@ class DebouncedSearch : public Component {
   void SetHistory(const QString& id);
   /// Starts the wait anew, as a change of the text does.
   void Schedule();
+  /// Puts the caret in the box, so that typing goes there at once.
+  void Focus() { searchInputField->Focus(); }
 
   /// The text is long enough, and the wait has begun.
   Event<> onWaiting;
