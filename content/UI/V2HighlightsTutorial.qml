@@ -10,7 +10,11 @@ Button {
 
     HighlightsTutorial { id: tutorial; steps: [first, second, third] }
 
-    component Hint: EmptyState { anchors.fill: parent; dark: true; text: "Tap to continue" }
+    // Over the map, clear of the card that the hints are about.
+    component Hint: EmptyState {
+        anchors { fill: parent; bottomMargin: parent.height / 4 }
+        dark: true; text: "Tap to continue"
+    }
 
     Panel { anchors.fill: parent; color: Theme.alpha(Theme.black, 0.8) }
     Hint { id: first; icon: "swap_horiz"; title: "Swipe sideways for the next post" }
