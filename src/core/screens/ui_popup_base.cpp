@@ -54,6 +54,7 @@ void UIPopupBase::Show() {
   AddWaysOut();
   Objects::SetActive(maximizer, false);
   SetActive(true);
+  Objects::RelayOut(Item());
   ShowAnimation([this] { FinishOpening(); }, nullptr);
 }
 

@@ -68,6 +68,12 @@ bool Objects::IsActiveSelf(const QQuickItem* item) {
   return !parent || parent->isVisible() ? item->isVisible() : IsNotSwitchedOff(item, ACTIVE_SELF);
 }
 
+void Objects::RelayOut(QQuickItem* root) {
+  if (!root) return;
+  if (root->inherits("QQuickLayout")) root->polish();
+  for (QQuickItem* child : root->childItems()) RelayOut(child);
+}
+
 void Objects::SetBlocksRaycasts(QQuickItem* item, bool blocks) { item->setProperty(BLOCKS_RAYCASTS, blocks); }
 
 bool Objects::BlocksRaycasts(const QQuickItem* item) { return IsNotSwitchedOff(item, BLOCKS_RAYCASTS); }

@@ -37,6 +37,11 @@ void SetActive(const List<T*>& items, bool active) {
 /// The object's own switch, whatever its ancestors' are. `item->isVisible()` includes theirs.
 bool IsActiveSelf(const QQuickItem* item);
 
+/// Has every layout at or below `root` arranged again in the next frame. Qt 6.4 may arrange a nested layout with the
+/// children it knew before a change of its size, and then not again while that size stays, so a child shown during a
+/// set-up can stay without a width; calling this after such a set-up lays them out.
+void RelayOut(QQuickItem* root);
+
 /// Whether the pointer can hit the object and what is inside it; a template says `property bool blocksRaycasts`.
 void SetBlocksRaycasts(QQuickItem* item, bool blocks);
 bool BlocksRaycasts(const QQuickItem* item);
