@@ -18,7 +18,7 @@ Sheet {
     }
     actions: IconButton { icon: "search"; label: "Search friends"; target: popup; action: "OnPressSearch" }
 
-    SearchField { id: search; visible: false; placeholder: "Name"; target: popup; action: "OnConfirmSearch" }
+    SearchField { id: search; visible: false; placeholder: "Name"; target: popup; action: "OnConfirmSearch"; changeAction: "OnSearchTextChanged" }
     MenuRow { id: requests; visible: false; icon: "person_add"; iconColor: Theme.accent; target: popup; action: "OnPressedShowInvitationUsers" }
     SwitchRow { id: hide; icon: "visibility_off"; text: "Hide my friends from others"; target: popup; action: "OnPressedHideFriends" }
     Divider {}

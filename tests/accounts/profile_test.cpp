@@ -61,6 +61,8 @@ TEST_F(Friends, TheListFiltersByNameAndAFailedHideIsTakenBack) {
   EXPECT_GT(Rows(), 1);
   app.Key(Qt::Key_Return);
   EXPECT_EQ(Rows(), 1);
+  app.Tap("Clear");
+  EXPECT_GT(Rows(), 1);
   app.http.Hold("Me/Values", 1);
   app.Tap("Hide my friends from others");
   app.Back();

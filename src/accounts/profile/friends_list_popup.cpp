@@ -92,6 +92,10 @@ void UserPopupFriendsListPopup::OnConfirmSearch(const QString& text) {
   Objects::SetActive(noResultMsg, !rows.Any(matches));
 }
 
+void UserPopupFriendsListPopup::OnSearchTextChanged(const QString& text) {
+  if (IsBlank(text) && !filter.isEmpty()) OnConfirmSearch("");
+}
+
 void UserPopupFriendsListPopup::OnPressedHideFriends(bool hide) {
   userProfile->UserInfo()->friendsHidden = hide;
   const auto request = Post(hideFriendsRequest).With("property", "friendsHidden").With("value", hide).Send();

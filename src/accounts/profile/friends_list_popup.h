@@ -26,6 +26,8 @@ class UserPopupFriendsListPopup : public FriendsScreen {
 
   Q_INVOKABLE void OnPressSearch();
   Q_INVOKABLE void OnConfirmSearch(const QString& text);
+  /// A field emptied, as by its clear button, shows every row again; other texts wait for the done key.
+  Q_INVOKABLE void OnSearchTextChanged(const QString& text);
   Q_INVOKABLE void OnPressedHideFriends(bool hide);
   Q_INVOKABLE void OnPressedShowInvitationUsers();
 
