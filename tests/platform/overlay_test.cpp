@@ -77,8 +77,11 @@ TEST_F(OverlayTest, TheLowestQualityDrawsNoShadows) {
 }
 
 TEST_F(OverlayTest, TheFileDialogAnswersEachPick) {
-  const QString file = folder.filePath("a photo.png");
-  QImage(4, 4, QImage::Format_RGB32).save(file);
+  QStringList files;
+  for (const char* name : {"a photo.png", "b photo.png", "c photo.png"}) {
+    files << folder.filePath(name);
+    QImage(4, 4, QImage::Format_RGB32).save(files.back());
+  }
 #if __has_feature(address_sanitizer)
   const __lsan::ScopedDisabler qtLeaksTheDialogsIcons;
 #endif
@@ -87,18 +90,32 @@ TEST_F(OverlayTest, TheFileDialogAnswersEachPick) {
     if (!window || !QTest::qWaitForWindowExposed(window)) throw std::runtime_error("No dialog is shown");
     return window;
   };
+  const auto click = [](QQuickWindow* window, const QString& name, bool twice = false) {
+    QQuickItem* item = nullptr;
+    if (!Eventually([&] { return item = Objects::Find(name, window->contentItem()); }))
+      throw std::runtime_error(name.toStdString() + " is not shown");
+    const QPoint at = item->mapToScene(item->boundingRect().center()).toPoint();
+    twice ? QTest::mouseDClick(window, Qt::LeftButton, {}, at) : QTest::mouseClick(window, Qt::LeftButton, {}, at);
+  };
 
-  const auto picked = gallery.Pick(GalleryMedia::Images, true);
+  // Several files go out in the order in which they were ticked; a second click unticks.
+  const auto several = gallery.Pick(GalleryMedia::Images, true);
   QQuickWindow* window = openDialog();
-  QQuickItem* row = nullptr;
-  ASSERT_TRUE(Eventually([&] { return row = Objects::Find("fileDialogDelegate0", window->contentItem()); }));
-  QTest::mouseDClick(window, Qt::LeftButton, {}, row->mapToScene(row->boundingRect().center()).toPoint());
-  EXPECT_EQ(*OutcomeOf(picked), QStringList{file});
+  for (const char* row : {"severalFilesRow2", "severalFilesRow1", "severalFilesRow0", "severalFilesRow1"})
+    click(window, row);
+  click(window, "severalFilesOpen");
+  EXPECT_EQ(*OutcomeOf(several), (QStringList{files[2], files[0]}));
   EXPECT_FALSE(window->isVisible());
 
-  const auto abandoned = gallery.Pick(GalleryMedia::Videos, false);
-  openDialog()->close();
-  EXPECT_EQ(*OutcomeOf(abandoned), QStringList());
+  const auto one = gallery.Pick(GalleryMedia::Images, false);
+  click(openDialog(), "fileDialogDelegate1", true);
+  EXPECT_EQ(*OutcomeOf(one), QStringList{files[1]});
+
+  for (const bool wantsSeveral : {true, false}) {
+    const auto abandoned = gallery.Pick(GalleryMedia::Videos, wantsSeveral);
+    openDialog()->close();
+    EXPECT_EQ(*OutcomeOf(abandoned), QStringList());
+  }
 }
 
 }  // namespace
