@@ -1,5 +1,7 @@
 #include "chats/messages/chat_tags.h"
 #include "chats/view/conversations_wall.h"
+#include "core/helpers/text_helper.h"
+#include "engine/text/markup.h"
 #include "support/chats.h"
 
 namespace {
@@ -80,6 +82,27 @@ TEST_F(ChatView, MentionsOfferTheOtherMembers) {
   app.Tap("Send");
   EXPECT_TRUE(Chats::Messages(app, *chat)[0]->text.contains(chat->creatorId));
   EXPECT_TRUE(app.Sees("Hi @jonas"));
+}
+
+TEST_F(ChatView, AddressesStandOutOnEitherSide) {
+  const auto chat = Chats::Find(app, Chats::SAIL);
+  const auto says = [&](const QString& who, const QString& text) {
+    app.server.Call(who, "POST /v1/Walls/" + chat->id + "/Posts", QJsonObject{{"text", text}});
+  };
+  says(Town::JONAS, "Theirs https://tirvo.example/a");
+  says(Town::MAYA, "Mine https://tirvo.example/b");
+  Chats::Open(app, Chats::SAIL);
+  const auto linkColor = [&](const QString& shown) {
+    const QQuickItem* label = app.Find(shown);
+    if (!label) return QColor();
+    const RichText text(label->property("markup").toString());
+    const auto link = text.spans.Find([](const auto& span) { return span.link >= 0; });
+    return link.link >= 0 ? link.color : QColor();
+  };
+  EXPECT_EQ(linkColor("Theirs https://tirvo.example/a"), QColor(TextHelper::LINK_COLOR));
+  const QColor mine = linkColor("Mine https://tirvo.example/b");
+  EXPECT_TRUE(mine.isValid());
+  EXPECT_NE(mine, QColor(TextHelper::LINK_COLOR));
 }
 
 TEST_F(ChatView, APushRefreshesItsOwnChatAlsoAfterAFailedPoll) {
