@@ -135,6 +135,15 @@ TEST(Home, OnlyARecommendedUpdateCanBeSkipped) {
   EXPECT_EQ(app.platform.device.openedUrls, QStringList{"https://store.example/tirvo"});
 }
 
+TEST(Home, TheGuestsLegendStaysUnderTheUpdatePrompt) {
+  MapApp app({.start = false, .firstRun = true});
+  AlterConfiguration(app, {{"androidLatestVersion", 4'000'000}, {"androidSupportedVersion", 4'000'000}});
+  app.Start();
+  app.Tap("Skip");
+  EXPECT_TRUE(app.Sees("Time to update"));
+  EXPECT_FALSE(app.Find("Close the legend"));
+}
+
 TEST(Home, UsesTheServersTileProviderAndRemembersIt) {
   MapApp app({.start = false});
   app.http.Refuse("^GET /\\d+/\\d+/\\d+.png");

@@ -7,6 +7,9 @@
 #include "ui/widgets/wall_post_category_toggle.h"
 
 void V3ToolTipIndicators::Setup(const Args&) {
+  // A card of the home screen: every other screen, even one opened before it, stays above it.
+  const UIPopupBase* home = uiSystem->FindOpenedPopup(Constants::POPUP_NAME_HOMEPANEL);
+  Rect().SetSiblingIndex(home ? home->Rect().SiblingIndex() + 1 : 0);
   const auto& categories = Inject<IUserProfile>()->PostCategories();
   // The first is that of general posts, which colour no pin.
   for (int i = 1; i < categories.Count(); ++i) {
