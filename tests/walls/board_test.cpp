@@ -81,6 +81,16 @@ TEST(Board, TakesATextPostAndACheckInFromNearbyOnly) {
   EXPECT_TRUE(app.Sees("You Checked-In"));
 }
 
+TEST(Board, EnterSendsWhatIsWrittenOnTheWall) {
+  Harness app({.user = Town::MAYA});
+  WallPopup* board = OpenBoard(app);
+  app.Fill("Write on this wall", "Open till late");
+  app.Key(Qt::Key_Return);
+  app.Step(2);
+  EXPECT_EQ(app.http.Count("POST .*/Posts"), 1);
+  EXPECT_EQ(board->Posts()[0]->text, "Open till late");
+}
+
 TEST(Board, JumpsToAPostAndNeverLeavesTheLoadingIconUp) {
   Harness app({.user = Town::MAYA});
   const auto post = PostsOf(app, "Corner Cup").back();

@@ -61,6 +61,20 @@ TEST(Comments, AreWrittenAnsweredLikedAndDeletedWithTheCountInStep) {
   EXPECT_EQ(PostsOf(app, "Corner Cup").front()->repliesCount, post->repliesCount);
 }
 
+TEST(Comments, EnterSendsAndShiftEnterBreaksTheLine) {
+  Harness app({.user = Town::MAYA});
+  OpenComments(app);
+  app.Fill("Write a comment", "Two");
+  app.Key(Qt::Key_Return, Qt::ShiftModifier);
+  app.Type("lines");
+  EXPECT_EQ(app.http.Count(SEND), 0);
+  app.Key(Qt::Key_Return);
+  app.Step(1);
+  ASSERT_EQ(app.http.Count(SEND), 1);
+  EXPECT_TRUE(app.http.Last(SEND).Json()["text"].toString().contains("lines"));
+  EXPECT_TRUE(app.Sees("3 Comments"));
+}
+
 TEST(Comments, ASendThatFailsOrIsCancelledGivesItsTextBackAndSparesTheOthers) {
   Harness app({.user = Town::MAYA});
   const auto post = OpenComments(app);

@@ -20,7 +20,7 @@ ColumnLayout {
         spacing: Theme.gap
 
         Avatar { id: avatar; size: Theme.largeIcon }
-        MentionField { id: input; placeholder: "Write on this wall" }
+        MentionField { id: input; submitOnEnter: true; placeholder: "Write on this wall"; target: block; action: "OnPressedSendTextPost" }
         IconButton {
             id: send
             icon: "send"; color: Theme.brand; iconColor: Theme.white

@@ -70,7 +70,12 @@ ColumnLayout {
 
             IconButton { icon: "photo_camera"; iconColor: Theme.brand; label: "Camera"; target: writer; action: "OnPressedAddFromCaptureToPost" }
             IconButton { icon: "photo_library"; iconColor: Theme.brand; label: "Library"; target: writer; action: "OnPressedAddFromLibraryToPost" }
-            MentionField { id: input; assist: mentions.assist; placeholder: "Write a comment" }
+            MentionField {
+                id: input
+                assist: mentions.assist
+                submitOnEnter: true
+                placeholder: "Write a comment"; target: comments; action: "OnUserPostCreateNewText"
+            }
             IconButton {
                 Layout.leftMargin: Theme.step
                 icon: "send"; color: Theme.brand; iconColor: Theme.white
