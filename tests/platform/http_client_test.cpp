@@ -4,6 +4,7 @@
 #include "platform/desktop/network/qt_http_client.h"
 #include "platform/desktop/network/rich_text_pages.h"
 #include "platform/events.h"
+#include "support/log_watch.h"
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
@@ -100,6 +101,23 @@ TEST_F(HttpClientTest, AnAbortIsAnsweredOnceAndLater) {
   handle.Abort();
   QCoreApplication::processEvents();
   EXPECT_EQ(responses.size(), 1u);
+}
+
+TEST_F(HttpClientTest, CancellingTheOthersAfterAFailureKeepsQtQuiet) {
+  // Some of the requests that the first answer cancels have had their own failure sent to them already.
+  const LogWatch log;
+  constexpr int REQUESTS = 12;
+  for (int round = 0; round < 40 && !HasFailure(); ++round) {
+    const RawServer server(Answer("401 Unauthorized", "no"));
+    std::vector<HttpHandle> handles;
+    int answers = 0;
+    for (int i = 0; i < REQUESTS; ++i) {
+      handles.push_back(client.Send({.url = server.Url()}, [&](const HttpResponse&) {
+        if (++answers == 1) std::ranges::for_each(handles, &HttpHandle::Abort);
+      }));
+    }
+    EXPECT_TRUE(Eventually([&] { return answers == REQUESTS; }));
+  }
 }
 
 TEST_F(HttpClientTest, ReadsNoLocalFilesEvenAfterARedirect) {

@@ -50,8 +50,9 @@ HttpHandle QtHttpClient::Send(HttpRequest request, Callback callback) {
   const auto end = [this, pending, reply = QPointer(reply)](HttpResponse response) {
     if (!reply || !*pending) return;
     Deliver(std::exchange(*pending, nullptr), std::move(response));
+    // Deleting the reply closes its connection. Aborting it would race the error that Qt's network thread may
+    // already have sent it, and Qt warns when a reply gets two.
     reply->disconnect(&manager);
-    reply->abort();
     reply->deleteLater();
   };
   QObject::connect(reply, &QNetworkReply::finished, &manager, [end, reply] { end(ResponseOf(*reply)); });
