@@ -142,6 +142,18 @@ TEST_F(Friends, UploadedContactsBringAMatchToAdd) {
   EXPECT_EQ(Person(app, "jonas")->friendshipStatus, UserFriendshipStatus::None);
 }
 
+TEST_F(Friends, ANumberVerifiedBeforeTheContactsWereSharedStillLeadsToTheMatches) {
+  app.server.Call(Town::MAYA, "DELETE /v1/Users/" + jonas->id + "/Friendship");
+  app.profile->UserInfo()->mobileIsVerified = true;
+  app.platform.addressBook.contacts = {{"Jonas", {}, {Town::JONAS}}};
+  app.Open("V2SuggestedFriendsPanel");
+  ASSERT_TRUE(app.Sees("None of your contacts are on Tirvo yet."));
+  app.Tap("Look in my contacts");
+  app.Tap("Share my contacts");
+  app.Tap(app.FindAll("Add").back());
+  EXPECT_EQ(Person(app, "jonas")->friendshipStatus, UserFriendshipStatus::FriendRequestSent);
+}
+
 TEST_F(Friends, AFavouriteIsRemovedForGoodOrFliesTheMapThere) {
   const auto favorites = app.profile->FavoriteWalls();
   app.Open("V2FavoritePlacesPopup");

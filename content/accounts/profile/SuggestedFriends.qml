@@ -30,7 +30,15 @@ Sheet {
 
         PrimaryButton { text: "Find friends on Tirvo"; target: popup; action: "OnPressedFindFriends" }
     }
-    EmptyState { id: nobody; visible: false; icon: "person_search"; text: "None of your contacts are on Tirvo yet." }
+    EmptyState {
+        id: nobody
+        visible: false
+        icon: "person_search"
+        text: "None of your contacts are on Tirvo yet."
+
+        // A number verified elsewhere, as in the profile editor, has not brought the contacts up.
+        OutlinedButton { visible: !sheet.signingUp; text: "Look in my contacts"; target: popup; action: "OnPressedShareContacts" }
+    }
     SectionHeader { id: heading; visible: false; text: "Your contacts on Tirvo" }
     ScrollColumn { id: list; visible: heading.visible; sidePadding: 0; topPadding: 0; spacing: 0 }
 }

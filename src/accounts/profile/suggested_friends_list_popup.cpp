@@ -50,8 +50,7 @@ void SuggestedFriendsListPopup::OnFriendsLoaded(const Users& matches) {
 }
 
 void SuggestedFriendsListPopup::OnEvent(QObject* sender, const QString& evName, const Arg&) {
-  if (evName == PhoneEvents::PHONE_NUMBER_VERIFIED_EVENT)
-    uiSystem->ShowPopup(POPUP_NAME_REQUEST_CONTACTS, true, {this, "CANCEL"});
+  if (evName == PhoneEvents::PHONE_NUMBER_VERIFIED_EVENT) OnPressedShareContacts();
   if (evName == EVENT_CONTACTS_UPLOADED) Run(LoadConnectedFriends());
   auto* row = qobject_cast<SuggestedFriendItem*>(sender);
   if (!row) return;
@@ -74,6 +73,10 @@ Task SuggestedFriendsListPopup::UndoAddFriend(SuggestedFriendItem* row) {
 
 void SuggestedFriendsListPopup::OnPressedFindFriends() {
   uiSystem->ShowPopup(POPUP_NAME_ENTER_PHONE_NUMBER, true, {this});
+}
+
+void SuggestedFriendsListPopup::OnPressedShareContacts() {
+  uiSystem->ShowPopup(POPUP_NAME_REQUEST_CONTACTS, true, {this, "CANCEL"});
 }
 
 void SuggestedFriendsListPopup::OnPressedSkipForNow() {

@@ -27,6 +27,8 @@ class SuggestedFriendsListPopup : public FriendsScreen {
   void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
   Q_INVOKABLE void OnPressedFindFriends();
   Q_INVOKABLE void OnPressedSkipForNow();
+  /// Asks for the contacts again; their upload reloads the matches.
+  Q_INVOKABLE void OnPressedShareContacts();
 
  private:
   Task LoadConnectedFriends();
