@@ -97,3 +97,13 @@ TEST_F(CommunityMembers, SettingUpMissingCirclesSavesOnceAndLeadsToEditing) {
   EXPECT_TRUE(app.Sees("Add people"));
   EXPECT_EQ(app.http.Count("POST .*/Communities/"), 1);
 }
+
+TEST_F(CommunityMembers, WithoutEditingTheCirclesTakeThePlaceOfTheButtons) {
+  const auto top = [&](const QString& name) { return app.Find(name)->mapToScene({0, 0}).y(); };
+  OpenMembers("Alder Runners");
+  const double buttons = top("Add people");
+  const double height = app.Find("Add people")->height();
+  app.Back();
+  app.Open(POPUP_COMMUNITIES_MEMBERS, {community, nullptr});
+  EXPECT_LT(top("Circles") - buttons, height / 2);
+}

@@ -23,6 +23,8 @@ Sheet {
         spacing: Theme.step
 
         RowLayout {
+            // Qt keeps the height of the hidden buttons otherwise.
+            Layout.preferredHeight: add.visible || invite.visible ? -1 : 0
             spacing: Theme.gap
 
             TonalButton { id: add; icon: "person_add"; text: "Add people"; target: popup; action: "OnPressAddMember" }
