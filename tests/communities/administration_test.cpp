@@ -71,9 +71,11 @@ TEST_F(CommunityAdministration, KeepsTheRecordAfterAFailedSaveAndDeletesOnTheWor
   app.Tap("Delete community");
   app.Fill("Type DELETE to confirm", "delete");
   app.Tap("Delete for good");
+  app.Key(Qt::Key_Return);
   EXPECT_EQ(app.http.Count("^DELETE"), 0);
   app.Fill("Type DELETE to confirm", "DELETE");
-  app.Tap("Delete for good");
+  app.Key(Qt::Key_Return);
+  app.Settle();
   EXPECT_FALSE(Town::Community(app, "Alder Joggers"));
   EXPECT_FALSE(app.IsOpen(POPUP_COMMUNITIES_BROWSE));
 }

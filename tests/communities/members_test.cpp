@@ -57,9 +57,13 @@ TEST_F(CommunityMembers, ReportsOnlyThePeopleWhoWereAdded) {
 
 TEST_F(CommunityMembers, ACircleLosesNobodyOverSeveralChanges) {
   OpenMembers("Alder Runners");
-  TapAll({"New circle", "@theo", "Next"});
+  TapAll({"New circle", "@theo", "Next", "Circle name"});
+  app.Key(Qt::Key_Return);
+  EXPECT_EQ(app.http.Count("POST .*/Circles"), 0) << "Enter creates nothing without a name";
   app.Fill("Circle name", "Sprinters");
-  TapAll({"Create circle", "Sprinters", "Add members", "@priya", "Add to Sprinters"});
+  app.Key(Qt::Key_Return);
+  app.Settle();
+  TapAll({"Sprinters", "Add members", "@priya", "Add to Sprinters"});
   app.http.Refuse("POST .*/Circles/", 500, 1);
   TapAll({"Options", "Remove from circle", "Remove", "Add members", "@felix", "Add to Sprinters"});
   EXPECT_EQ(SizeOf("Sprinters"), 3);

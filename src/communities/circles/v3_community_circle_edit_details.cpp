@@ -36,6 +36,11 @@ void V3CommunityCircleEditDetails::OnCircleTitleChanged(const QString& text) {
   UpdateButtons();
 }
 
+void V3CommunityCircleEditDetails::OnSubmitTitle() {
+  Button* shown = createButton->isVisible() ? createButton : saveButton;
+  if (shown->IsInteractable()) shown->Click();
+}
+
 void V3CommunityCircleEditDetails::UpdateButtons() {
   const QString& title = communityCircleData->title;
   createButton->SetInteractable(!title.isEmpty());

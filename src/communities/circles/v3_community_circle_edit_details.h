@@ -27,6 +27,8 @@ class V3CommunityCircleEditDetails : public CommunityPopup {
  public:
   void Setup(const Args& args) override;
   Q_INVOKABLE void OnCircleTitleChanged(const QString& text);
+  /// Enter in the name: what the shown button would do, if it can.
+  Q_INVOKABLE void OnSubmitTitle();
   Q_INVOKABLE void OnCreateClicked();
   Q_INVOKABLE void OnSaveClicked();
   Q_INVOKABLE void OnDeleteCircleClicked();

@@ -15,7 +15,10 @@ class V3CommunityDeleteConfirmation : public CommunityPopup {
   static constexpr char DELETE[] = "DELETE";
 
   void Setup(const Args& args) override;
-  Q_INVOKABLE void OnPressDelete() { Run(DeleteCommunity()); }
+  /// Also Enter in the field, so it asks for the word itself.
+  Q_INVOKABLE void OnPressDelete() {
+    if (deleteInputField->Text() == DELETE) Run(DeleteCommunity());
+  }
 
  private:
   Task DeleteCommunity();

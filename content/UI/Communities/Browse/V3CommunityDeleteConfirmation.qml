@@ -12,5 +12,5 @@ Dialog {
     footer: DangerButton { id: remove; text: "Delete for good"; target: popup; action: "OnPressDelete" }
 
     Body { text: "Its wall, experiences and circles will be gone for all its members. This can't be undone." }
-    FormField { id: word; label: "Type DELETE to confirm" }
+    FormField { id: word; label: "Type DELETE to confirm"; target: popup; action: "OnPressDelete" }
 }

@@ -31,7 +31,7 @@ Dialog {
         }
     ]
 
-    FormField { id: name; label: "Circle name"; characterLimit: 40; target: popup; changeAction: "OnCircleTitleChanged" }
+    FormField { id: name; label: "Circle name"; characterLimit: 40; target: popup; action: "OnSubmitTitle"; changeAction: "OnCircleTitleChanged" }
     MenuRow { id: chosen; icon: "group"; value: "Change"; target: popup; action: "OnMembersChangeClicked" }
     SectionHeader { text: "Who can see its members?" }
     CheckRow { id: admins; group: choice; icon: "shield"; text: "Admins only" }
