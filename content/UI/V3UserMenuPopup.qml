@@ -73,6 +73,10 @@ Sheet {
                 spacing: 0
 
                 Divider {}
+                MenuRow {
+                    text: "My communities"; icon: "groups"
+                    NewUIButtonStartPopup { popupId: "Communities/V3CommunityUserMenu" }
+                }
                 AboutRows {}
                 MenuRow { text: "Log out"; icon: "logout"; NewUIButtonStartPopup { popupId: "V2LogoutPopup" } }
                 MenuRow {

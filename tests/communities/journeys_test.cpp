@@ -84,3 +84,13 @@ TEST_F(CommunityJourney, AStrangerJoinsFromAnExperienceAndCanThenAnswerIt) {
   TapAll({"More", "Report experience"});
   EXPECT_EQ(app.http.Count("POST .*Report"), 1);
 }
+
+TEST_F(CommunityJourney, TheUserMenuLeadsToMyCommunitiesAndToOthersNearby) {
+  app.Open(POPUP_NAME_USER_MENU);
+  TapAll({"My communities", "Harbour Photo Club"});
+  EXPECT_EQ(app.Top(), POPUP_COMMUNITIES_BROWSE);
+  EXPECT_TRUE(app.Sees("Manage community"));
+  app.Back();
+  app.Tap("Discover communities nearby");
+  EXPECT_EQ(app.Top(), POPUP_NAME_WALL_EXPLORE_NEARBY);
+}
