@@ -67,7 +67,7 @@ TEST(HighlightStrip, OpensCardsThatPageExpandAndCloseOnTheHomeScreen) {
 }
 
 TEST(HighlightStrip, ThePinLegendStepsAsideForTheCardsAndTheTour) {
-  Harness app({.user = Town::MAYA});
+  Harness app;
   SkipHints();
   const QString legend = "What the pins mean";
   app.ui->ShowDetachedPopup(POPUP_TOOL_TIP_INDICATORS);
@@ -77,6 +77,9 @@ TEST(HighlightStrip, ThePinLegendStepsAsideForTheCardsAndTheTour) {
   app.Back();
   EXPECT_TRUE(app.SeesSoon(legend));
 
+  // A guest has no highlights of its own, so the tour is given a member's.
+  const QJsonValue highlights = app.server.Call(Town::MAYA, "GET /v1/Highlights");
+  app.http.Answer("GET .*/Highlights", QJsonDocument(highlights.toObject()).toJson());
   app.Open(POPUP_NAME_HIGHLIGHTS);
   EXPECT_TRUE(app.SeesSoon("Bubble"));
   EXPECT_FALSE(app.Sees(legend));

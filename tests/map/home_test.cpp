@@ -45,6 +45,14 @@ TEST(Home, AFreshInstallShowsTheTutorialAndTheLegendOnce) {
   EXPECT_TRUE(app.StepUntil([&] { return TextOf(app, "City banner").startsWith("Port Alder"); }));
 }
 
+TEST(Home, TheLegendOfAGuestStepsAsideWhenTheGuestSignsIn) {
+  MapApp app({.firstRun = true});
+  app.Tap("Skip");
+  EXPECT_TRUE(app.SeesSoon("Close the legend"));
+  app.SignIn();
+  EXPECT_FALSE(app.Sees("Close the legend"));
+}
+
 TEST(Home, AReturningMemberGetsNoLegendAndThePlusPulsesUntilTapped) {
   MapApp app({.user = Town::MAYA, .firstRun = true});
   app.Tap("Skip");

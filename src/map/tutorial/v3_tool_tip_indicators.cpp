@@ -29,9 +29,10 @@ void V3ToolTipIndicators::Close() {
 
 void V3ToolTipIndicators::Update() {
   // It explains the home screen's pins, so it steps aside for what takes their place: the highlights that the home
-  // screen opens over the map, and screens that hide the home screen, such as the tour.
+  // screen opens over the map, and screens that hide the home screen, such as the tour. It is meant for guests, and a
+  // guest who signs in while it shows becomes a member, who never sees it.
   const auto* home = uiSystem->FindOpenedPopup<HomePanel>(Constants::POPUP_NAME_HOMEPANEL);
-  const bool shown = home && home->IsActive() && !home->IsReviewingHighlights();
+  const bool shown = home && home->IsActive() && !home->IsReviewingHighlights() && userAuthSystem->IsAnonymous();
   if (legend->isVisible() != shown) legend->setVisible(shown);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/ui_popup_base.h"
+#include "core/session/user_auth.h"
 
 /// The legend of the categories that colour the pins. Once closed it never opens on this device again.
 class V3ToolTipIndicators : public UIPopupBase {
@@ -19,4 +20,7 @@ class V3ToolTipIndicators : public UIPopupBase {
 
  protected:
   void Update() override;
+
+ private:
+  Inject<IUserAuthSystem> userAuthSystem;
 };
