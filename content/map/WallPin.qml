@@ -11,7 +11,7 @@ Item {
     }
     WallPinFace {
         id: face
-        disc: disc; icon: glyph; friendIcon: avatar
+        disc: rim; friendIcon: avatar
         pinMode: [
             PinLook { icon: "fiber_manual_record"; iconColor: Theme.brand },
             PinLook { icon: "star"; color: Theme.warning },
@@ -53,13 +53,11 @@ Item {
                     round: true
                     color: Theme.alpha(Theme.danger, 0.6)
                 }
-                PinRim {
+                PinFace {
                     id: rim
                     transform: Scale { origin.x: rim.size / 2; xScale: pin.flip }
 
-                    Panel { id: disc; anchors { fill: parent; margins: rim.thickness } round: true }
-                    Icon { id: glyph; anchors.centerIn: parent; size: rim.size / 2 }
-                    Avatar { id: avatar; visible: false; anchors.fill: disc }
+                    Avatar { id: avatar; visible: false; anchors { fill: parent; margins: rim.thickness } }
                 }
                 Item {
                     id: landmark

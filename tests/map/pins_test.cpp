@@ -1,5 +1,7 @@
 #include "map/pins/building_picker.h"
+#include "map/pins/pin_disc.h"
 #include "map_app.h"
+#include "support/stage.h"
 
 namespace {
 
@@ -13,6 +15,17 @@ struct ScreenRequests : QObject {
 };
 
 QQuickItem* ScaledPart(WallActivityPin* pin) { return pin->property("rootParent").value<QQuickItem*>(); }
+
+/// The colour of the window at a point of the screen.
+QColor ColourAt(Driver& driver, QPointF point) {
+  QQuickItem* canvas = Engine::Current().Canvas();
+  return driver.Grab().pixelColor(canvas->mapToScene(RectTransform(canvas).ToQt(point)).toPoint());
+}
+
+bool IsNear(const QColor& colour, const QColor& wanted, int slack) {
+  return std::abs(colour.red() - wanted.red()) <= slack && std::abs(colour.green() - wanted.green()) <= slack &&
+         std::abs(colour.blue() - wanted.blue()) <= slack;
+}
 
 }  // namespace
 
@@ -124,6 +137,55 @@ TEST(Pins, CycleThroughWhatAWallHas) {
     EXPECT_EQ(app.Find("LIVE") != nullptr, isLive);
     app.Step(3);
   }
+}
+
+TEST(Pins, WearTheColoursOfTheirCategoryOrCommunity) {
+  MapApp app;
+  const QJsonObject experience{{"id", "run"}, {"ParentId", "club"}, {"CommunityColor", "0094DA"}};
+  app.ShowWalls({MapApp::Wall("food", MapApp::North(-150), {{"categories", 4}}),
+                 MapApp::Wall("home", MapApp::North(150), {{"experience", experience}})});
+  // Just inside the rim, above and below the icon.
+  const QPointF above(0, 40);
+  for (const auto& [id, top, bottom] : {std::tuple{"food", "#F2762E", "#FFA94D"}, {"home", "", "#0094DA"}}) {
+    SCOPED_TRACE(id);
+    const QPointF middle = app.PinOf(id)->Rect().ScreenPosition();
+    if (*top)
+      EXPECT_TRUE(IsNear(ColourAt(app, middle + above), QColor(top), 24))
+          << ColourAt(app, middle + above).name().toStdString();
+    EXPECT_TRUE(IsNear(ColourAt(app, middle - above), QColor(bottom), 24))
+        << ColourAt(app, middle - above).name().toStdString();
+  }
+}
+
+TEST(PinDisc, IsCopiedWhereTheScaledPictureWouldBe) {
+  Stage stage;
+  stage.Load(R"(Rectangle { width: 1080; height: 1080; color: "white"
+    PinDisc { x: 400; y: 400; width: 240; height: 240; thickness: 20; color: "red"; endColor: "blue"; icon: "star"
+              iconColor: "lime"; shadowColor: "black"; shadowBlur: 30; shadowDrop: 10 } })");
+  // Points from the top left; those next to the rim's inner edge lie two pixels from it.
+  const QPointF points[]{{520, 520}, {520, 416}, {520, 424}, {520, 610}, {416, 520}, {424, 520}, {520, 655}};
+  const auto look = [&] {
+    const QImage window = stage.Grab();
+    List<QColor> seen;
+    for (QPointF point : points)
+      seen.push_back(window.pixelColor((point * window.width() / Screen::Width()).toPoint()));
+    return seen;
+  };
+  const auto check = [](const List<QColor>& seen) {
+    EXPECT_TRUE(IsNear(seen[0], Qt::green, 8)) << seen[0].name().toStdString();
+    EXPECT_TRUE(IsNear(seen[1], Qt::white, 8)) << seen[1].name().toStdString();
+    EXPECT_GT(seen[2].red(), 3 * seen[2].blue());
+    EXPECT_GT(seen[3].blue(), 3 * seen[3].red());
+    EXPECT_TRUE(IsNear(seen[4], Qt::white, 8)) << seen[4].name().toStdString();
+    EXPECT_TRUE(seen[5].red() > 60 && seen[5].blue() > 60 && seen[5].green() < 40) << seen[5].name().toStdString();
+    EXPECT_LT(seen[6].value(), 235);  // the shadow below
+  };
+  check(look());
+
+  // A pin that pops in is scaled on the way.
+  stage.Get<PinDisc>()->setScale(1.01);
+  stage.Step(0.1);
+  check(look());
 }
 
 TEST(Pins, BadRepliesLeaveAWorkingMap) {

@@ -95,8 +95,20 @@ void GraphicsHelper::SetUpCategoryIcon(const PostCategoryData& data, Picture* ic
 }
 
 void GraphicsHelper::SetUpCategoryIcon(const PostCategoryData& data, Panel* gradient, Picture* icon) {
-  SetUpCategoryIcon(data, icon);
-  gradient->SetGradient(ColorFromHTML(data.newGradient1), ColorFromHTML(data.newGradient2));
+  const IconLook look = CategoryLook(data);
+  icon->SetSprite(look.icon);
+  gradient->SetGradient(look.start, look.end);
+}
+
+GraphicsHelper::IconLook GraphicsHelper::CategoryLook(const PostCategoryData& data) {
+  return {ColorFromHTML(data.newGradient1), ColorFromHTML(data.newGradient2), data.iconTexture};
+}
+
+GraphicsHelper::IconLook GraphicsHelper::ExperienceLook(const CommunityPresetData& presets, const QString& htmlColor,
+                                                        const QString& typeIcon) {
+  const int index = typeIcon.toInt();
+  return {PartnerColor(presets.communityColors, htmlColor), ColorFromHTML("#" + htmlColor),
+          presets.experienceIcons[presets.experienceIcons.HasIndex(index) ? index : 0]};
 }
 
 QColor GraphicsHelper::SetUpFlatCategoryIcon(const PostCategoryData& data, Panel* background, Picture* icon) {
@@ -108,13 +120,11 @@ QColor GraphicsHelper::SetUpFlatCategoryIcon(const PostCategoryData& data, Panel
 QColor GraphicsHelper::SetupExperienceIcon(const CommunityPresetData& presets, const QString& htmlColor,
                                            const QString& typeIcon, Panel* gradient, Picture* iconOn,
                                            Picture* iconOff) {
-  const QColor color = ColorFromHTML("#" + htmlColor);
-  gradient->SetGradient(PartnerColor(presets.communityColors, htmlColor), color);
-  const int index = typeIcon.toInt();
-  const Sprite icon = presets.experienceIcons[presets.experienceIcons.HasIndex(index) ? index : 0];
-  iconOn->SetSprite(icon);
-  if (iconOff) iconOff->SetSprite(icon);
-  return color;
+  const IconLook look = ExperienceLook(presets, htmlColor, typeIcon);
+  gradient->SetGradient(look.start, look.end);
+  iconOn->SetSprite(look.icon);
+  if (iconOff) iconOff->SetSprite(look.icon);
+  return look.end;
 }
 
 QColor GraphicsHelper::SetupExperienceIcon(const CommunityPresetData& presets, const CommunityData& data,

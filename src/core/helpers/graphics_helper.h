@@ -40,6 +40,17 @@ void ClearReferences();
 /// "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a colour's name; white for anything else.
 QColor ColorFromHTML(const QString& color);
 
+/// The two colours of a gradient, from top to bottom or from left to right, and the icon on it.
+struct IconLook {
+  QColor start;
+  QColor end;
+  Sprite icon;
+};
+
+IconLook CategoryLook(const PostCategoryData& data);
+/// The look of an experience's badge; `end` is the community's colour.
+IconLook ExperienceLook(const CommunityPresetData& presets, const QString& htmlColor, const QString& typeIcon);
+
 void SetUpCategoryIcon(const PostCategoryData& data, Picture* icon);
 void SetUpCategoryIcon(const PostCategoryData& data, Panel* gradient, Picture* icon);
 /// The same on a plain background in the category's first colour, which it returns.

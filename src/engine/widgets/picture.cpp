@@ -20,7 +20,9 @@ void FillIcon(QPainter& painter, const QPainterPath& outline, const QRectF& squa
   painter.fillPath(outline, color);
 }
 
-QImage Multiplied(const QImage& image, const QColor& color) {
+}  // namespace
+
+QImage Picture::Multiplied(const QImage& image, const QColor& color) {
   QImage result = image.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < result.height(); ++y) {
     for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(result.scanLine(y)), result.width())) {
@@ -30,8 +32,6 @@ QImage Multiplied(const QImage& image, const QColor& color) {
   }
   return result;
 }
-
-}  // namespace
 
 void Picture::SetPlaceholder(const Sprite& value) {
   placeholder = value;

@@ -40,6 +40,8 @@ class Picture : public RasterWidget {
   double AspectRatio() const;
 
   QColor Color() const { return color; }
+  /// The image with each channel multiplied by the colour's.
+  static QImage Multiplied(const QImage& image, const QColor& color);
   void SetColor(const QColor& value) { colorWrite(value); }
   void SetFillMode(FillMode mode) { fillModeWrite(mode); }
   void SetRadius(double value) { radiusWrite(value); }

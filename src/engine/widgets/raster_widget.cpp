@@ -3,10 +3,51 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRenderNode>
 
 namespace {
 
 constexpr double LONGEST_SIDE = 4096;
+/// How far in pixels the image's size may be from the size that it covers for a copy.
+constexpr double COPY_SLACK = 0.5;
+
+/// Draws an image with the software renderer's painter: a copy at whole pixels when it is shown at its own size, which
+/// is what the renderer's image node cannot tell, and otherwise scaled and filtered as that node does.
+class CopyNode : public QSGRenderNode {
+ public:
+  CopyNode(QQuickWindow* window, QImage image, const QRectF& source, const QRectF& area)
+      : window(window), image(std::move(image)), source(source), area(area) {}
+
+  void render(const RenderState* state) override {
+    auto* painter =
+        static_cast<QPainter*>(window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
+    if (!painter || inheritedOpacity() <= 0) return;
+    // The clip is in the screen's pixels, so it goes before the transform.
+    if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty()) painter->setClipRegion(*clip);
+    painter->setOpacity(inheritedOpacity());
+    const QTransform transform = matrix()->toTransform();
+    const QRectF shown = transform.mapRect(area);
+    const bool upright = transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
+    if (upright && std::abs(shown.width() - source.width()) < COPY_SLACK &&
+        std::abs(shown.height() - source.height()) < COPY_SLACK) {
+      painter->setTransform({});
+      painter->drawImage(QPoint(qRound(shown.x()), qRound(shown.y())), image, source.toAlignedRect());
+      return;
+    }
+    painter->setTransform(transform);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(area, image, source);
+  }
+  StateFlags changedStates() const override { return {}; }
+  RenderingFlags flags() const override { return BoundedRectRendering; }
+  QRectF rect() const override { return area; }
+
+ private:
+  QQuickWindow* window;
+  QImage image;
+  QRectF source;
+  QRectF area;
+};
 
 }  // namespace
 
@@ -60,8 +101,10 @@ QSGNode* RasterWidget::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   if (!stale || !isVisible()) return old;
   stale = false;
   delete old;
-  const Raster raster = size().isEmpty() ? Raster() : Render(Density());
+  const bool copy = copies && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+  const Raster raster = size().isEmpty() ? Raster() : Render(copy ? Screen::PixelsPerUnit() : Density());
   if (raster.image.isNull()) return nullptr;
+  if (copy) return new CopyNode(window(), raster.image, raster.source, raster.area);
 
   QSGImageNode* node = window()->createImageNode();
   node->setTexture(window()->createTextureFromImage(raster.image, QQuickWindow::TextureCanUseAtlas));

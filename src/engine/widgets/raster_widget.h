@@ -30,6 +30,11 @@ class RasterWidget : public Widget {
   /// The pixels wanted for one unit.
   static double Density();
 
+  /// Makes the software renderer copy the image to the screen whenever its pixels match those that it covers, which
+  /// costs a fraction of the filtered scaling that it otherwise does in every frame. `Render` is then given the
+  /// screen's own pixels per unit under that renderer, and the other renderers draw the image as before.
+  void CopyPixels() { copies = true; }
+
   void Restyle();
   void geometryChange(const QRectF& now, const QRectF& before) override;
   void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -38,4 +43,5 @@ class RasterWidget : public Widget {
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) final;
 
   bool stale = true;
+  bool copies = false;
 };

@@ -14,11 +14,10 @@ double Distance(QPointF point, QSizeF half, double corner) {
 
 }  // namespace
 
-SoftShadow::Raster SoftShadow::Render(double) const {
-  if (blur <= 0) return {};
-  const QRectF area = boundingRect() + (QMarginsF() + blur);
-  QImage image((area.size() * PIXELS_PER_BLUR / blur).toSize(), QImage::Format_ARGB32);
-  const QSizeF half = size() / 2;
+QImage SoftShadow::Shade(QSizeF size, double radius, double blur, const QColor& color) {
+  const QSizeF area = size + QSizeF(2 * blur, 2 * blur);
+  QImage image((area * PIXELS_PER_BLUR / blur).toSize(), QImage::Format_ARGB32);
+  const QSizeF half = size / 2;
   const double corner = std::min({radius, half.width(), half.height()});
   const QRgb shade = color.rgba();
   for (int y = 0; y < image.height(); ++y) {
@@ -30,6 +29,13 @@ SoftShadow::Raster SoftShadow::Render(double) const {
       line[x] = (shade & RGB_MASK) | static_cast<QRgb>(qAlpha(shade) * cover * cover * (3 - 2 * cover)) << 24;
     }
   }
+  return image;
+}
+
+SoftShadow::Raster SoftShadow::Render(double) const {
+  if (blur <= 0) return {};
+  const QImage image = Shade(size(), radius, blur, color);
+  const QRectF area = boundingRect() + (QMarginsF() + blur);
   return {image, image.rect(), area.translated(0, drop)};
 }
 

@@ -13,5 +13,11 @@ class SoftShadow : public RasterWidget {
   /// How far the shadow falls below the item.
   LOOK(double, drop, 0)
 
+ public:
+  /// The shadow of a rounded rectangle of `size`, over it and `blur` units around it; a blur has no detail, so the
+  /// image has few pixels and is meant to be stretched with a filter.
+  static QImage Shade(QSizeF size, double radius, double blur, const QColor& color);
+
+ private:
   Raster Render(double density) const override;
 };

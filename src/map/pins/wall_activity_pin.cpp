@@ -117,7 +117,7 @@ void WallActivityPin::ShowPinMode(IconType iconType) {
   pinScale = iconType == IconType::WhiteCircle ? SMALL_SCALE : NORMAL_SCALE;
   // A landmark keeps its size in every mode.
   landmarkPin->Rect().SetScale(NORMAL_SCALE / pinScale);
-  face->Show(iconType, *wallData);
+  face->Show(iconType, *wallData, pinScale / NORMAL_SCALE);
   if (isAppeared) {
     rootParent->setScale(pinScale);
     Tweens::Value(this, -1, 1, POP_SECONDS, [this](double width) {

@@ -6,6 +6,11 @@ namespace {
 
 int Advance(int& index, qsizetype count) { return index = index + 1 < count ? index + 1 : 0; }
 
+void Paint(PinDisc* disc, const GraphicsHelper::IconLook& look) {
+  disc->SetGradient(look.start, look.end);
+  disc->SetIcon(look.icon);
+}
+
 }  // namespace
 
 void WallPinFace::SetFriends(QStringList avatarUrls) {
@@ -13,18 +18,19 @@ void WallPinFace::SetFriends(QStringList avatarUrls) {
   friendIndex = 0;
 }
 
-void WallPinFace::Show(IconType iconType, const WallData& wall) {
+void WallPinFace::Show(IconType iconType, const WallData& wall, double zoom) {
   const PinLook* look = pinMode[static_cast<int>(iconType)];
+  disc->SetZoom(zoom);
   disc->SetGradient(look->color, look->endColor);
-  icon->SetSprite(look->icon);
-  icon->SetColor(look->iconColor);
+  disc->SetIcon(look->icon);
+  disc->SetIconColor(look->iconColor);
   friendIcon->SetActive(iconType == IconType::FriendIcon);
 
   if (iconType == IconType::FriendIcon) ShowNextFriend();
   if (iconType == IconType::Category) ShowNextCategory();
   if (iconType == IconType::Experience) {
-    GraphicsHelper::SetupExperienceIcon(userProfile->GetCommunityPresets(), wall.experience->CommunityColor,
-                                        wall.experience->CommunityExperienceTypeIcon, disc, icon);
+    Paint(disc, GraphicsHelper::ExperienceLook(userProfile->GetCommunityPresets(), wall.experience->CommunityColor,
+                                               wall.experience->CommunityExperienceTypeIcon));
   }
 }
 
@@ -36,7 +42,7 @@ void WallPinFace::ShowNextCategory() {
   const PostCategoryType type = postCategoryTypes[Advance(categoryIndex, postCategoryTypes.Count())];
   const auto entry =
       userProfile->PostCategories().Find([&](const auto& each) { return HasFlag(each->category, type); });
-  if (entry) GraphicsHelper::SetUpCategoryIcon(*entry, disc, icon);
+  if (entry) Paint(disc, GraphicsHelper::CategoryLook(*entry));
 }
 
 QML_TYPE(PinLook)

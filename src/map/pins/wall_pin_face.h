@@ -2,7 +2,7 @@
 
 #include "core/data/pin_event_args.h"
 #include "core/profile/i_user_profile.h"
-#include "engine/widgets/panel.h"
+#include "map/pins/pin_disc.h"
 #include "ui/images/url_image.h"
 
 /// How one icon mode looks.
@@ -21,14 +21,14 @@ class WallPinFace : public Component {
   Q_OBJECT
   /// By the number of the `IconType`.
   LIST_FIELD(PinLook, pinMode)
-  FIELD(Panel*, disc)
-  FIELD(Picture*, icon)
+  FIELD(PinDisc*, disc)
   FIELD(UrlImage*, friendIcon)
 
  public:
   void SetFriends(QStringList avatarUrls);
   void SetCategories(List<PostCategoryType> types) { postCategoryTypes = std::move(types); }
-  void Show(IconType iconType, const WallData& wall);
+  /// Shows the mode at a scale over the pin's true size.
+  void Show(IconType iconType, const WallData& wall, double zoom);
   /// Whether the friend whose turn it is has a picture.
   bool HasFriendPicture() const { return !friendAvatarUrls.value(friendIndex).isEmpty(); }
 
