@@ -26,12 +26,15 @@ class CopyNode : public QSGRenderNode {
     if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty()) painter->setClipRegion(*clip);
     painter->setOpacity(inheritedOpacity());
     const QTransform transform = matrix()->toTransform();
+    // The painter works in the window's units, and scales them to its device's pixels itself.
+    const double ratio = painter->device()->devicePixelRatio();
     const QRectF shown = transform.mapRect(area);
     const bool upright = transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
-    if (upright && std::abs(shown.width() - source.width()) < COPY_SLACK &&
-        std::abs(shown.height() - source.height()) < COPY_SLACK) {
+    if (upright && std::abs(shown.width() * ratio - source.width()) < COPY_SLACK &&
+        std::abs(shown.height() * ratio - source.height()) < COPY_SLACK) {
+      if (image.devicePixelRatio() != ratio) image.setDevicePixelRatio(ratio);
       painter->setTransform({});
-      painter->drawImage(QPoint(qRound(shown.x()), qRound(shown.y())), image, source.toAlignedRect());
+      painter->drawImage(QPointF(std::round(shown.x() * ratio), std::round(shown.y() * ratio)) / ratio, image, source);
       return;
     }
     painter->setTransform(transform);

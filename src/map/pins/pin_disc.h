@@ -34,7 +34,6 @@ class PinDisc : public RasterWidget {
   void SetIcon(const Sprite& value);
   void SetIconColor(const QColor& value) { iconColorWrite(value); }
   void SetZoom(double value) { zoomWrite(value); }
-  const Sprite& Icon() const { return icon; }
 
  private:
   QString IconName() const { return icon.Name(); }
