@@ -40,7 +40,7 @@ Row RequireReadableCommunity(Call& call) {
 
 void Admit(Call& call, const Row& community, const QString& userId, const QString& invitedBy) {
   if (RoleOf(call, community, userId) != Role::Outsider) return;
-  const QString text = DisplayName(LoadUser(call, userId)) + " joined the community";
+  const QString text = NameInSentence(LoadUser(call, userId)) + " joined the community";
   for (const QString& member : Subscribers(call, community, MEMBER_NEWS)) {
     Notify(call, member, CommunityNotice(community, Action::NewMember, text));
   }

@@ -33,4 +33,4 @@ void NotifyIfWanted(Call& call, const QString& userId, const char* setting, cons
   if (LoadUser(call, userId).Flag(setting)) Notify(call, userId, notice);
 }
 
-QString CallerDid(Call& call, const QString& deed) { return DisplayName(LoadUser(call, call.me)) + ' ' + deed; }
+QString CallerDid(Call& call, const QString& deed) { return NameInSentence(LoadUser(call, call.me)) + ' ' + deed; }

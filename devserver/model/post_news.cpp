@@ -30,10 +30,12 @@ void TellCommunity(Call& call, const Row& post, CommunityNews news, Action actio
 
 void AnnounceMessage(Call& call, const Row& message) {
   const Row chat = RequireChat(call, message.Text("wall_id"));
-  const QString sender = DisplayName(LoadUser(call, call.me));
+  const Row user = LoadUser(call, call.me);
+  const QString sender = DisplayName(user);
+  const QString subject = NameInSentence(user);
   const QString excerpt = WithoutMarkup(message.Text("text")).simplified().left(LONGEST_EXCERPT);
   const Notice notice{Action::OpenWallAtPost, chat.Text("title").isEmpty() ? sender : chat.Text("title"),
-                      excerpt.isEmpty() ? sender + " sent a message" : sender + ": " + excerpt,
+                      excerpt.isEmpty() ? subject + " sent a message" : subject + ": " + excerpt,
                       PostKeys(call, message)};
   const auto others = "SELECT * FROM chat_members WHERE chat_id = ? AND user_id != ?";
   for (const Row& member : call.db.All(others, {chat.Id(), call.me})) {

@@ -114,6 +114,11 @@ bool Estranged(Call& call, const QString& a, const QString& b) {
 
 QString DisplayName(const Row& user) { return user.Text(user.Text("name").isEmpty() ? "handle" : "name"); }
 
+QString NameInSentence(const Row& user) {
+  const QString name = DisplayName(user);
+  return name.isRightToLeft() ? QChar(0x2068) + name + QChar(0x2069) : name;
+}
+
 QJsonObject ProfileJson(Call& call, const Row& user) {
   const QString id = user.Id();
   return {{"id", id},

@@ -22,6 +22,9 @@ void SetProfileValue(Call& call, const QString& userId, const QString& property,
 /// Whether either has blocked the other.
 bool Estranged(Call& call, const QString& a, const QString& b);
 QString DisplayName(const Row& user);
+/// The display name to begin a sentence with. A name that starts in a right-to-left script is isolated, or the sentence
+/// would take its direction from the name and read backwards.
+QString NameInSentence(const Row& user);
 
 /// `UserProfileData`, as the caller sees it.
 QJsonObject ProfileJson(Call& call, const Row& user);

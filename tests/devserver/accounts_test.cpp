@@ -83,6 +83,23 @@ TEST_F(AccountsTest, OnlyTheUserAskedAcceptsAFriendship) {
   EXPECT_EQ(Ok(ada, "GET /Users/" + ben.id)["friendshipStatus"], 0);
 }
 
+TEST_F(AccountsTest, ANameThatBeginsRightToLeftIsIsolatedInTheSentenceOfANotice) {
+  const QChar isolate(0x2068);
+  const QChar pop(0x2069);
+  const std::pair<QString, QString> cases[] = {
+      {"Sofía Reyes", "Sofía Reyes"},
+      {"عمر الخطيب", isolate + QString("عمر الخطيب") + pop},
+      {"Omar عمر", "Omar عمر"},
+  };
+  int count = 0;
+  for (const auto& [name, shown] : cases) {
+    const Person sender = NewUser("sender" + QString::number(++count));
+    Ok(sender, "POST /Me/Values?property=name&value=" + QUrl::toPercentEncoding(name));
+    Ok(sender, "POST /Users/" + ada.id + "/Friendship");
+    EXPECT_EQ(Ok(ada, "GET /Me/Notifications")[0]["text"], shown + " wants to be your friend") << name.toStdString();
+  }
+}
+
 TEST_F(AccountsTest, ADeletedAccountLeavesNothingWithoutAnOwner) {
   Publish(ada, cafe, {{"text", "Bye"}});
   NewChat(ada, {ben.id});
