@@ -27,7 +27,8 @@ RowLayout {
     ColumnLayout {
         spacing: Theme.step / 2
 
-        Body { id: title; maxLines: 1; text: face.button.text; color: face.button.textColor; font.weight: Font.Medium }
+        // The title stays beside what leads the row, also in a right-to-left script.
+        Body { id: title; maxLines: 1; horizontalAlignment: Text.AlignLeft; text: face.button.text; color: face.button.textColor; font.weight: Font.Medium }
         Secondary { id: details; visible: text !== ""; maxLines: 2; text: face.subtitle }
     }
     RowLayout { id: trailingRow; Layout.fillWidth: false; visible: children.length > 0; spacing: Theme.step }
