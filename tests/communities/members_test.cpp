@@ -76,6 +76,13 @@ TEST_F(CommunityMembers, ACircleLosesNobodyOverSeveralChanges) {
   EXPECT_FALSE(app.Find("Sprinters"));
 }
 
+TEST_F(CommunityMembers, ACircleStopsCountingWhoeverLeavesTheCommunity) {
+  OpenMembers("Alder Runners");
+  TapAll({"Pacers", "Options", "Remove from community", "Remove"});
+  app.Back();
+  EXPECT_TRUE(app.SeesSoon("2 member(s)"));
+}
+
 TEST_F(CommunityMembers, PromotesAndDemotes) {
   OpenMembers("Alder Runners");
   app.http.Refuse("Promote", 500, 1);

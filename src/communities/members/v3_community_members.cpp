@@ -46,6 +46,8 @@ void V3CommunityMembers::OnEvent(QObject*, const QString& evName, const Arg& arg
     communityMembers.Append(news->communityMembers);
     ReportMembers();
     SetupElements();
+    // Somebody who left the community has left its circles too, so their counts change.
+    if (evName == REFRESH_MEMBERS) Run(LoadCircles());
   }
 }
 
