@@ -24,7 +24,7 @@ class DeviceMediaTest : public testing::Test, protected MediaStage {
 
 TEST_F(DeviceMediaTest, DeliversPickedPhotosClampedAndInOrder) {
   media->GetLibraryPhoto(true);
-  Step();
+  ASSERT_TRUE(StepUntil([&] { return !outcomes.empty(); }));
   ASSERT_EQ(outcomes, List<bool>{true});
   EXPECT_EQ(textures[1].width(), 40);
   EXPECT_EQ(properties[0].width, 30);
@@ -32,14 +32,14 @@ TEST_F(DeviceMediaTest, DeliversPickedPhotosClampedAndInOrder) {
 
   platform.gallery.canPickSeveral = false;
   media->GetLibraryPhoto(true);
-  Step();
+  ASSERT_TRUE(StepUntil([&] { return outcomes.Count() == 2; }));
   EXPECT_EQ(textures.Count(), 1);
 }
 
 TEST_F(DeviceMediaTest, OneBadPhotoFailsTheWholePick) {
   platform.gallery.images << File("c.png", "not a picture");
   media->GetLibraryPhoto(true);
-  Step();
+  ASSERT_TRUE(StepUntil([&] { return !outcomes.empty(); }));
   EXPECT_EQ(outcomes, List<bool>{false});
   EXPECT_TRUE(textures.empty() && properties.empty());
 }
@@ -62,7 +62,7 @@ TEST_F(DeviceMediaTest, WaitsForThePermissionDialogAndReportsARefusalASecondLate
   EXPECT_EQ(platform.gallery.picks, 1);
 }
 
-TEST_F(DeviceMediaTest, BackingOutFailsAndVideosGetASecondPicker) {
+TEST_F(DeviceMediaTest, BackingOutFailsAndOnlyAGalleryOfSinglePicksIsAskedAgainForVideos) {
   const auto record = [this](bool ok, const auto&...) { outcomes.push_back(ok); };
   media->OnCapturePhoto.Subscribe(&engine, record);
   media->OnCaptureVideo.Subscribe(&engine, record);
@@ -76,7 +76,10 @@ TEST_F(DeviceMediaTest, BackingOutFailsAndVideosGetASecondPicker) {
   };
   askForAll();
   EXPECT_EQ(outcomes, List<bool>(3, false));
-  EXPECT_EQ(platform.gallery.picks, 2);
+  EXPECT_EQ(platform.gallery.picks, 1);
+  platform.gallery.canPickSeveral = false;
+  askForAll();
+  EXPECT_EQ(platform.gallery.picks, 3);
 
   platform.camera.photo = platform.gallery.images[0];
   platform.gallery.videos << (platform.camera.video = "/clip.mp4");

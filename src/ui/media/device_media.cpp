@@ -79,7 +79,10 @@ Task DeviceMedia::PickVideos() {
   QStringList paths;
   if (co_await AskFor(Permission::Gallery)) {
     paths = (co_await gallery->Pick(GalleryMedia::Videos, true)).ValueOr();
-    if (paths.isEmpty()) paths = (co_await gallery->Pick(GalleryMedia::Videos, false)).ValueOr();
+    // Only a gallery that cannot pick several is asked again for one; from any other, nothing is the user's cancel.
+    if (paths.isEmpty() && !gallery->CanPickSeveral()) {
+      paths = (co_await gallery->Pick(GalleryMedia::Videos, false)).ValueOr();
+    }
   }
   paths.removeAll(QString());
   OnGetLibraryVideo.Raise(!paths.isEmpty(), paths);
