@@ -65,10 +65,11 @@ Item {
             color: host.palette.window
 
             property var ticked: []
+            property url current
 
             function open() {
                 ticked = []
-                folders.folder = root.model.folder
+                current = root.model.folder
                 visible = true
                 list.forceActiveFocus()
             }
@@ -89,6 +90,12 @@ Item {
                 ticked = next
             }
             function isTicked(url) { return ticked.some(each => each.toString() === url.toString()) }
+            function pathOf(url) { return decodeURIComponent(url.toString().replace(/^file:\/\//, "")) }
+            function parentOf(url) {
+                const text = url.toString().replace(/\/+$/, "")
+                const cut = text.lastIndexOf("/")
+                return cut > "file://".length ? text.slice(0, cut) : "file:///"
+            }
 
             // "Photos (*.png *.jpg)" gives the patterns between the brackets.
             readonly property var patterns: {
@@ -98,6 +105,7 @@ Item {
 
             FolderListModel {
                 id: folders
+                folder: several.current
                 showDirsFirst: true
                 showDotAndDotDot: false
                 nameFilters: several.patterns
@@ -118,16 +126,18 @@ Item {
                     font.bold: true
                 }
                 RowLayout {
+                    Layout.fillWidth: true
                     spacing: 8
                     C.Button {
                         objectName: "folderUp"
                         text: "Up"
-                        enabled: folders.parentFolder.toString() !== ""
-                        onClicked: folders.folder = folders.parentFolder
+                        enabled: several.pathOf(several.current) !== "/"
+                        onClicked: several.current = several.parentOf(several.current)
                     }
                     C.Label {
+                        objectName: "severalFilesFolder"
                         Layout.fillWidth: true
-                        text: decodeURIComponent(folders.folder.toString().replace(/^file:\/\//, ""))
+                        text: several.pathOf(several.current)
                         elide: Text.ElideLeft
                     }
                 }
@@ -149,7 +159,7 @@ Item {
                         width: ListView.view.width
                         text: fileIsDir ? fileName + "/" : fileName
                         highlighted: !fileIsDir && several.isTicked(fileUrl)
-                        onClicked: fileIsDir ? folders.folder = fileUrl : several.toggle(fileUrl)
+                        onClicked: fileIsDir ? several.current = fileUrl : several.toggle(fileUrl)
                         C.CheckBox {
                             anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
                             visible: !parent.fileIsDir

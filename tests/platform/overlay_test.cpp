@@ -1,5 +1,6 @@
 #include <sanitizer/lsan_interface.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "engine/engine.h"
@@ -98,24 +99,41 @@ TEST_F(OverlayTest, TheFileDialogAnswersEachPick) {
     twice ? QTest::mouseDClick(window, Qt::LeftButton, {}, at) : QTest::mouseClick(window, Qt::LeftButton, {}, at);
   };
 
-  // Several files go out in the order in which they were ticked; a second click unticks.
+  // The list starts in the gallery's folder, and its button goes up a level.
   const auto several = gallery.Pick(GalleryMedia::Images, true);
   QQuickWindow* window = openDialog();
+  const auto shownFolder = [&] {
+    const QQuickItem* label = Objects::Find("severalFilesFolder", window->contentItem());
+    return label ? label->property("text").toString() : QString();
+  };
+  EXPECT_EQ(shownFolder(), folder.path());
+  click(window, "folderUp");
+  EXPECT_TRUE(Eventually([&] { return shownFolder() == QFileInfo(folder.path()).path(); }));
+  window->close();
+  EXPECT_EQ(*OutcomeOf(several), QStringList());
+
+  // Several files go out in the order in which they were ticked; a second click unticks.
+  const auto ticked = gallery.Pick(GalleryMedia::Images, true);
+  window = openDialog();
+  EXPECT_EQ(shownFolder(), folder.path());
+  // The rows of the folder above may still be there for a moment.
+  ASSERT_TRUE(Eventually([&] {
+    const QQuickItem* first = Objects::Find("severalFilesRow0", window->contentItem());
+    return first && first->property("text").toString() == "a photo.png";
+  }));
   for (const char* row : {"severalFilesRow2", "severalFilesRow1", "severalFilesRow0", "severalFilesRow1"})
     click(window, row);
   click(window, "severalFilesOpen");
-  EXPECT_EQ(*OutcomeOf(several), (QStringList{files[2], files[0]}));
+  EXPECT_EQ(*OutcomeOf(ticked), (QStringList{files[2], files[0]}));
   EXPECT_FALSE(window->isVisible());
 
   const auto one = gallery.Pick(GalleryMedia::Images, false);
   click(openDialog(), "fileDialogDelegate1", true);
   EXPECT_EQ(*OutcomeOf(one), QStringList{files[1]});
 
-  for (const bool wantsSeveral : {true, false}) {
-    const auto abandoned = gallery.Pick(GalleryMedia::Videos, wantsSeveral);
-    openDialog()->close();
-    EXPECT_EQ(*OutcomeOf(abandoned), QStringList());
-  }
+  const auto abandoned = gallery.Pick(GalleryMedia::Videos, false);
+  openDialog()->close();
+  EXPECT_EQ(*OutcomeOf(abandoned), QStringList());
 }
 
 }  // namespace
