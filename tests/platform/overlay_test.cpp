@@ -1,6 +1,6 @@
 #include <sanitizer/lsan_interface.h>
 
-#include <QFileInfo>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "engine/engine.h"
@@ -78,62 +78,66 @@ TEST_F(OverlayTest, TheLowestQualityDrawsNoShadows) {
 }
 
 TEST_F(OverlayTest, TheFileDialogAnswersEachPick) {
+  const QString inner = QDir(folder.path()).filePath("inner");
+  QDir().mkpath(inner);
   QStringList files;
   for (const char* name : {"a photo.png", "b photo.png", "c photo.png"}) {
-    files << folder.filePath(name);
+    files << QDir(inner).filePath(name);
     QImage(4, 4, QImage::Format_RGB32).save(files.back());
   }
 #if __has_feature(address_sanitizer)
   const __lsan::ScopedDisabler qtLeaksTheDialogsIcons;
 #endif
+  QQuickWindow* window = nullptr;
   const auto openDialog = [&] {
-    auto* window = engine.Canvas()->findChild<QQuickWindow*>("fileDialogWindow");
+    window = engine.Canvas()->findChild<QQuickWindow*>("fileDialogWindow");
     if (!window || !QTest::qWaitForWindowExposed(window)) throw std::runtime_error("No dialog is shown");
     return window;
   };
-  const auto click = [](QQuickWindow* window, const QString& name, bool twice = false) {
+  const auto find = [&](const QString& name) { return Objects::Find(name, window->contentItem()); };
+  const auto click = [&](const QString& name, bool twice = false) {
     QQuickItem* item = nullptr;
-    if (!Eventually([&] { return item = Objects::Find(name, window->contentItem()); }))
-      throw std::runtime_error(name.toStdString() + " is not shown");
+    if (!Eventually([&] { return item = find(name); })) throw std::runtime_error(name.toStdString() + " is not shown");
     const QPoint at = item->mapToScene(item->boundingRect().center()).toPoint();
     twice ? QTest::mouseDClick(window, Qt::LeftButton, {}, at) : QTest::mouseClick(window, Qt::LeftButton, {}, at);
   };
-
-  // The list starts in the gallery's folder, and its button goes up a level.
-  const auto several = gallery.Pick(GalleryMedia::Images, true);
-  QQuickWindow* window = openDialog();
-  const auto shownFolder = [&] {
-    const QQuickItem* label = Objects::Find("severalFilesFolder", window->contentItem());
-    return label ? label->property("text").toString() : QString();
+  const auto shows = [&](const QString& path, const QString& firstRow) {
+    return Eventually([&] {
+      const QQuickItem* label = find("severalFilesFolder");
+      const QQuickItem* row = find("severalFilesRow0");
+      return label && row && label->property("text") == path && row->property("text") == firstRow;
+    });
   };
-  EXPECT_EQ(shownFolder(), folder.path());
-  click(window, "folderUp");
-  EXPECT_TRUE(Eventually([&] { return shownFolder() == QFileInfo(folder.path()).path(); }));
-  window->close();
-  EXPECT_EQ(*OutcomeOf(several), QStringList());
 
-  // Several files go out in the order in which they were ticked; a second click unticks.
-  const auto ticked = gallery.Pick(GalleryMedia::Images, true);
-  window = openDialog();
-  EXPECT_EQ(shownFolder(), folder.path());
-  // The rows of the folder above may still be there for a moment.
-  ASSERT_TRUE(Eventually([&] {
-    const QQuickItem* first = Objects::Find("severalFilesRow0", window->contentItem());
-    return first && first->property("text").toString() == "a photo.png";
-  }));
-  for (const char* row : {"severalFilesRow2", "severalFilesRow1", "severalFilesRow0", "severalFilesRow1"})
-    click(window, row);
-  click(window, "severalFilesOpen");
-  EXPECT_EQ(*OutcomeOf(ticked), (QStringList{files[2], files[0]}));
+  // A list of its own, since Qt's dialog takes one file only: a click opens a folder or ticks a file, and the files go
+  // out in the order in which they were ticked.
+  const auto several = gallery.Pick(GalleryMedia::Images, true);
+  openDialog();
+  ASSERT_TRUE(shows(folder.path(), "inner/"));
+  click("severalFilesRow0");
+  ASSERT_TRUE(shows(inner, "a photo.png"));
+  for (const char* row : {"severalFilesRow2", "severalFilesRow1", "severalFilesRow0", "severalFilesRow1"}) click(row);
+  click("severalFilesOpen");
+  EXPECT_EQ(*OutcomeOf(several), (QStringList{files[2], files[0]}));
   EXPECT_FALSE(window->isVisible());
 
+  // The next pick starts where the last one ended, and goes up a level.
+  const auto abandoned = gallery.Pick(GalleryMedia::Images, true);
+  openDialog();
+  ASSERT_TRUE(shows(inner, "a photo.png"));
+  click("folderUp");
+  EXPECT_TRUE(shows(folder.path(), "inner/"));
+  window->close();
+  EXPECT_EQ(*OutcomeOf(abandoned), QStringList());
+
   const auto one = gallery.Pick(GalleryMedia::Images, false);
-  click(openDialog(), "fileDialogDelegate1", true);
+  openDialog();
+  click("fileDialogDelegate1", true);
   EXPECT_EQ(*OutcomeOf(one), QStringList{files[1]});
 
-  const auto abandoned = gallery.Pick(GalleryMedia::Videos, false);
+  const auto none = gallery.Pick(GalleryMedia::Videos, false);
   openDialog()->close();
-  EXPECT_EQ(*OutcomeOf(abandoned), QStringList());
+  EXPECT_EQ(*OutcomeOf(none), QStringList());
 }
 
 }  // namespace
