@@ -35,6 +35,10 @@ TEST(TextHelper, WrapsEachWebAddressOnce) {
   EXPECT_EQ(ProcessURLs(site + " " + site + " " + longest),
             link(site, site) + " " + link(site, site) + " " + link(longest, longest));
   EXPECT_EQ(ProcessURLs(longest + "3\"x"), link(longest + "3", "www.examp...om/1234567890123") + "\"x");
+  // An invitation link holds another address and a secret; a colon after an address ends the sentence's clause.
+  const QString invitation = "https://tirvo.example/open/?link=https://tirvo.example/1000/c1/a+b%3D/u1&efr=1";
+  EXPECT_EQ(ProcessURLs("Join: " + invitation), "Join: " + link(invitation, "https://t.../a+b%3D/u1&efr=1"));
+  EXPECT_EQ(ProcessURLs("See www.example.com: it is new"), "See " + link(site, site) + ": it is new");
 }
 
 TEST(TextHelper, HighlightsMentions) {

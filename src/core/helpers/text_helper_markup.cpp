@@ -70,8 +70,11 @@ QString TextHelper::MentionsIntoHTMLFormat(const QString& text, const List<QStri
 }
 
 QString TextHelper::ProcessURLs(const QString& inputText) {
-  static const QRegularExpression webAddress(R"((http://|https://|www\.)[A-Z0-9./:]+\.[0-9A-Z?;~&#=\-_./]{2,})",
-                                             QRegularExpression::CaseInsensitiveOption);
+  // The tail also takes ":", "%" and "+", which the app's own invitation links carry in their query (an address, a
+  // secret in base 64), and it does not end on a colon, which belongs to the sentence.
+  static const QRegularExpression webAddress(
+      R"((http://|https://|www\.)[A-Z0-9./:]+\.[0-9A-Z?;~&#=\-_./:%+]{2,}(?<!:))",
+      QRegularExpression::CaseInsensitiveOption);
   QString result = inputText;
   for (const auto& match : MatchesFromEnd(webAddress, inputText)) {
     const QString address = match.captured();
