@@ -1,5 +1,6 @@
 #include "core/helpers/text_helper.h"
 #include "core/map/wrld_map_helper.h"
+#include "engine/widgets/label.h"
 #include "map/kit/map_view.h"
 #include "map/pins/building_picker.h"
 #include "support/chats.h"
@@ -14,6 +15,7 @@ namespace {
 using namespace Composing;
 
 const QString SEND = "POST .*/Walls/.*/Posts";
+constexpr char BOARD[] = "V2WallPanel";
 
 TokenInput* Input(Harness& app) { return app.All<TokenInput>().back(); }
 
@@ -122,6 +124,38 @@ TEST(DropScreen, PostGoesToThePointConfirmedLast) {
   app.Step(3);
   EXPECT_TRUE(app.FindAll("Pin").Any(
       [&](QQuickItem* pin) { return (app.PointOf(pin) - DropPin::ScreenPoint()).manhattanLength() < 2; }));
+}
+
+TEST(DropScreen, APostFromAnywhereCountsOnceOnTheOwnProfile) {
+  // From the map's plus, from the wall's composer and from the wall's own line.
+  const std::vector<std::function<void(Harness&)>> ways = {
+      [](Harness& app) {
+        app.Tap("New post", 1.5);
+        app.Tap("Continue");
+        app.Fill(INPUT, "From the map");
+        app.Tap("Post", 2);
+      },
+      [](Harness& app) {
+        app.Open(BOARD, {Town::WallId("Corner Cup")});
+        app.Tap("New post");
+        app.Fill(INPUT, "From the wall's composer");
+        app.Tap("Post", 2);
+      },
+      [](Harness& app) {
+        app.Open(BOARD, {Town::WallId("Corner Cup")});
+        app.Fill("Write on this wall", "From the wall");
+        app.Tap("Send", 2);
+      },
+  };
+  for (size_t way = 0; way < ways.size(); ++way) {
+    SCOPED_TRACE(way);
+    Harness app({.user = Town::MAYA});
+    ways[way](app);
+    app.ui->CloseAllOpenedPopupsExceptHome(true, true);
+    QObject* profile = app.Open("V2UserProfile");
+    const int posts = app.server.Call(Town::MAYA, "GET /v1/Users/" + app.profile->UserInfo()->id)["totalPosts"].toInt();
+    EXPECT_EQ(qobject_cast<Label*>(profile->property("postCount").value<QObject*>())->Text(), QString::number(posts));
+  }
 }
 
 TEST(DropScreen, FoundAndLocatedPlacesArriveUnderThePin) {

@@ -62,6 +62,7 @@ Task WallNewPostBlock::Send(NewPostBodyData body, ScopeGuard busy) {
   const auto post = co_await Post(sendPostRequest).With("wallId", wallData->id).Body(body).As<PostData>();
   busy.Release();
   if (!post) co_return uiSystem->ShowMessage("Cannot send post for this wall");
+  if (const auto user = Inject<IUserProfile>()->UserInfo()) ++user->totalPosts;
   SendEvent(PostEvents::CREATE_NEW_POST, WallNewPostArgs{*post});
 }
 

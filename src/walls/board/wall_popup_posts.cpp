@@ -77,7 +77,6 @@ Task WallPopup::ShowPostsForEpisode(Ref<EpisodeData> episode) {
 void WallPopup::AddNewPost(const Ref<PostData>& post) {
   if (!post) return;
   ignoreScrollMove = true;
-  if (const auto user = Inject<IUserProfile>()->UserInfo()) ++user->totalPosts;
   posts.Insert(0, post);
   NoteFirstPosts(FirstPosts::Created);
   ReloadRows();

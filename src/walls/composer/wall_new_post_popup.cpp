@@ -152,6 +152,8 @@ Task WallNewPostPopup::WaitUploadingContentAndSendPost() {
                         .Track(sending.request)
                         .As<PostData>();
   if (!post) co_return uiSystem->ShowMessage("Cannot send post for this wall");
+  // Counted here, wherever the composer was opened from, so that the own profile shows it at once.
+  if (const auto user = Inject<IUserProfile>()->UserInfo()) ++user->totalPosts;
   newPostData = *post;
   OnPostSent();
 }
