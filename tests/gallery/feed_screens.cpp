@@ -19,6 +19,11 @@ SCREEN("Feed/V3FeedViewPopup") {
   app.Tap("Read more");
   app.Shot("Feed/V3FeedViewPopup-expanded");
   app.Back();
+  const auto video = PostsOf(app, "Alder Marina").Find([](const auto& post) {
+    return !post->attachments.empty() && post->attachments.front()->mediaType == MediaType::Video;
+  });
+  app.Open(Constants::POPUP_FEED_VIEW, {Delivery({video})});
+  app.Shot("Feed/V3FeedViewPopup-video");
 }
 
 SCREEN("Feed/V3FeedPostMapPopup") {

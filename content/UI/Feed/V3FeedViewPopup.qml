@@ -12,9 +12,9 @@ Page {
         canFetchAtScrollEnd: true; canFetchAtPullToRefresh: true
         minimizedHeight: Theme.headerHeight; maximizer: handle
         feedItemTextTemplate: TextPage { overlay: over; PostOverlay { id: over } }
-        feedItemAttachmentTemplate: AttachmentPage { overlay: over; PostOverlay { id: over } }
+        feedItemAttachmentTemplate: AttachmentPage { overlay: over; PostOverlay { id: over; overMedia: true } }
         experienceItemTextTemplate: TextPage { overlay: over; ExperienceOverlay { id: over } }
-        experienceItemAttachmentTemplate: AttachmentPage { overlay: over; ExperienceOverlay { id: over } }
+        experienceItemAttachmentTemplate: AttachmentPage { overlay: over; ExperienceOverlay { id: over; overMedia: true } }
         feedLoadingPostTemplate: LoadingPage {}
     }
     overlay: [
