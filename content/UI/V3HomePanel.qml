@@ -49,6 +49,7 @@ Item {
     }
 
     RoundButton {
+        id: myLocation
         anchors { right: parent.right; rightMargin: Theme.margin; bottom: dock.top; bottomMargin: Theme.margin }
         icon: "my_location"
         iconColor: Theme.brand
@@ -85,5 +86,7 @@ Item {
         anchors { top: menu.bottom; bottom: plus.top; horizontalCenter: parent.horizontalCenter }
         width: Theme.screenWidth
         targets: [plus, chats, menu]
+        // The bubble over the plus spans the screen, and would cover it.
+        hidesWhileShown: [myLocation]
     }
 }

@@ -4,6 +4,7 @@
 #include "map/home/home_panel.h"
 #include "map_app.h"
 #include "platform/preferences.h"
+#include "ui/tooltip/tool_tip_bubble.h"
 
 namespace {
 
@@ -189,4 +190,17 @@ TEST(CityBanner, NamesOnlyANewCityAfterAFarMove) {
   app.Step(2.2);
   EXPECT_TRUE(app.Sees("Oak"));
   EXPECT_FALSE(app.Find("City banner"));
+}
+
+TEST(Home, TheCalloutOverThePlusTakesThePlaceOfMyLocationWhileItShows) {
+  MapApp app({.user = Town::MAYA});
+  ToolTipBubble* tip = app.All<ToolTipBubble>().front();
+  tip->Show({.title = "Harbour Lights week", .enabled = true, .calloutType = CalloutItemType::PlusIcon});
+  app.Settle();
+  EXPECT_TRUE(app.Sees("Harbour Lights week"));
+  EXPECT_FALSE(app.Find("My location"));
+  app.Tap("Dismiss the tip");
+  app.Settle();
+  EXPECT_FALSE(app.Find("Harbour Lights week"));
+  EXPECT_TRUE(app.Sees("My location"));
 }
