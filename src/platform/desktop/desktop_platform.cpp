@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop_platform.h"
 
+#include <malloc.h>
+
 #include <QDir>
 
 #include "engine/scene/container.h"
@@ -23,6 +25,24 @@
 #include "platform/desktop/notifications/banner_notifications.h"
 #include "platform/desktop/notifications/socket_push.h"
 #include "platform/desktop/storage/sodium_secrets.h"
+
+namespace {
+
+/// Past this a block has pages of its own, which go back to the system when it is freed.
+constexpr int OWN_PAGES_FROM_BYTES = 1 << 20;
+
+/// Pictures are decoded on worker threads, and each thread allocates from an arena of its own. Left to itself, glibc
+/// raises the size from which a block gets pages of its own to the largest picture freed so far, and then keeps up to
+/// twice that free at the end of every arena: with a worker for each core, after a few screens of photos, that is
+/// more than the whole app uses, and it depends on how many workers a burst of decodes happened to start. A fixed
+/// size lets a decoded picture's memory go as soon as the picture does.
+void ReturnPicturesAtOnce() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, OWN_PAGES_FROM_BYTES);
+#endif
+}
+
+}  // namespace
 
 struct DesktopPlatform::Services {
   explicit Services(Settings settings) : settings(std::move(settings)) {}
@@ -61,7 +81,9 @@ struct DesktopPlatform::Services {
   std::optional<DesktopOverlay> overlay;
 };
 
-DesktopPlatform::DesktopPlatform(Settings settings) : services(std::make_unique<Services>(std::move(settings))) {}
+DesktopPlatform::DesktopPlatform(Settings settings) : services(std::make_unique<Services>(std::move(settings))) {
+  ReturnPicturesAtOnce();
+}
 
 DesktopPlatform::~DesktopPlatform() = default;
 
