@@ -57,8 +57,7 @@ Engine::Engine() {
   state->window.resize(Screen::REFERENCE_WIDTH / 3, Screen::REFERENCE_HEIGHT / 3);
   connect(&state->window, &QWindow::widthChanged, this, &Engine::FitCanvas);
   connect(&state->window, &QWindow::heightChanged, this, &Engine::FitCanvas);
-  connect(&state->loop, &QTimer::timeout, this,
-          [this] { Tick(std::min(state->frameTimer.nsecsElapsed() / 1e9, LONGEST_FRAME)); });
+  connect(&state->loop, &QTimer::timeout, this, &Engine::TickOnTime);
   FitCanvas();
 }
 
@@ -79,7 +78,11 @@ void Engine::RunLoop(double framesPerSecond) {
   state->loop.setTimerType(Qt::PreciseTimer);
   state->loop.start(static_cast<int>(1000 / framesPerSecond));
   state->frameTimer.start();
+  // The first frame starts whatever the scene holds, which need not wait a whole interval.
+  QTimer::singleShot(0, this, &Engine::TickOnTime);
 }
+
+void Engine::TickOnTime() { Tick(std::min(state->frameTimer.nsecsElapsed() / 1e9, LONGEST_FRAME)); }
 
 void Engine::Tick(double seconds) {
   state->frameTimer.start();

@@ -57,6 +57,7 @@ class Engine : public QObject {
 
  private:
   struct State;
+  void TickOnTime();
   void FitCanvas();
 
   std::unique_ptr<State> state;

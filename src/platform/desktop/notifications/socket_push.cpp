@@ -2,6 +2,9 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSslSocket>
+
+#include "engine/async/background.h"
 
 #include "platform/desktop/network/socket_address.h"
 
@@ -25,18 +28,27 @@ RemoteMessage MessageOf(const QJsonObject& push) {
 SocketPush::SocketPush(QString serverUrl, DeviceKeys& keys, Banner& banner)
     : serverUrl(std::move(serverUrl)), keys(keys), banner(banner) {
   connect(&reconnect, &QTimer::timeout, this, &SocketPush::Connect);
-  connect(&socket, &QWebSocket::textMessageReceived, this, &SocketPush::Receive);
+}
+
+SocketPush::~SocketPush() {
+  if (socket) socket->disconnect();
 }
 
 void SocketPush::Start() {
-  Connect();
-  reconnect.start(RECONNECT_INTERVAL);
+  // A socket loads the TLS library as it is made, which takes long enough to hold up the first screen: that is done
+  // by a worker, and the socket made once it is loaded.
+  InBackground(&QSslSocket::supportsSsl).Then(this, [this](const auto&) {
+    socket = std::make_unique<QWebSocket>();
+    connect(socket.get(), &QWebSocket::textMessageReceived, this, &SocketPush::Receive);
+    Connect();
+    reconnect.start(RECONNECT_INTERVAL);
+  });
   QTimer::singleShot(0, this, [this] { onToken.Raise(Token()); });
 }
 
 void SocketPush::Connect() {
-  if (socket.state() != QAbstractSocket::UnconnectedState) return;
-  socket.open(SocketAddress(serverUrl, "/push", {{"channel", Token()}}));
+  if (socket->state() != QAbstractSocket::UnconnectedState) return;
+  socket->open(SocketAddress(serverUrl, "/push", {{"channel", Token()}}));
 }
 
 void SocketPush::Receive(const QString& text) {

@@ -12,7 +12,7 @@
 class SocketPush : public QObject, public IPushService, public ICampaignService {
  public:
   SocketPush(QString serverUrl, DeviceKeys& keys, Banner& banner);
-  ~SocketPush() override { socket.disconnect(); }
+  ~SocketPush() override;
 
   void Start() override;
   // No notification can launch the app on a desktop.
@@ -35,5 +35,5 @@ class SocketPush : public QObject, public IPushService, public ICampaignService 
   bool showsCampaigns = false;
   QString user;
   QTimer reconnect;
-  QWebSocket socket;
+  std::unique_ptr<QWebSocket> socket;
 };
