@@ -1,13 +1,33 @@
 #include "app/app.h"
 
-#include "app/map_context_root.h"
+#include <QFontMetricsF>
 
-App::App(Settings settings) : platform(std::move(settings)) { platform.BindTo(engine.Services()); }
+#include "app/map_context_root.h"
+#include "core/helpers/popup_paths.h"
+#include "engine/widgets/look.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+constexpr auto MAP_SCENE = "Scenes/Map";
+}  // namespace
+
+// QML's loader thread reads templates one after another. Each of those that the first screen needs is asked for
+// before it is needed and after what is needed sooner, so that it is read while this thread is busy.
+App::App(Settings settings) : platform(std::move(settings)) {
+  platform.BindTo(engine.Services());
+  PrefetchCommonViews();
+  Objects::Prefetch(MAP_SCENE);
+}
 
 App::~App() { engine.Clear(); }
 
 void App::Start() {
-  Objects::Instantiate(Objects::LoadTemplate("Scenes/Map"), engine.Canvas(),
+  // The first text reads the system's font list, which takes several milliseconds; here they overlap the reading of
+  // the map.
+  QFontMetricsF(QFont()).height();
+  QQmlComponent* map = Objects::LoadTemplate(MAP_SCENE);
+  Objects::Prefetch(UISystem::POPUPS_PATH + QString(Constants::POPUP_NAME_HOMEPANEL));
+  Objects::Instantiate(map, engine.Canvas(),
                        [](QQuickItem* root) { Objects::GetComponent<MapContextRoot>(root)->SetupContainers(); });
   platform.AttachTo(engine);
 }

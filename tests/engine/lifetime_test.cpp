@@ -165,3 +165,16 @@ TEST(Args, MissingOrMistypedArgumentsAreNone) {
 }
 
 }  // namespace
+
+TEST(Templates, OneReadAheadLoadsAsAnyOtherAndAMissingOneIsLeftAlone) {
+  const Stage stage;
+  Objects::Prefetch("engine/PanelView");
+  Objects::Prefetch("engine/NoSuchView");
+  QQmlComponent* read = Objects::LoadTemplate("engine/PanelView");
+  ASSERT_NE(read, nullptr);
+  EXPECT_TRUE(read->isReady()) << read->errorString().toStdString();
+  EXPECT_EQ(Objects::LoadTemplate("engine/PanelView"), read);
+  EXPECT_EQ(Objects::LoadTemplate("engine/NoSuchView"), nullptr);
+  const std::unique_ptr<QObject> made(read->create());
+  EXPECT_NE(qobject_cast<QQuickItem*>(made.get()), nullptr);
+}

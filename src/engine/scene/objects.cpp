@@ -19,6 +19,8 @@ bool IsNotSwitchedOff(const QQuickItem* item, const char* property) {
 
 QQmlComponent* Objects::LoadTemplate(const QString& path) { return Engine::Current().Stage().LoadTemplate(path); }
 
+void Objects::Prefetch(const QString& path) { Engine::Current().Stage().Prefetch(path); }
+
 QQuickItem* Objects::Instantiate(QQmlComponent* source, QQuickItem* parent,
                                  const std::function<void(QQuickItem*)>& prepare) {
   if (!source || !parent) Fail("A copy needs a template and a parent");

@@ -13,6 +13,8 @@ namespace Objects {
 
 /// The template `content/<path>.qml`, or null when there is none. One that does not compile is reported by QML.
 QQmlComponent* LoadTemplate(const QString& path);
+/// Starts reading a template in the background, for a `LoadTemplate` to come.
+void Prefetch(const QString& path);
 
 /// Makes a copy of a template as the last child of `parent` and runs its created and enabled hooks. Throws on failure.
 /// `prepare` sees the complete copy before those hooks.

@@ -21,11 +21,22 @@ Scene::Scene() {
   qml.addImportPath("qrc:/content");
 }
 
+namespace {
+QString FileOf(const QString& path) { return ":/content/" + path + ".qml"; }
+}  // namespace
+
+void Scene::Prefetch(const QString& path) {
+  if (templates.contains(path) || prefetches.contains(path) || !QFile::exists(FileOf(path))) return;
+  prefetches[path] = new QQmlComponent(&qml, QUrl("qrc" + FileOf(path)), QQmlComponent::Asynchronous, &qml);
+}
+
 QQmlComponent* Scene::LoadTemplate(const QString& path) {
   if (QQmlComponent* known = templates.value(path)) return known;
-  const QString file = ":/content/" + path + ".qml";
+  const QString file = FileOf(path);
   if (!QFile::exists(file)) return nullptr;
+  // Where a prefetch is under way, this waits only for the rest of it.
   auto* loaded = new QQmlComponent(&qml, QUrl("qrc" + file), &qml);
+  delete prefetches.take(path);
   if (loaded->isError()) {
     qWarning().noquote() << loaded->errorString();
     return nullptr;

@@ -13,6 +13,8 @@ class Scene {
 
   QQmlEngine& Qml() { return qml; }
   QQmlComponent* LoadTemplate(const QString& path);
+  /// Has QML's loader thread read a template that will soon be needed, while this thread does other work.
+  void Prefetch(const QString& path);
 
   /// Queues a completed behaviour for its created hook.
   void Add(Behaviour* behaviour) { pending.emplace_back(behaviour); }
@@ -42,6 +44,7 @@ class Scene {
 
   QQmlEngine qml;
   QHash<QString, QQmlComponent*> templates;
+  QHash<QString, QQmlComponent*> prefetches;
   std::vector<Weak<Behaviour>> pending;
   std::vector<Weak<Behaviour>> stepping;
   std::vector<QPointer<QQuickItem>> doomed;

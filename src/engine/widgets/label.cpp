@@ -18,7 +18,7 @@ constexpr int FIT = 3;
 
 }  // namespace
 
-Label::Label() : view(MakeView(this, "LabelView")) {}
+Label::Label() : view(MakeView(this, LABEL_VIEW)) {}
 
 void Label::SetText(const QString& value) {
   if (!rich && value == text) return;
@@ -85,7 +85,7 @@ void Label::Measure() {
 
 std::optional<RichText::Link> Label::LinkAt(QPointF point) const {
   if (!rich || rich->links.empty() || !TextControl::contains(point)) return std::nullopt;
-  if (!linkMap) linkMap = MakeView(Item(), "LabelView", {{"visible", false}});
+  if (!linkMap) linkMap = MakeView(Item(), LABEL_VIEW, {{"visible", false}});
   linkMap->setWidth(view->width());
   Style(linkMap, RichText::Links::AsAnchors);
   point -= view->position();

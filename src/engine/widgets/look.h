@@ -20,3 +20,8 @@
 
 /// Makes the Qt item `content/engine/<name>.qml` that draws or edits for `widget`, behind the widget's other children.
 QQuickItem* MakeView(QQuickItem* widget, const QString& name, const QVariantMap& properties = {});
+
+inline constexpr char LABEL_VIEW[] = "LabelView";
+inline constexpr char PANEL_VIEW[] = "PanelView";
+/// Has the views that nearly every screen makes read in the background (see `Objects::Prefetch`).
+void PrefetchCommonViews();

@@ -1,6 +1,6 @@
 #include "engine/widgets/panel.h"
 
-Panel::Panel() : view(MakeView(this, "PanelView")) {}
+Panel::Panel() : view(MakeView(this, PANEL_VIEW)) {}
 
 void Panel::SetGradient(const QColor& start, const QColor& end) {
   colorWrite(start);
