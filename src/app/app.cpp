@@ -15,8 +15,8 @@ constexpr auto MAP_SCENE = "Scenes/Map";
 // before it is needed and after what is needed sooner, so that it is read while this thread is busy.
 App::App(Settings settings) : platform(std::move(settings)) {
   platform.BindTo(engine.Services());
-  PrefetchCommonViews();
   Objects::Prefetch(MAP_SCENE);
+  PrefetchCommonViews();
 }
 
 App::~App() { engine.Clear(); }

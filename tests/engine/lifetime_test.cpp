@@ -1,4 +1,5 @@
 #include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "support/stage.h"
 
@@ -164,17 +165,26 @@ TEST(Args, MissingOrMistypedArgumentsAreNone) {
   EXPECT_EQ(args.Object<QObject>(3), nullptr);
 }
 
-}  // namespace
+/// The scene's copies of the template at `path`, finished or not.
+int ComponentsFor(const QString& path) {
+  const auto all = Engine::Current().Stage().Qml().findChildren<QQmlComponent*>(Qt::FindDirectChildrenOnly);
+  return std::ranges::count_if(all,
+                               [&](const QQmlComponent* each) { return each->url().path().endsWith(path + ".qml"); });
+}
 
-TEST(Templates, OneReadAheadLoadsAsAnyOtherAndAMissingOneIsLeftAlone) {
+TEST(Templates, OneReadAheadIsReadOnceAndAMissingOneIsLeftAlone) {
   const Stage stage;
   Objects::Prefetch("engine/PanelView");
   Objects::Prefetch("engine/NoSuchView");
+  EXPECT_EQ(ComponentsFor("engine/PanelView"), 1);
   QQmlComponent* read = Objects::LoadTemplate("engine/PanelView");
   ASSERT_NE(read, nullptr);
   EXPECT_TRUE(read->isReady()) << read->errorString().toStdString();
   EXPECT_EQ(Objects::LoadTemplate("engine/PanelView"), read);
+  EXPECT_EQ(ComponentsFor("engine/PanelView"), 1);
   EXPECT_EQ(Objects::LoadTemplate("engine/NoSuchView"), nullptr);
   const std::unique_ptr<QObject> made(read->create());
   EXPECT_NE(qobject_cast<QQuickItem*>(made.get()), nullptr);
 }
+
+}  // namespace

@@ -60,6 +60,23 @@ TEST_F(PushTest, ACampaignIsShownOnlyToItsUser) {
   EXPECT_TRUE(messages.empty());
 }
 
+TEST(PushLifetime, OneThatGoesBeforeItsSocketIsMadeNeitherConnectsNorCrashes) {
+  QTemporaryDir folder;
+  SodiumSecrets secrets{folder.filePath("key")};
+  DeviceKeys keys{folder.filePath("device"), secrets};
+  Banner banner;
+  QWebSocketServer server{"test", QWebSocketServer::NonSecureMode};
+  server.listen(QHostAddress::LocalHost);
+  for (int round = 0; round < 20; ++round) {
+    std::optional<SocketPush> push(std::in_place, QString("http://127.0.0.1:%1").arg(server.serverPort()), keys,
+                                   banner);
+    push->Start();
+    push.reset();
+  }
+  QTest::qWait(300);
+  EXPECT_FALSE(server.hasPendingConnections());
+}
+
 TEST(LocalNotificationsTest, ATappedOneIsReportedUntilItIsCancelled) {
   Banner banner;
   BannerNotifications notifications(banner);

@@ -39,6 +39,7 @@ QQmlComponent* Scene::LoadTemplate(const QString& path) {
   delete prefetches.take(path);
   if (loaded->isError()) {
     qWarning().noquote() << loaded->errorString();
+    delete loaded;
     return nullptr;
   }
   return templates[path] = loaded;
