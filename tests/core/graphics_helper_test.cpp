@@ -52,6 +52,16 @@ TEST(GraphicsHelper, PairsACommunityColourWithThePresetBeforeIt) {
   }
 }
 
+TEST(GraphicsHelper, DrawsAPlainBadgeWithoutPresets) {
+  Stage stage;
+  stage.Load("Panel { Picture {} }");
+  const CommunityPresetData presets;
+  EXPECT_EQ(GraphicsHelper::SetupExperienceIcon(presets, "00BB00", "3", stage.Get<Panel>(), stage.Get<Picture>()),
+            QColor("#00BB00"));
+  EXPECT_EQ(stage.Get<Panel>()->Color().name(), "#00bb00");
+  EXPECT_FALSE(stage.Get<Picture>()->GetSprite());
+}
+
 TEST(GraphicsHelper, MeasuresFromTheTopAndFromTheBottom) {
   Stage stage;
   QQuickItem* item = stage.Load("Item { anchors.fill: parent }");

@@ -35,8 +35,10 @@ QByteArray ClampedPng(const QImage& texture, qsizetype maxBytes) {
   return png;
 }
 
-/// The preset before the one written exactly as `hex`; the last one for the first preset and for a stranger.
+/// The preset before the one written exactly as `hex`; the last one for the first preset and for a stranger, and the
+/// colour itself when there are no presets (the profile has not read them, or the server sent none).
 QColor PartnerColor(const List<QString>& presets, const QString& hex) {
+  if (presets.empty()) return GraphicsHelper::ColorFromHTML("#" + hex);
   const int index = presets.FindIndex(
       [&](const QString& preset) { return GraphicsHelper::ColorFromHTML(preset).name().mid(1).toUpper() == hex; });
   return GraphicsHelper::ColorFromHTML(index > 0 ? presets[index - 1] : presets.back());
@@ -106,9 +108,10 @@ GraphicsHelper::IconLook GraphicsHelper::CategoryLook(const PostCategoryData& da
 
 GraphicsHelper::IconLook GraphicsHelper::ExperienceLook(const CommunityPresetData& presets, const QString& htmlColor,
                                                         const QString& typeIcon) {
-  const int index = typeIcon.toInt();
+  const List<QString>& icons = presets.experienceIcons;
+  const int index = icons.HasIndex(typeIcon.toInt()) ? typeIcon.toInt() : 0;
   return {PartnerColor(presets.communityColors, htmlColor), ColorFromHTML("#" + htmlColor),
-          presets.experienceIcons[presets.experienceIcons.HasIndex(index) ? index : 0]};
+          icons.HasIndex(index) ? Sprite(icons[index]) : Sprite()};
 }
 
 QColor GraphicsHelper::SetUpFlatCategoryIcon(const PostCategoryData& data, Panel* background, Picture* icon) {
