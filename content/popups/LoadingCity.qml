@@ -6,12 +6,13 @@ import Kit
 // Covers the map while it jumps to another city.
 TouchBlocker {
     objectName: "LoadingCity"
-    anchors.fill: parent
+    // Overhangs the screen on every side, so that nothing shows past it while the screens beneath move.
+    anchors { fill: parent; margins: -100 }
 
     Panel { anchors.fill: parent; color: Theme.brandSoft; endColor: Theme.sheet }
     ColumnLayout {
         anchors.centerIn: parent
-        width: parent.width - 2 * Theme.margin
+        width: Theme.screenWidth - 2 * Theme.margin
         spacing: Theme.margin
 
         IconDisc {

@@ -6,7 +6,8 @@ import Kit
 // Blocks the screens while media is sent.
 TouchBlocker {
     objectName: "UploadingPopup"
-    anchors.fill: parent
+    // Overhangs the screen on every side, so that nothing shows past it while the screens beneath move.
+    anchors { fill: parent; margins: -100 }
 
     UserUploadingPopup { id: popup; cancelButton: cancel }
     Rectangle { anchors.fill: parent; color: Theme.fade }

@@ -4,6 +4,8 @@
 namespace {
 
 constexpr char ACTION[] = "V2GenericAction";
+/// Where the overlays lie: 100 units past the screen on every side.
+QRectF Overhanging() { return Screen::Bounds().adjusted(-100, -100, 100, 100); }
 
 class PopupManager : public testing::Test, public PopupStage {};
 
@@ -99,6 +101,7 @@ TEST_F(PopupManager, UploadingIndicatorKeepsItsFirstCancelButton) {
   ui->ShowUploadingIcon(true, false);
   Step();
   EXPECT_TRUE(Sees("Uploading…"));
+  EXPECT_EQ(RectTransform(Find("UploadingPopup")).ScreenRect(), Overhanging());
   EXPECT_FALSE(Sees("Cancel"));
   EXPECT_EQ(ui->ShowUploadingIcon(false), nullptr);
 }
@@ -113,6 +116,7 @@ TEST_F(PopupManager, LoadingCityEndsByAskingForTheHomeScreenOnce) {
   ui->ShowLoadingCity(true);
   Step(1.9);
   EXPECT_TRUE(Sees("LoadingCity"));
+  EXPECT_EQ(RectTransform(Find("LoadingCity")).ScreenRect(), Overhanging());
   Step(0.3);
   EXPECT_FALSE(Sees("LoadingCity"));
   EXPECT_EQ(asked, QStringList{"V3HomePanel"});
