@@ -1,4 +1,5 @@
 #include "communities/community_test.h"
+#include "communities/home/experience_type_filter.h"
 
 using namespace Constants;
 using CommunityHome = CommunityTest;
@@ -33,6 +34,18 @@ TEST_F(CommunityHome, FiltersExperiencesAndLoadsTheWallOnDemand) {
   EXPECT_GT(app.http.Count("experienceTypeId"), 0);
   app.Tap("Wall");
   EXPECT_GT(app.http.Count("category=1(&|$)"), 0);
+}
+
+TEST_F(CommunityHome, TellsEachChoiceOfATypeOnceHoweverOftenTheHomeIsFilled) {
+  const auto community = OpenHome("Alder Runners");
+  auto* home = app.ui->FindOpenedPopup<ICustomEventListener>(POPUP_COMMUNITIES_BROWSE);
+  for (int round = 0; round < 3; ++round)
+    home->OnEvent(nullptr, CommunityEvents::DATA_CHANGED, {CommunityArgs{community}});
+  app.Settle();
+  int told = 0;
+  app.All<ExperienceTypeFilter>().front()->onChosen.Subscribe(&opener, [&] { ++told; });
+  app.Tap("Long run");
+  EXPECT_EQ(told, 1);
 }
 
 TEST_F(CommunityHome, LeavesNoLoadingIconWhenClosedWhileWaitingForANewPost) {
