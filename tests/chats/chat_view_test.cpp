@@ -118,6 +118,19 @@ TEST_F(ChatView, APushRefreshesItsOwnChatAlsoAfterAFailedPoll) {
   EXPECT_TRUE(app.SeesSoon("Still there?", 1));
 }
 
+TEST_F(ChatView, KeepsPollingThroughFailuresAndTellsOnlyTheFirst) {
+  const QString failed = "Cannot get posts for this wall";
+  const auto chat = Chats::Open(app, Chats::SAIL);
+  app.http.Refuse(PAGES, 500, 2);
+  EXPECT_TRUE(app.SeesSoon(failed, 11));
+  app.Step(5);
+  const int polls = app.http.Count(PAGES);
+  EXPECT_FALSE(app.StepUntil([&] { return static_cast<bool>(app.Sees(failed)); }, 7));
+  EXPECT_EQ(app.http.Count(PAGES), polls + 1);
+  Chats::JonasSays(app, *chat, "Back again");
+  EXPECT_TRUE(app.SeesSoon("Back again", 11));
+}
+
 TEST_F(ChatView, AnOpenedPushJumpsToItsMessage) {
   const auto chat = LongChat();
   app.SignIn();

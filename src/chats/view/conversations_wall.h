@@ -85,6 +85,8 @@ class ConversationsWall : public WallPopupBase,
   void ShowLoading(WallPostsDirection direction, bool visible);
   bool CheckShowInviteFriendsBubble();
   void ResumePagingAfter(double seconds);
+  /// Fetches newer messages in a while, in place of a refresh that was due.
+  void RefreshLater();
 
   // Sending and events, in conversations_wall_actions.cpp.
   void OnChangeText();
@@ -103,6 +105,8 @@ class ConversationsWall : public WallPopupBase,
   QString upContinuationToken;
   bool postsCreated = false;
   bool missedScrollEnd = false;
+  /// Whether the last page failed.
+  bool failing = false;
   bool openSettings = false;
   Routine showPostRoutine;
   Routine refreshChat;

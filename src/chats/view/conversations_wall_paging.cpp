@@ -39,20 +39,28 @@ Async<bool> ConversationsWall::ReceivePage(RequestBuilder request, WallPostsDire
   if (meClosingNow && IsClosing()) co_return false;
   if (showLoadingIndicator) ShowLoading(direction, false);
 
+  const bool wasFailing = std::exchange(failing, !page);
   if (page) {
     CreatePosts(**page, direction);
-    refreshChat.Stop();
-    refreshChat = After(REFRESH_INTERVAL, [this] { Run(RequestPostsInfo(Up, upContinuationToken, false)); });
+    RefreshLater();
   } else {
     missedScrollEnd = false;
     ReportFailure(page.Error());
     const bool isGone = page.Error().StatusCode == NOT_FOUND;
     const bool isJump = postsCreated && showPostRoutine.IsRunning();
-    if (!isGone || isJump) uiSystem->ShowMessage("Cannot get posts for this wall");
+    // A silent refresh tells only the first of a run of failures, and a passing fault must not end it.
+    const bool isTold = showLoadingIndicator || !wasFailing;
+    if ((!isGone && isTold) || isJump) uiSystem->ShowMessage("Cannot get posts for this wall");
     if (isGone) ShowLeftChatNoticePopup();
+    if (!isGone && !isJump && postsCreated) RefreshLater();
   }
   ResumePagingAfter(PAGING_PAUSE);
   co_return static_cast<bool>(page);
+}
+
+void ConversationsWall::RefreshLater() {
+  refreshChat.Stop();
+  refreshChat = After(REFRESH_INTERVAL, [this] { Run(RequestPostsInfo(Up, upContinuationToken, false)); });
 }
 
 void ConversationsWall::CreatePosts(const PostRootData& page, WallPostsDirection direction) {
