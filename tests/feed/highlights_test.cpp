@@ -110,4 +110,27 @@ TEST(HighlightStrip, ShowsALoadingPageOnlyWhileTheSourceHasMore) {
   app.Back(2);
   ExpectMapIsBack(app);
 }
+TEST(HighlightCard, KeepsTheCommentItSendsWhenItSetsItsCommentsUpAgain) {
+  Harness app({.user = Town::MAYA});
+  SkipHints();
+  const auto post = PostsOf(app, "Corner Cup").front();
+  const int before = post->repliesCount;
+  app.Open(POPUP_NAME_HIGHLIGHT_EXPLORE, {nullptr, Delivery({post}), "Nearby"});
+  app.Drag({500, 500}, {500, 900});
+  ASSERT_EQ(PagerState(app), Expanded);
+  app.http.Hold("POST .*/Replies");
+  app.Fill("Write a comment", "Sent while folding");
+  app.Tap("Send", 1);
+  app.Back();
+  app.Drag({500, 500}, {500, 900});
+  ASSERT_EQ(PagerState(app), Expanded);
+  app.http.ReleaseHeld();
+  app.Settle();
+
+  EXPECT_EQ(app.FindAll("Sent while folding").Count(), 1);
+  EXPECT_EQ(post->repliesCount, before + 1);
+  const auto stored = app.server.Get<Ref<PostRootData>>(
+      Town::MAYA, "/v1/Walls/" + post->wall->id + "/Posts/" + post->postId + "/Replies");
+  EXPECT_EQ(stored->data.Count(), before + 1);
+}
 }  // namespace

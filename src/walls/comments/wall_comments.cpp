@@ -27,13 +27,19 @@ void CommentCounter::Change(int change) const {
 }
 
 void WallComments::Setup(const Args& args) {
+  const Ref<PostData> post = args.Record<PostData>(1);
+  // A highlight card sets its comments up anew each time it expands, and the comments it is still sending stay.
+  const bool samePost = postData && postData->postId == post->postId;
+  if (inputPanel->ActiveReplyBlock()) inputPanel->OnPressedCancelReply();
+  for (Block* block : Objects::GetComponentsInChildren<Block>(replyRoot)) {
+    if (block->Item()->parentItem() != replyRoot || (samePost && IsSending(block))) continue;
+    // What is dropped half sent does not count.
+    IsSending(block) ? RemoveBlock(block) : Objects::Remove(block->Item());
+  }
   wallData = args.Record<SimpleWallData>(0);
-  postData = args.Record<PostData>(1);
+  postData = post;
   counter = {postData, args.Object<ICustomEventListener>(2)};
   totalComments->SetActive(false);
-  // A highlight card sets its comments up anew each time it expands.
-  if (inputPanel->ActiveReplyBlock()) inputPanel->OnPressedCancelReply();
-  Objects::RemoveChildren(replyRoot);
   emptyState->setVisible(false);
   loading.Stop();
   loading = Run(RequestComments(args.Get<List<Ref<UserProfileData>>>(3).value_or(List<Ref<UserProfileData>>())));
@@ -49,7 +55,12 @@ Task WallComments::RequestComments(List<Ref<UserProfileData>> mentionUsers) {
                            .As<PostRootData>();
   inputPanel->OfferMentions(mentionUsers);
   if (!replies) co_return Log::Info("Get replies is bad");
-  for (const auto& comment : replies->data) AddPost(comment, replyRoot, IsOwnPost(*postData));
+  const auto shown = Objects::GetComponentsInChildren<Block>(replyRoot);
+  for (const auto& comment : replies->data) {
+    const bool isShown =
+        shown.Any([&](Block* block) { return block->BoundPost() && block->BoundPost()->postId == comment->postId; });
+    if (!isShown) AddPost(comment, replyRoot, IsOwnPost(*postData));
+  }
   isCommentsCreated = true;
   UpdateEmptyState();
 }
@@ -166,6 +177,13 @@ Task WallComments::SendReply(UploadingSend* sending, Block* block, QString postI
   block->Setup(*sent, block->IsReply(), true);
   const Block* answered = inputPanel->ActiveReplyBlock();
   if (answered && answered->BoundPost()->postId == postId) inputPanel->OnPressedCancelReply();
+}
+
+bool WallComments::IsSending(const Block* block) {
+  return std::ranges::any_of(block->children(), [](const QObject* child) {
+    const auto* sending = dynamic_cast<const UploadingSend*>(child);
+    return sending && sending->IsRunning();
+  });
 }
 
 void WallComments::UndoSend(Block* block, const QString& text, const QString& message) {

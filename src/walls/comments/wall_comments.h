@@ -48,6 +48,7 @@ class WallComments : public Component, public ICustomEventListener {
   void ScrollTo(Block* block);
 
   Task SendReply(UploadingSend* sending, Block* block, QString postId, QString text);
+  static bool IsSending(const Block* block);
   void UndoSend(Block* block, const QString& text, const QString& message);
   Task DeleteComment(Weak<Block> block);
   void RemoveBlock(Block* block);
