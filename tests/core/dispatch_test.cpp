@@ -2,6 +2,8 @@
 #include "chats/settings/chat_invitation.h"
 #include "core/map/i_wrld_map_controller.h"
 #include "core/notifications/notification_content.h"
+#include "engine/time.h"
+#include "platform/push_services.h"
 #include "support/chats.h"
 #include "support/people.h"
 #include "support/sample_communities.h"
@@ -115,6 +117,30 @@ TEST(Dispatch, AnInvitationThatLaunchesTheAppIsJoinedOnce) {
   app.Step(5);
   EXPECT_EQ(app.Top(), POPUP_COMMUNITIES_ACCEPT_JOIN);
   EXPECT_EQ(app.http.Count("CommunityInvitations/Accept"), 1);
+}
+
+TEST(Dispatch, WhatComesWhileTheAppStartsOpensOnceEachInOrder) {
+  Harness app({.user = Town::MAYA});
+  ASSERT_LT(Time::Elapsed(), 3);
+  const auto layla = Person(app, "layla");
+  const auto push = [](const Data& data) {
+    Inject<IPushService>()->onMessage.Raise({RemoteNotification{"Tirvo", "News"}, data, true});
+  };
+  push({{"ActionType", "500"}, {"hashtag", "zest"}});
+  app.platform.OpenLink(LinkTo("OpenUserProfile", {layla->id}, layla->id));
+  push({{"ActionType", "OpenWall"}, {"wallId", Town::WallId("Corner Cup")}});
+  app.Step(5);
+
+  const auto events = app.http.Sent("UsageEvents");
+  QStringList clicked;
+  for (const auto& event : events) {
+    const QString name = event.Json()["name"].toString();
+    if (name == TRACK_EVENT_NAME_PUSH_NOTIF_CLICKED || name == TRACK_EVENT_NAME_DEEP_LINK_CLICKED) clicked << name;
+  }
+  EXPECT_EQ(clicked, QStringList({TRACK_EVENT_NAME_PUSH_NOTIF_CLICKED, TRACK_EVENT_NAME_DEEP_LINK_CLICKED,
+                                  TRACK_EVENT_NAME_PUSH_NOTIF_CLICKED}));
+  EXPECT_EQ(app.Top(), POPUP_NAME_WALLPANEL_V2);
+  EXPECT_TRUE(app.IsOpen(POPUP_NAME_HASHTAG_POST) && app.IsOpen(POPUP_NAME_USER_PROFILE));
 }
 
 TEST(Dispatch, APushThatArrivesInFrontOpensWhenItsBannerIsTapped) {

@@ -54,16 +54,24 @@ void RemoteNotificationsHandler::OnStarted() {
 }
 
 void RemoteNotificationsHandler::Receive(const NotificationContent& content, bool isDeepLinkAction) {
-  latestContent = {content.userInfo, isDeepLinkAction};
-  // A launch link comes before there is a session or a home screen; opened then and again later, it would show twice.
-  if (ready) Run(HandleContent(content.userInfo, isDeepLinkAction));
+  // A launch link comes before there is a session or a home screen, so what comes early waits for the start's end.
+  if (ready) {
+    Run(HandleContent(content.userInfo, isDeepLinkAction));
+  } else {
+    waiting.push_back({content.userInfo, isDeepLinkAction});
+  }
 }
 
 Task RemoteNotificationsHandler::WaitForAppReady() {
   co_await Seconds(START_UP_SECONDS);
   while (uiSystem->PopupIsOpened(POPUP_NAME_HOMETUTORIAL)) co_await Seconds(1);
+  // In the order they came, each once; what comes meanwhile queues behind them.
+  while (!waiting.empty()) {
+    const auto [content, isDeepLinkAction] = waiting.front();
+    waiting.erase(waiting.begin());
+    co_await HandleContent(content, isDeepLinkAction);
+  }
   ready = true;
-  if (latestContent) co_await HandleContent(latestContent->first, latestContent->second);
 }
 
 Task RemoteNotificationsHandler::HandleContent(Content content, bool isDeepLinkAction) {

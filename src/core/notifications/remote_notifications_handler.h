@@ -25,8 +25,8 @@ class RemoteNotificationsHandler : public Component, public IRemoteNotifications
   void OpenPostContent(const Content& content);
 
   Inject<IUISystem> uiSystem;
-  /// What arrived while the app was still starting, and whether it came from a link.
-  std::optional<std::pair<Content, bool>> latestContent;
+  /// What arrived while the app was still starting, oldest first, and whether each came from a link.
+  List<std::pair<Content, bool>> waiting;
   bool ready = false;
 };
 
