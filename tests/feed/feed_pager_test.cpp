@@ -253,6 +253,18 @@ TEST(Experience, ANeighboursExperienceDoesNotGetTheFirstWallsCommunity) {
   EXPECT_TRUE(app.SeesSoon("Green Thumbs"));
 }
 
+TEST(EmptyArea, AsksOnceForEachCategory) {
+  Harness app;
+  app.http.Answer("/Area/Posts", R"({"data": [{"postId": "2", "text": "Soup"}]})");
+  app.Open(Constants::POPUP_FEED_EMPTY_VIEW, {WallOf(app, "Town Library")});
+  ASSERT_TRUE(app.SeesSoon("Show posts"));
+  app.Step(2);
+  QStringList categories;
+  for (const auto& request : app.http.Sent("/Area/Posts")) categories << request.Query("category");
+  EXPECT_GT(categories.size(), 1);
+  EXPECT_EQ(QSet(categories.begin(), categories.end()).size(), categories.size()) << categories.join(' ').toStdString();
+}
+
 TEST(EmptyArea, OffersTheAreasPostsByCategory) {
   Harness app;
   app.http.Answer("/Area/Posts", R"({"data": [{"postId": "1", "deleted": true}]})");

@@ -29,11 +29,16 @@ void DataRequestManagerBase::FinishedProcessingResponse(const DataRequestResultA
 void DataRequestManagerBase::RequestPage(const RequestParameters& parameters, WallPostsDirection direction,
                                          std::function<void(const RequestResult<>&)> onReply) {
   lastRequestParameters = parameters;
+  SendPage(parameters, direction == WallPostsDirection::Up ? upContinuationToken : downContinuationToken,
+           std::move(onReply));
+  RequestInProgress = true;
+}
+
+void DataRequestManagerBase::SendPage(const RequestParameters& parameters, const QString& token,
+                                      std::function<void(const RequestResult<>&)> onReply) {
   running.RemoveIf([](const RequestHandle& request) { return !request.IsRunning(); });
-  const QString& token = direction == WallPostsDirection::Up ? upContinuationToken : downContinuationToken;
   auto request = Get(CurrentRequest());
   const auto reply = request.With("continuationToken", token).With(parameters).Track(running.emplace_back()).Send();
-  RequestInProgress = true;
   reply.Then(this, [=, this, before = aborts](const auto& text) {
     if (aborts == before) onReply(text);
   });

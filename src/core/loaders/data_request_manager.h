@@ -47,6 +47,9 @@ class DataRequestManagerBase : public Component, public ICustomEventSender {
   /// Sends the request for the next page; `AbortAllRequests` keeps `onReply` from being called.
   void RequestPage(const RequestParameters& parameters, WallPostsDirection direction,
                    std::function<void(const RequestResult<>&)> onReply);
+  /// The same for a page at this token, leaving the paging as it is.
+  void SendPage(const RequestParameters& parameters, const QString& token,
+                std::function<void(const RequestResult<>&)> onReply);
   void LogFailure(const RequestFailure& failure) const;
 
   RequestParameters lastRequestParameters;
@@ -95,6 +98,16 @@ class DataRequestManager : public DataRequestManagerBase {
         OnFailedToReceiveData(direction, RequestFailureType::NoData);
       }
       if (onReceive) onReceive(*page);
+    });
+  }
+
+  /// The first page for these parameters, for a caller that shows that page alone: the list, its paging and its
+  /// events stay as they are, so that several such pages can be under way. Null after a failure.
+  void RequestFirstPage(const RequestParameters& parameters, std::function<void(const Page&)> onReply) {
+    SendPage(parameters, "", [=, this](const RequestResult<>& text) {
+      const auto page = ReadReply<R>(text);
+      if (!page) LogFailure(page.Error());
+      onReply(page ? *page : Page());
     });
   }
 

@@ -50,10 +50,8 @@ void WallCategoriesWithPostBar::RequestPostsForArea() {
   for (const auto& data : createdCategoryData) {
     parameters["category"] =
         ToText(data->category == PostCategoryType::None ? PostCategoryType::NotSet : data->category);
-    postsRequestManager->ResetData();
-    postsRequestManager->RequestData(
-        parameters, DOWN, [=, this](const auto& page) { OnReceiveCallback(data, page); },
-        [=, this] { OnReceiveCallback(data, nullptr); });
+    // Each category's first page on its own: through the list, each would be read against the others.
+    postsRequestManager->RequestFirstPage(parameters, [=, this](const auto& page) { OnReceiveCallback(data, page); });
   }
 }
 
