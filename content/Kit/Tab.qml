@@ -2,18 +2,20 @@ import QtQuick
 import QtQuick.Layouts
 import Tirvo
 
-// One of a row of tabs, underlined while it is on.
+// One of a `TabBar`, underlined while it is on; its `controller` goes into the bar's `tabs`, whose colours it takes.
 Toggle {
     id: tab
 
+    property alias isDefault: selection.isDefault
+    property alias panel: selection.tabPanel
+    readonly property SingleTabController controller: selection
     readonly property Label textLabel: face.textLabel
 
     Layout.fillWidth: true
     implicitWidth: face.implicitWidth
     implicitHeight: Theme.touch
-    color: Theme.brand
-    textColor: Theme.secondaryText
 
+    SingleTabController { id: selection; objectsToEnable: [mark]; objectsToColor: [face.textLabel, face.picture, mark] }
     ButtonFace {
         id: face
         button: tab
@@ -21,12 +23,7 @@ Toggle {
         padding: Theme.gap
         textSize: Theme.secondarySize
         color: Theme.clear
-        textColor: tab.isOn ? tab.color : tab.textColor
     }
-    Rectangle {
-        anchors.bottom: parent.bottom
-        width: parent.width
-        height: tab.isOn ? 2 * Theme.hairline : Theme.hairline
-        color: tab.isOn ? tab.color : Theme.line
-    }
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: Theme.hairline; color: Theme.line }
+    Rectangle { id: mark; anchors.bottom: parent.bottom; width: parent.width; height: 2 * Theme.hairline }
 }

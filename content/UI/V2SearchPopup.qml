@@ -19,17 +19,16 @@ Sheet {
             peopleRequest: Api.path("/v{version}/Search/Users")
             hashtagsRequest: Api.path("/v{version}/Search/Hashtags")
         },
-        DebouncedSearch { id: search; searchInputField: field; searchHistoryAssist: history.assist },
-        ToggleGroup { id: tabs }
+        DebouncedSearch { id: search; searchInputField: field; searchHistoryAssist: history.assist }
     ]
 
     SearchField { id: field; Layout.leftMargin: Theme.margin; Layout.rightMargin: Theme.margin; label: "Search for"; placeholder: "Places, people or hashtags" }
-    RowLayout {
-        spacing: 0
+    TabBar {
+        tabs: [places.controller, people.controller, hashtags.controller]
 
-        Tab { text: "Places"; isOn: true; group: tabs; keepsFocus: true; target: popup; action: "OnPressedSelectPage"; argument: SearchPopup.Places }
-        Tab { text: "People"; group: tabs; keepsFocus: true; target: popup; action: "OnPressedSelectPage"; argument: SearchPopup.People }
-        Tab { text: "Hashtags"; group: tabs; keepsFocus: true; target: popup; action: "OnPressedSelectPage"; argument: SearchPopup.Hashtags }
+        Tab { id: places; text: "Places"; isDefault: true; keepsFocus: true; target: popup; action: "OnPressedSelectPage"; argument: SearchPopup.Places }
+        Tab { id: people; text: "People"; keepsFocus: true; target: popup; action: "OnPressedSelectPage"; argument: SearchPopup.People }
+        Tab { id: hashtags; text: "Hashtags"; keepsFocus: true; target: popup; action: "OnPressedSelectPage"; argument: SearchPopup.Hashtags }
     }
     HistoryAssist { id: history; Layout.leftMargin: Theme.margin; Layout.rightMargin: Theme.margin }
     SearchResults { id: found }

@@ -24,12 +24,11 @@ Sheet {
         id: list
 
         staticCells: [
-            RowLayout {
+            TabBar {
                 id: tabs
-                spacing: 0
-                ToggleGroup { id: order }
-                Tab { Layout.preferredWidth: 1; text: "Top"; isOn: true; group: order; target: popup; action: "OnPressTopPosts" }
-                Tab { Layout.preferredWidth: 1; text: "Recent"; group: order; target: popup; action: "OnPressRecentPosts" }
+                tabs: [top.controller, recent.controller]
+                Tab { id: top; Layout.preferredWidth: 1; text: "Top"; isDefault: true; target: popup; action: "OnPressTopPosts" }
+                Tab { id: recent; Layout.preferredWidth: 1; text: "Recent"; target: popup; action: "OnPressRecentPosts" }
             },
             ScrollRow {
                 id: hashtags

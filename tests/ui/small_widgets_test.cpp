@@ -91,6 +91,29 @@ TEST_F(SmallWidgets, TabsShowOnePanelAndHandOnTheSelectionWhenRemoved) {
   EXPECT_TRUE(Named("a")->isVisible() && !Named("b")->isVisible() && !Named("two"));
 }
 
+TEST_F(SmallWidgets, KitTabsKeepOneSelectedWithItsPanelAndColours) {
+  Load(R"(ColumnLayout {
+    TabBar {
+      tabs: [a.controller, b.controller]; enabledColor: "red"; disabledColor: "gray"
+      Tab { id: a; objectName: "a"; text: "A"; isDefault: true; panel: pa }
+      Tab { id: b; objectName: "b"; text: "B"; panel: pb }
+    }
+    Item { id: pa; objectName: "pa" }
+    Item { id: pb; objectName: "pb" }
+  })");
+  Step();
+  const auto shows = [&](const char* tab, const char* panel, const char* other) {
+    const auto* label = Named(tab)->property("textLabel").value<QQuickItem*>();
+    return Get<Toggle>(tab)->IsOn() && !Get<Toggle>(other)->IsOn() && Named(panel)->isVisible() &&
+           Tint::Of(label) == QColor("red");
+  };
+  EXPECT_TRUE(shows("a", "pa", "b"));
+  Get<Toggle>("b")->Click();
+  EXPECT_TRUE(shows("b", "pb", "a") && !Named("pa")->isVisible());
+  Get<Toggle>("b")->Click();
+  EXPECT_TRUE(shows("b", "pb", "a"));
+}
+
 TEST_F(SmallWidgets, AFadeOfNoDurationStillRaisesBothEvents) {
   QQuickItem* panel = Load("Panel { FadeInOutImage {} }");
   auto* fade = Get<FadeInOutImage>();

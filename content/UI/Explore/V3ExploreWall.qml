@@ -86,7 +86,8 @@ Page {
             BlockTabs {
                 id: tabs
                 width: parent.width
-                toggles: [areaTab.controller, friendsTab.controller, communitiesTab.controller]
+                toggles: [areaTab.selector, friendsTab.selector, communitiesTab.selector]
+                tabs: [areaTab.controller, friendsTab.controller, communitiesTab.controller]
 
                 BlockTab { id: areaTab; text: "Area"; blockType: "Area" }
                 BlockTab { id: friendsTab; text: "Friends"; blockType: "Friends" }

@@ -62,7 +62,8 @@ Sheet {
             BlockTabs {
                 id: tabs
                 width: parent.width
-                toggles: [wallTab.controller, experiencesTab.controller, communitiesTab.controller]
+                toggles: [wallTab.selector, experiencesTab.selector, communitiesTab.selector]
+                tabs: [wallTab.controller, experiencesTab.controller, communitiesTab.controller]
 
                 BlockTab { id: wallTab; text: "Wall"; blockType: "Wall" }
                 BlockTab { id: experiencesTab; text: "Experiences"; blockType: "Experiences" }

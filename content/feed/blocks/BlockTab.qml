@@ -8,9 +8,9 @@ Tab {
     id: tab
 
     property string blockType
-    readonly property alias controller: controller
+    readonly property alias selector: selector
 
     Layout.preferredWidth: Math.max(implicitWidth, Theme.screenWidth / 3)
 
-    V3ExploreWallSelectorController { id: controller; toggle: tab; exploreWallBlockType: tab.blockType }
+    V3ExploreWallSelectorController { id: selector; toggle: tab; tab: tab.controller; exploreWallBlockType: tab.blockType }
 }

@@ -13,9 +13,15 @@ void V3ExploreWallBlockTypeSelector::OnCreated() {
     tab->onTapped.Subscribe(this, [=, this] { OnExploreSelectorClicked(type); });
     if (type == BlockType::Friends && Inject<IUserAuthSystem>()->IsAnonymous()) {
       toggles.Remove(tab);
-      tab->SetActive(false);
+      removed.push_back(tab);
     }
   }
+}
+
+void V3ExploreWallBlockTypeSelector::OnStarted() {
+  // The tab bar takes its tabs as it is created, so they leave it only once all is created.
+  for (V3ExploreWallSelectorController* tab : removed) tab->Remove();
+  removed.clear();
 }
 
 void V3ExploreWallBlockTypeSelector::OnExploreSelectorClicked(BlockType blockType) {

@@ -3,17 +3,22 @@
 #include "core/data/screen_modes.h"
 #include "engine/scroll/scroll_view.h"
 #include "engine/widgets/toggle.h"
+#include "ui/widgets/tabs.h"
 
 /// The tab of one block.
 class V3ExploreWallSelectorController : public Component {
   Q_OBJECT
   FIELD(Toggle*, toggle)
+  /// Shows the state, in the strip's `TabController`.
+  FIELD(SingleTabController*, tab)
   /// The name of a `BlockType`.
   FIELD(QString, exploreWallBlockType)
 
  public:
   BlockType ExploreWallBlockType() const { return ParseEnum<BlockType>(exploreWallBlockType).value(); }
-  void SetSelected(bool selected) { toggle->SetIsOnWithoutNotify(selected); }
+  void SetSelected(bool selected) { selected ? tab->OnSelected() : tab->SetDisabled(); }
+  /// Takes the tab out of the strip.
+  void Remove() { tab->Leave(); }
 
   Event<> onTapped;
 
@@ -39,7 +44,9 @@ class V3ExploreWallBlockTypeSelector : public Component {
 
  private:
   void OnCreated() override;
+  void OnStarted() override;
   Task Centre(QQuickItem* tab);
 
   BlockType currentBlockType = BlockType::None;
+  List<V3ExploreWallSelectorController*> removed;
 };

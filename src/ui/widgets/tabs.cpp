@@ -2,12 +2,21 @@
 
 #include "ui/widgets/colorizers.h"
 
-void SingleTabController::Init(TabController* controller) { tabController = controller; }
+void SingleTabController::OnCreated() {
+  toggle = qobject_cast<Toggle*>(Item());
+  if (toggle) toggle->onValueChanged.Subscribe(this, &SingleTabController::OnToggled);
+}
+
+void SingleTabController::OnToggled(bool on) {
+  // A tap on the selected tab leaves it selected.
+  on ? OnSelected() : Switch(tabEnabled);
+}
 
 void SingleTabController::Switch(bool selected) {
   Tint::Set(objectsToColor, tabController->ColorFor(selected));
   Objects::SetActive(tabPanel, selected);
   Objects::SetActive(objectsToEnable, selected);
+  if (toggle) toggle->SetIsOnWithoutNotify(selected);
   tabEnabled = selected;
 }
 
@@ -22,11 +31,19 @@ void SingleTabController::RemoveMe() {
   Objects::Destroy(Item());
 }
 
+void SingleTabController::Leave() {
+  Objects::SetActive(tabPanel, false);
+  tabController->RemoveMe(this);
+  SetActive(false);
+}
+
+void TabController::OnCreated() {
+  for (SingleTabController* tab : tabs) tab->Init(this);
+}
+
 void TabController::OnStarted() {
-  for (SingleTabController* tab : tabs) {
-    tab->Init(this);
-    tab->IsDefault() ? tab->SetEnabled() : tab->SetDisabled();
-  }
+  for (SingleTabController* tab : tabs) tab->IsDefault() ? tab->SetEnabled() : tab->SetDisabled();
+  started = true;
 }
 
 void TabController::SetTabSelected(const SingleTabController* tab) {
@@ -38,6 +55,11 @@ void TabController::SetTabSelected(const SingleTabController* tab) {
 void TabController::RemoveMe(SingleTabController* tab) {
   tabs.Remove(tab);
   if (tab->IsTabEnabled() && !tabs.empty()) tabs.front()->SetEnabled();
+}
+
+void TabController::Recolour(const QColor&) {
+  if (!started) return;
+  for (SingleTabController* tab : tabs) tab->IsTabEnabled() ? tab->SetEnabled() : tab->SetDisabled();
 }
 
 QML_TYPE(SingleTabController)

@@ -109,12 +109,12 @@ Page {
             anchors.fill: parent
             spacing: 0
 
-            RowLayout {
-                spacing: 0
+            TabBar {
+                tabs: [experiencesTab.controller, wallTab.controller]
+                enabledColor: popup.communityColor
 
-                ToggleGroup { id: views }
-                Tab { Layout.preferredWidth: 1; text: "Experiences"; isOn: true; group: views; color: popup.communityColor; target: popup; action: "OnToggleExperiences" }
-                Tab { Layout.preferredWidth: 1; text: "Wall"; group: views; color: popup.communityColor; target: popup; action: "OnToggleWalls" }
+                Tab { id: experiencesTab; Layout.preferredWidth: 1; text: "Experiences"; isDefault: true; target: popup; action: "OnToggleExperiences" }
+                Tab { id: wallTab; Layout.preferredWidth: 1; text: "Wall"; target: popup; action: "OnToggleWalls" }
             }
             Fold {
                 id: strip
