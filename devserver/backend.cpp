@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int SCHEMA_VERSION = 1;
+constexpr int SCHEMA_VERSION = 2;
 
 QString DatabasePath(const QString& dataDir) { return dataDir + "/tirvo.db"; }
 

@@ -118,6 +118,12 @@ CREATE TABLE chat_members (
   unread INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (chat_id, user_id)
 );
+-- Those whom the creator removed. The link does not admit them until the creator adds them again.
+CREATE TABLE chat_removals (
+  chat_id TEXT NOT NULL REFERENCES chats ON DELETE CASCADE,
+  user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE,
+  PRIMARY KEY (chat_id, user_id)
+);
 CREATE VIEW joined_chats AS
 SELECT c.*, m.user_id AS viewer, m.notifications_on, m.shares_location, m.unread,
        coalesce((SELECT max(created_at) FROM posts WHERE wall_id = c.id), c.created_at) AS active_at

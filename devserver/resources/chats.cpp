@@ -23,6 +23,7 @@ void AddMembers(Call& call, const QString& chatId, const QStringList& userIds) {
   for (const QString& userId : userIds) {
     if (Estranged(call, call.me, RequireAccount(call, userId).Id())) throw Forbidden("This user cannot be added");
     call.db.Run("INSERT OR IGNORE INTO chat_members (chat_id, user_id) VALUES (?, ?)", {chatId, userId});
+    call.db.Run("DELETE FROM chat_removals WHERE chat_id = ? AND user_id = ?", {chatId, userId});
   }
   if (call.db.Number("SELECT count(*) FROM chat_members WHERE chat_id = ?", {chatId}) > MOST_MEMBERS) {
     throw BadRequest("The chat is full");
@@ -66,7 +67,9 @@ void RemoveMembers(Call& call) {
   const QString id = OwnChatId(call);
   for (const QString& userId : ReadTexts(ReadJson(call.body))) {
     if (userId == call.me) throw BadRequest("The creator cannot be removed");
-    call.db.Run("DELETE FROM chat_members WHERE chat_id = ? AND user_id = ?", {id, userId});
+    if (call.db.Run("DELETE FROM chat_members WHERE chat_id = ? AND user_id = ?", {id, userId})) {
+      call.db.Run("INSERT OR IGNORE INTO chat_removals VALUES (?, ?)", {id, userId});
+    }
   }
 }
 
@@ -75,9 +78,14 @@ QJsonObject RenewLink(Call& call) {
   return Describe(call);
 }
 
+/// A wrong password and a removed member get the same 404 as a stranger, who learns nothing of the chat.
 QJsonObject Join(Call& call) {
   const Row chat = call.db.One("SELECT * FROM chats WHERE id = ?", {call.Text("conversationId")});
-  if (chat && SameSecret(chat.Text("link_password"), call.Text("secureString"))) AddMembers(call, chat.Id(), {call.me});
+  const auto removed = "SELECT 1 FROM chat_removals WHERE chat_id = ? AND user_id = ?";
+  if (chat && SameSecret(chat.Text("link_password"), call.Text("secureString")) &&
+      !call.db.Any(removed, {chat.Id(), call.me})) {
+    AddMembers(call, chat.Id(), {call.me});
+  }
   return Describe(call);
 }
 

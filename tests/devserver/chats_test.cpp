@@ -2,6 +2,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 /// A chat of Ada, who made it, and Ben.
 class ChatsTest : public ApiTest {
@@ -69,4 +70,18 @@ TEST_F(ChatsTest, OnlyTheCurrentLinkAdmitsAndOnlyUpToFifteen) {
   Ok(ada, "POST " + chat + "/Members", others);
   EXPECT_EQ(Join(NewUser("dee"), password), 400);
   EXPECT_EQ(Join(cy, password), 200);
+}
+
+TEST_F(ChatsTest, ARemovedMemberStaysOutUntilAddedAgain) {
+  const QJsonValue password = created["linkJoinPassword"];
+  Ok(ada, "DELETE " + chat + "/Members", QJsonArray{ben.id});
+  EXPECT_EQ(Join(ben, password), 404);
+  EXPECT_EQ(Send(ben, "GET " + chat).status, 404);
+  EXPECT_EQ(Join(cy, password), 200);
+  Ok(ada, "POST " + chat + "/Members", QJsonArray{ben.id});
+  Ok(ada, "DELETE " + chat + "/Members", QJsonArray{ben.id});
+  Ok(ada, "POST " + chat + "/Members", QJsonArray{ben.id});
+  EXPECT_EQ(Join(ben, password), 200);
+  EXPECT_THAT(Ok(ben, "GET " + chat)["usersIds"].toVariant().toStringList(),
+              UnorderedElementsAre(ada.id, ben.id, cy.id));
 }
