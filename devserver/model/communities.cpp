@@ -26,15 +26,17 @@ void RequireRole(Call& call, const Row& community, Role lowest) {
   throw Forbidden(lowest == Role::Admin ? "Only an admin may do this" : "Only a member may do this");
 }
 
-Row RequireCommunity(Call& call, Role lowest) {
-  const Row community = call.db.One("SELECT * FROM communities WHERE id = ?", {call.Text("communityId")});
-  RequireRole(call, community.OrThrow(NotFound("No such community")), lowest);
+const Row& RequireKnown(Call& call, const Row& community) {
+  if (!community ||
+      (community.Int("privacy") == HIDDEN_COMMUNITY && RoleOf(call, community, call.me) == Role::Outsider)) {
+    throw NotFound("No such community");
+  }
   return community;
 }
 
-Row RequireReadableCommunity(Call& call) {
-  const Row community = RequireCommunity(call, Role::Outsider);
-  if (community.Int("privacy") == HIDDEN_COMMUNITY) RequireRole(call, community, Role::Member);
+Row RequireCommunity(Call& call, Role lowest) {
+  const Row community = call.db.One("SELECT * FROM communities WHERE id = ?", {call.Text("communityId")});
+  RequireRole(call, RequireKnown(call, community), lowest);
   return community;
 }
 

@@ -15,10 +15,10 @@ Row CommunityOfWall(Call& call, const QString& wallId);
 Role RoleOf(Call& call, const Row& community, const QString& userId);
 /// 403 when the caller's role is lower.
 void RequireRole(Call& call, const Row& community, Role lowest);
+/// 404 for a hidden community that the caller is not in: to outsiders it does not exist.
+const Row& RequireKnown(Call& call, const Row& community);
 /// The community of the parameter `communityId`, for a caller of at least that role.
 Row RequireCommunity(Call& call, Role lowest);
-/// The same for whoever may see its members and circles.
-Row RequireReadableCommunity(Call& call);
 
 /// Makes the user a member, unless they are one, and tells the others.
 void Admit(Call& call, const Row& community, const QString& userId, const QString& invitedBy);

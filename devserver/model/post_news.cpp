@@ -88,6 +88,8 @@ void AnnouncePost(Call& call, const Row& post) {
 }
 
 void AnnounceLike(Call& call, const Row& post) {
+  // A guest's like is nobody's news: it has no name to tell and no profile to open.
+  if (!call.db.Any("SELECT 1 FROM accounts WHERE id = ?", {call.me})) return;
   if (!CanSee(call, post.Text("author_id"), post.Id())) return;
   const bool isComment = post.Has("parent_id");
   NotifyIfWanted(call, post.Text("author_id"), "notify_likes",

@@ -87,6 +87,7 @@ void MoveWall(Call& call, const QString& id, const Place& place) { call.db.Updat
 Row RequireWall(Call& call, const QString& id) {
   const Row wall = call.db.One("SELECT * FROM walls WHERE id = ?", {id}).OrThrow(NotFound("No such wall"));
   if (wall.Text("kind") == "chat") RequireChat(call, id);
+  if (wall.Text("kind") == "home") RequireKnown(call, CommunityOfWall(call, id));
   return wall;
 }
 

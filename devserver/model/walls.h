@@ -5,7 +5,8 @@
 /// Makes a wall of the kind "building", "pin", "home" or "chat", and returns its id.
 QString CreateWall(Call& call, const char* kind, const Place& place, const QString& id = {});
 void MoveWall(Call& call, const QString& id, const Place& place);
-/// 404 for an unknown wall, and for a chat that the caller is not in.
+/// 404 for an unknown wall, for a chat that the caller is not in, and for the home of a hidden community that
+/// the caller is not in.
 Row RequireWall(Call& call, const QString& id);
 /// The wall of the place at the point; made when none is near.
 Row WallAt(Call& call, GeoPoint point);

@@ -55,7 +55,7 @@ void ReplaceMembers(Call& call, const QString& circleId, const QStringList& user
 }
 
 QJsonArray List(Call& call) {
-  const Row community = RequireReadableCommunity(call);
+  const Row community = RequireCommunity(call, Role::Outsider);
   QJsonArray circles;
   for (const Row& circle :
        call.db.All("SELECT * FROM circles WHERE community_id = ? ORDER BY rowid", {community.Id()})) {
@@ -64,7 +64,7 @@ QJsonArray List(Call& call) {
   return circles;
 }
 
-QJsonObject Describe(Call& call) { return CircleJson(call, NamedCircle(call, RequireReadableCommunity(call))); }
+QJsonObject Describe(Call& call) { return CircleJson(call, NamedCircle(call, RequireCommunity(call, Role::Outsider))); }
 
 void Create(Call& call) {
   const Row community = RequireCommunity(call, Role::Admin);

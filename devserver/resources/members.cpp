@@ -28,7 +28,7 @@ void SetAdmin(Call& call, bool isAdmin) {
 }
 
 QJsonArray Members(Call& call) {
-  return MembersJson(call, {"community_id = ?", {RequireReadableCommunity(call).Id()}});
+  return MembersJson(call, {"community_id = ?", {RequireCommunity(call, Role::Outsider).Id()}});
 }
 
 void AddMember(Call& call) {

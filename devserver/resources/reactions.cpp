@@ -23,7 +23,10 @@ QJsonObject Replies(Call& call) {
 }
 
 QJsonObject Likes(Call& call) {
-  const auto sql = "SELECT rowid AS number, user_id FROM likes WHERE post_id = ? ORDER BY rowid DESC";
+  // A guest's like is counted, but a guest has no profile to list.
+  const auto sql =
+      "SELECT rowid AS number, user_id FROM likes WHERE post_id = ? AND user_id IN (SELECT id FROM accounts) "
+      "ORDER BY rowid DESC";
   const QJsonArray likes = JsonList(call.db.All(sql, {NamedPost(call).Id()}), [&](const Row& like) {
     const QString userId = like.Text("user_id");
     return Merged(NameplateJson(call, userId),
@@ -94,8 +97,8 @@ QJsonObject Attendees(Call& call) {
 void AddReactionRoutes(Router& router) {
   router.Add("GET /Walls/{wallId}/Posts/{postId}/Replies", Who::Any, Replies);
   router.Add("GET /Walls/{wallId}/Posts/{postId}/Likes", Who::Any, Likes);
-  router.Add("POST /Walls/{wallId}/Posts/{postId}/Likes", Who::User, Like);
-  router.Add("DELETE /Walls/{wallId}/Posts/{postId}/Likes", Who::User, Unlike);
+  router.Add("POST /Walls/{wallId}/Posts/{postId}/Likes", Who::Any, Like);
+  router.Add("DELETE /Walls/{wallId}/Posts/{postId}/Likes", Who::Any, Unlike);
   router.Add("POST /Walls/{wallId}/Posts/{postId}/Reports", Who::Any, Report);
   router.Add("GET /Walls/{wallId}/Posts/{postId}/Status", Who::User, OwnStatus);
   router.Add("POST /Walls/{wallId}/Posts/{postId}/Status", Who::User, SetStatus);

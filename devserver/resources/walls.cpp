@@ -61,15 +61,19 @@ Row NamedWall(Call& call) { return RequireWall(call, call.Text("wallId")); }
 
 Row CommunityAtWall(Call& call) {
   const Row community = call.db.One("SELECT * FROM communities WHERE ? IN (id, home_id)", {call.Text("wallId")});
-  return community.OrThrow(NotFound("No such community"));
+  return RequireKnown(call, community);
 }
 
 QJsonObject ExperienceType(Call& call) {
   return ExperienceTypeJson(call, RequireExperienceType(call, CommunityAtWall(call), call.Text("experienceTypeId")));
 }
 
+/// A favourite whose hidden community the caller has since left is no longer shown.
 QJsonArray Favorites(Call& call) {
-  return WallsJson(call, {"kind != 'chat' AND id IN (SELECT wall_id FROM favorites WHERE user_id = ?)", {call.me}});
+  return WallsJson(call, {"kind != 'chat' AND id IN (SELECT wall_id FROM favorites WHERE user_id = ?) "
+                          "AND id NOT IN (SELECT home_id FROM communities c WHERE privacy = ? "
+                          "  AND c.id NOT IN (SELECT community_id FROM members WHERE user_id = ?))",
+                          {call.me, int(HIDDEN_COMMUNITY), call.me}});
 }
 
 void AddFavorite(Call& call) {
@@ -90,6 +94,6 @@ void AddWallRoutes(Router& router) {
              [](Call& call) { return CommunityJson(call, CommunityAtWall(call)); });
   router.Add("GET /Walls/{wallId}/ExperienceType", Who::Any, ExperienceType);
   router.Add("GET /Me/Favorites", Who::Any, Favorites);
-  router.Add("POST /Me/Favorites/{wallId}", Who::User, AddFavorite);
-  router.Add("DELETE /Me/Favorites/{wallId}", Who::User, RemoveFavorite);
+  router.Add("POST /Me/Favorites/{wallId}", Who::Any, AddFavorite);
+  router.Add("DELETE /Me/Favorites/{wallId}", Who::Any, RemoveFavorite);
 }

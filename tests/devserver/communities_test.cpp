@@ -41,10 +41,44 @@ TEST_F(CommunitiesTest, EachPostReachesOnlyItsAudience) {
   Ok(ada, "DELETE " + path + "/Members/" + ben.id);
   EXPECT_THAT(Board(ben), ElementsAre("open"));
   Ok(ada, "POST " + path, Merged(community, {{"privacy", 0}}));
-  EXPECT_THAT(Board(ben), IsEmpty());
+  EXPECT_EQ(Send(ben, "GET /Walls/" + home + "/Posts").status, 404);
   EXPECT_THAT(Listed(ben, "GET /Communities", "title"), IsEmpty());
   EXPECT_THAT(Listed(ben, "GET /Pins?expandCommunities=true&" + AROUND_CAFE, "id"), IsEmpty());
-  ExpectRefused(ben, {"GET " + path + "/Members", "GET " + path + "/Circles"});
+}
+
+TEST_F(CommunitiesTest, AHiddenCommunityIsUnknownToOutsiders) {
+  const QString experience = Plan({});
+  Ok(ben, "POST /Me/Favorites/" + home);
+  Ok(ada, "POST " + path, Merged(community, {{"privacy", 0}}));
+  const QString id = community["communityId"].toString();
+  const QString typeId = ExperienceIn(community)["experienceTypeId"].toString();
+  const QStringList everything{"GET /Walls/" + home,
+                               "GET /Walls/" + home + "/Community",
+                               "GET /Walls/" + id + "/Community",
+                               "GET /Walls/" + home + "/ExperienceType?experienceTypeId=" + typeId,
+                               "GET /Walls/" + home + "/Posts",
+                               "GET /Walls/" + home + "/Feed",
+                               "POST /Walls/" + home + "/Posts",
+                               "GET " + experience + "/Replies",
+                               "POST /Me/Favorites/" + home,
+                               "POST " + path + "/Join",
+                               "POST " + path + "/Leave",
+                               "GET " + path + "/Members",
+                               "GET " + path + "/Circles",
+                               "GET " + path + "/Invitation",
+                               "POST " + path + "/Members/" + cy.id};
+  Ok(ada, "DELETE " + path + "/Members/" + ben.id);
+  // A guest may not call some of these at all, and is told so whatever the id.
+  ExpectRefused(guest, everything, QJsonObject{{"text", "Hi"}});
+  for (const Person& outsider : {cy, ben}) {
+    for (const QString& line : everything) {
+      EXPECT_EQ(Send(outsider, line, QJsonObject{{"text", "Hi"}}).status, 404) << qPrintable(line);
+    }
+    EXPECT_THAT(Listed(outsider, "GET /Me/Favorites", "id"), IsEmpty());
+  }
+  const QString invitation = Ok(ada, "GET " + path + "/Invitation")["handle"].toString();
+  Ok(cy, "POST /CommunityInvitations/Accept?handle=" + invitation);
+  EXPECT_EQ(Ok(cy, "GET /Walls/" + home)["community"]["title"], "Runners");
 }
 
 TEST_F(CommunitiesTest, RightsFollowTheRole) {

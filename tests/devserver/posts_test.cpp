@@ -48,11 +48,11 @@ TEST_F(PostsTest, BlockingHidesPostsBothWaysUntilItIsLifted) {
   EXPECT_THAT(Listed(ben, board, "text"), ElementsAre("ben", "ada"));
 }
 
-TEST_F(PostsTest, LikesAndCommentsAreCountedAndAnnouncedOnce) {
+TEST_F(PostsTest, LikesAndCommentsAreCountedAndAnnouncedOnceAndAGuestsLikeQuietly) {
   Ok(cy, "POST /Hashtags/Follow?hashtag=tea");
   const QString post = Publish(ada, cafe, {{"text", "#tea"}});
   const QString posts = "/Walls/" + NO_ID + "/Posts/";
-  for (const Person& fan : {ben, ben, ada, cy}) Ok(fan, "POST " + post + "/Likes");
+  for (const Person& fan : {ben, ben, ada, cy, guest}) Ok(fan, "POST " + post + "/Likes");
   Ok(cy, "DELETE " + post + "/Likes");
   const QString comment =
       posts + Ok(ben, "POST " + post + "/Replies", QJsonObject{{"text", "Nice"}})["postId"].toString();
@@ -60,7 +60,7 @@ TEST_F(PostsTest, LikesAndCommentsAreCountedAndAnnouncedOnce) {
       posts + Ok(cy, "POST " + comment + "/Replies", QJsonObject{{"text", "Yes"}})["postId"].toString();
 
   const QJsonValue seen = Ok(ben, "GET /Walls/" + cafe + "/Posts")["data"][0];
-  EXPECT_EQ(seen["likesCount"], 2);
+  EXPECT_EQ(seen["likesCount"], 3);
   EXPECT_EQ(seen["iLikeIt"], true);
   EXPECT_EQ(seen["repliesCount"], 1);
   EXPECT_THAT(Listed(guest, "GET " + post + "/Likes", "userName"), ElementsAre("ada", "ben"));
@@ -72,6 +72,10 @@ TEST_F(PostsTest, LikesAndCommentsAreCountedAndAnnouncedOnce) {
   EXPECT_THAT(Listed(ben, "GET /Me/Notifications", "unread"), ElementsAre("false"));
 
   ExpectRefused(cy, {"DELETE " + post, "DELETE " + comment, "PATCH " + post + "/Live"});
+  ExpectRefused(guest, {"DELETE " + post, "POST " + post + "/Replies", "POST /Users/" + ada.id + "/Friendship"},
+                QJsonObject{{"text", "Hi"}});
+  Ok(guest, "DELETE " + post + "/Likes");
+  EXPECT_EQ(Ok(ben, "GET /Walls/" + cafe + "/Posts")["data"][0]["likesCount"], 2);
   Ok(ben, "DELETE " + reply);
 }
 
@@ -100,10 +104,12 @@ TEST_F(PostsTest, APlaceKeepsItsWall) {
   EXPECT_NE(fresh["id"], cafe);
   EXPECT_EQ(Ok(ada, "POST /Walls/" + NO_ID + "/Posts?point=40.7004,-73.9", QJsonObject())["wall"]["id"], fresh["id"]);
 
-  Ok(ada, "POST /Me/Favorites/" + cafe);
-  EXPECT_THAT(Listed(ada, "GET /Me/Favorites", "name"), ElementsAre("Cafe"));
-  Ok(ada, "DELETE /Me/Favorites/" + cafe);
-  EXPECT_THAT(Listed(ada, "GET /Me/Favorites", "name"), IsEmpty());
+  for (const Person& who : {ada, guest}) {
+    Ok(who, "POST /Me/Favorites/" + cafe);
+    EXPECT_THAT(Listed(who, "GET /Me/Favorites", "name"), ElementsAre("Cafe"));
+    Ok(who, "DELETE /Me/Favorites/" + cafe);
+    EXPECT_THAT(Listed(who, "GET /Me/Favorites", "name"), IsEmpty());
+  }
   const QString search = "GET /Search/Places?centerPointLatitude=0&centerPointLongitude=0&searchTerm=";
   EXPECT_THAT(Listed(guest, search + "CAF", "name"), ElementsAre("Cafe"));
 
