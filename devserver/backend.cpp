@@ -45,7 +45,7 @@ Response Backend::Handle(const Request& request) {
     call.parameters = parameters;
     call.contentType = request.headers.value("content-type");
     call.body = request.body;
-    if (operation.who != Who::Open) call.me = Authenticate(call, request.headers.value("authorization"));
+    if (operation.who != Who::Open) Authenticate(call, request.headers.value("authorization"));
     return Run(operation, call);
   } catch (const ApiError& error) {
     return Response::Error(error.status, error.what());

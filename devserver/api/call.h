@@ -25,6 +25,8 @@ struct Call {
   qint64 now;
 
   QString me;
+  /// The sign-in whose access token the caller sent: a family of tokens.
+  QString signIn;
   Parameters parameters;
   QByteArray contentType;
   QByteArray body;

@@ -25,12 +25,17 @@ CREATE TABLE users (
 );
 CREATE VIEW accounts AS SELECT * FROM users WHERE guest_device IS NULL;
 CREATE TABLE reserved_devices (id TEXT PRIMARY KEY);
+-- The tokens of one sign-in are a family: a refresh passes it on, and its end ends them all. A refresh token is
+-- kept once used, so that its second use shows.
 CREATE TABLE tokens (
   digest TEXT PRIMARY KEY,
-  kind TEXT NOT NULL,
+  kind TEXT NOT NULL CHECK (kind IN ('access', 'refresh')),
   user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE,
-  expires_at INTEGER NOT NULL
+  family TEXT NOT NULL,
+  expires_at INTEGER NOT NULL,
+  is_used INTEGER NOT NULL DEFAULT 0
 );
+CREATE INDEX tokens_by_family ON tokens (family);
 CREATE TABLE codes (
   purpose TEXT NOT NULL,
   recipient TEXT NOT NULL,
@@ -38,7 +43,12 @@ CREATE TABLE codes (
   expires_at INTEGER NOT NULL,
   PRIMARY KEY (purpose, recipient)
 );
-CREATE TABLE devices (channel TEXT PRIMARY KEY, user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE);
+-- A device hears the pushes of the sign-in that registered it, as long as that lasts.
+CREATE TABLE devices (
+  channel TEXT PRIMARY KEY,
+  user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE,
+  family TEXT NOT NULL
+);
 CREATE TABLE contacts (
   user_id TEXT NOT NULL REFERENCES users ON DELETE CASCADE,
   address TEXT NOT NULL,

@@ -9,37 +9,67 @@ constexpr qint64 REFRESH_SECONDS = 90 * 24 * 3600;
 constexpr qint64 CODE_SECONDS = 30 * 60;
 constexpr int CODE_LENGTH = 6;
 
-QString Issue(Call& call, const QString& userId, const char* kind, qint64 seconds) {
+QString Issue(Call& call, const Row& grant, const char* kind, qint64 seconds) {
   const QString token = NewToken();
-  call.db.Run("INSERT INTO tokens VALUES (?, ?, ?, ?)", {Digest(token), kind, userId, call.now + seconds * 1000});
+  call.db.Insert("tokens", {{"digest", Digest(token)},
+                            {"kind", kind},
+                            {"user_id", grant.Text("user_id")},
+                            {"family", grant.Text("family")},
+                            {"expires_at", call.now + seconds * 1000}});
   return token;
 }
 
-QString Owner(Call& call, const char* kind, const QString& token) {
-  const auto sql = "SELECT user_id FROM tokens WHERE digest = ? AND kind = ? AND expires_at > ?";
-  return call.db.Texts(sql, {Digest(token), kind, call.now}).value(0);
+/// The row of a token that has not expired, used or not.
+Row Find(Call& call, const char* kind, const QString& token) {
+  const auto sql = "SELECT * FROM tokens WHERE digest = ? AND kind = ? AND expires_at > ?";
+  return call.db.One(sql, {Digest(token), kind, call.now});
 }
 
-}  // namespace
-
-QJsonObject IssueTokens(Call& call, const QString& userId) {
+QJsonObject Credentials(Call& call, const Row& grant) {
   call.db.Run("DELETE FROM tokens WHERE expires_at <= ?", {call.now});
-  const bool isUser = call.db.Any("SELECT 1 FROM accounts WHERE id = ?", {userId});
-  return {{"access_token", Issue(call, userId, "access", ACCESS_SECONDS)},
-          {"refresh_token", Issue(call, userId, "refresh", REFRESH_SECONDS)},
+  const bool isUser = call.db.Any("SELECT 1 FROM accounts WHERE id = ?", {grant.Text("user_id")});
+  return {{"access_token", Issue(call, grant, "access", ACCESS_SECONDS)},
+          {"refresh_token", Issue(call, grant, "refresh", REFRESH_SECONDS)},
           {"expires_in", QString::number(ACCESS_SECONDS)},
           {"token_type", "Bearer"},
           {"scope", isUser ? "offline_access user" : "offline_access deviceid"}};
 }
 
-QString Authenticate(Call& call, const QString& authorization) {
-  const QString scheme = "Bearer ";
-  const QString userId = Owner(call, "access", authorization.mid(scheme.size()));
-  if (!authorization.startsWith(scheme, Qt::CaseInsensitive) || userId.isEmpty()) throw Unauthorized();
-  return userId;
+void EndSignIn(Call& call, const QString& family) {
+  call.db.Run("DELETE FROM tokens WHERE family = ?", {family});
+  call.db.Run("DELETE FROM devices WHERE family = ?", {family});
 }
 
-QString RefreshTokenOwner(Call& call, const QString& token) { return Owner(call, "refresh", token); }
+}  // namespace
+
+QJsonObject IssueTokens(Call& call, const QString& userId) {
+  return Credentials(call, call.db.One("SELECT ? AS user_id, ? AS family", {userId, NewId()}));
+}
+
+std::optional<QJsonObject> RefreshTokens(Call& call, const QString& token) {
+  const Row grant = Find(call, "refresh", token);
+  if (!grant) return std::nullopt;
+  if (grant.Flag("is_used")) {
+    EndSignIn(call, grant.Text("family"));
+    return std::nullopt;
+  }
+  call.db.Run("UPDATE tokens SET is_used = 1 WHERE digest = ?", {grant.Text("digest")});
+  return Credentials(call, grant);
+}
+
+void Authenticate(Call& call, const QString& authorization) {
+  const QString scheme = "Bearer ";
+  if (!authorization.startsWith(scheme, Qt::CaseInsensitive)) throw Unauthorized();
+  const Row grant = Find(call, "access", authorization.mid(scheme.size()));
+  if (!grant) throw Unauthorized();
+  call.me = grant.Text("user_id");
+  call.signIn = grant.Text("family");
+}
+
+void EndOtherSignIns(Call& call, const QString& userId) {
+  const auto sql = "SELECT DISTINCT family FROM tokens WHERE user_id = ? AND family != ?";
+  for (const QString& family : call.db.Texts(sql, {userId, call.signIn})) EndSignIn(call, family);
+}
 
 void SendCode(Call& call, const char* kind, const CodeTicket& ticket) {
   const QString code = RandomDigits(CODE_LENGTH);

@@ -2,12 +2,15 @@
 
 #include "api/call.h"
 
-/// A new `CredentialsData` for the user.
+/// A new `CredentialsData` for the user, of a new sign-in.
 QJsonObject IssueTokens(Call& call, const QString& userId);
-/// The id of the user whose access token the header carries; 401 otherwise.
-QString Authenticate(Call& call, const QString& authorization);
-/// The id of the token's user, or nothing for a dead token.
-QString RefreshTokenOwner(Call& call, const QString& token);
+/// Uses the refresh token up and returns the next `CredentialsData` of its sign-in, or nothing for a dead token. A
+/// token used a second time has been copied, so it ends its sign-in: neither holder can tell which one is the thief.
+std::optional<QJsonObject> RefreshTokens(Call& call, const QString& token);
+/// Sets the caller and their sign-in from the access token in the header; 401 without a live one.
+void Authenticate(Call& call, const QString& authorization);
+/// Ends every sign-in of the user but the caller's own, with the devices registered in them.
+void EndOtherSignIns(Call& call, const QString& userId);
 
 /// A one-time code's reason for being; a code serves only the purpose and the recipient that it was sent for.
 struct CodeTicket {

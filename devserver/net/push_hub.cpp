@@ -1,8 +1,21 @@
 #include "net/push_hub.h"
 
+#include <QCryptographicHash>
 #include <QWebSocket>
 
-void PushHub::Accept(QWebSocket* socket, const QString& channel) {
+#include "base/database.h"
+
+QString PushHub::ChannelOf(const QString& key) {
+  return QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+void PushHub::Accept(QWebSocket* socket) {
+  const QByteArray scheme = "Bearer ";
+  const QByteArray authorization = socket->request().rawHeader("Authorization");
+  const QString channel = ChannelOf(QString::fromUtf8(authorization.mid(scheme.size())));
+  if (!authorization.startsWith(scheme) || !db.Any("SELECT 1 FROM devices WHERE channel = ?", {channel})) {
+    return socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "Unknown device");
+  }
   listeners.insert(channel, socket);
   connect(socket, &QWebSocket::disconnected, this, [this, channel, socket] { listeners.remove(channel, socket); });
 }

@@ -24,7 +24,7 @@ Request Convert(const QHttpServerRequest& http) {
 
 }  // namespace
 
-Server::Server(Backend& backend) : backend(backend), liveRelay(backend.db) {
+Server::Server(Backend& backend) : backend(backend), pushHub(backend.db), liveRelay(backend.db) {
   const quint16 port = listen(QHostAddress::LocalHost, backend.settings.port);
   if (port == 0) throw std::runtime_error("Cannot listen on port " + std::to_string(backend.settings.port));
   backend.origin = QString("http://127.0.0.1:%1").arg(port);
@@ -59,11 +59,10 @@ void Server::AcceptWebSockets() {
     QWebSocket* socket = nextPendingWebSocketConnection().release();
     socket->setParent(this);
     connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
-    const Parameters query = ParseQuery(socket->requestUrl());
     if (socket->requestUrl().path() == PUSH_PATH) {
-      pushHub.Accept(socket, query.value("channel"));
+      pushHub.Accept(socket);
     } else {
-      liveRelay.Accept(socket, query);
+      liveRelay.Accept(socket, ParseQuery(socket->requestUrl()));
     }
   }
 }

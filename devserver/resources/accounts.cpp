@@ -42,7 +42,7 @@ void ResetPassword(Call& call) {
   const QString hash = NewPasswordHash(call, body.Text("newPassword"));
   if (const Row user = FindAccountByEmail(call, email)) {
     call.db.Update("users", user.Id(), {{"password_hash", hash}});
-    call.db.Run("DELETE FROM tokens WHERE user_id = ?", {user.Id()});
+    EndOtherSignIns(call, user.Id());
   } else {
     CreateUser(call, {{"email", email}, {"password_hash", hash}});
   }
@@ -54,6 +54,7 @@ void ChangePassword(Call& call) {
     throw BadRequest("The old password is wrong");
   }
   call.db.Update("users", call.me, {{"password_hash", NewPasswordHash(call, body.Text("newPassword"))}});
+  EndOtherSignIns(call, call.me);
 }
 
 void SendEmailCode(Call& call) { SendCode(call, "mail", EmailTicket(call, UnusedEmail(call, call.Text("email")))); }

@@ -32,22 +32,26 @@ QString ProviderAccount(Call& call, const QString& provider, const Parameters& f
 
 QString Grantee(Call& call, const Parameters& form) {
   const QString type = form.value("grant_type");
-  if (type == "refresh_token") return RefreshTokenOwner(call, form.value("refresh_token"));
   if (type == "deviceid") return GuestOfDevice(call, Required(form, "deviceId"));
   if (type != "password" && type != "google" && type != "apple") throw BadRequest("unsupported_grant_type");
   call.db.Run("INSERT OR IGNORE INTO reserved_devices VALUES (?)", {Required(form, "deviceId")});
   return type == "password" ? PasswordOwner(call, form) : ProviderAccount(call, type, form);
 }
 
-QJsonObject Grant(Call& call) {
+/// A refused refresh answers rather than throws, so that a reused token's end of its sign-in is kept.
+Response Grant(Call& call) {
   const Parameters form = ParseQuery(call.body.replace('+', ' '));
   if (form.value("clientId") != call.settings.clientId ||
       !SameSecret(form.value("clientSecret"), call.settings.clientSecret)) {
     throw BadRequest("invalid_client");
   }
+  if (form.value("grant_type") == "refresh_token") {
+    const auto credentials = RefreshTokens(call, form.value("refresh_token"));
+    return credentials ? Response::Json(*credentials) : Response::Error(400, "invalid_grant");
+  }
   const QString userId = Grantee(call, form);
   if (userId.isEmpty()) throw InvalidGrant();
-  return IssueTokens(call, userId);
+  return Response::Json(IssueTokens(call, userId));
 }
 
 }  // namespace

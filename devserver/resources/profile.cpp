@@ -41,7 +41,7 @@ void SetLocation(Call& call) {
 }
 
 void RegisterDevice(Call& call) {
-  call.db.Run("INSERT OR REPLACE INTO devices VALUES (?, ?)", {call.Text("Channel"), call.me});
+  call.db.Run("INSERT OR REPLACE INTO devices VALUES (?, ?, ?)", {call.Text("Channel"), call.me, call.signIn});
 }
 
 QJsonArray Inbox(Call& call) {

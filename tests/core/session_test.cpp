@@ -1,3 +1,5 @@
+#include <QWebSocket>
+
 #include "core/session/sessions_manager.h"
 #include "engine/engine.h"
 #include "platform/preferences.h"
@@ -45,6 +47,26 @@ TEST(Session, OldTokensAreRefreshedOnceAndAFailingServerNeverLocksTheApp) {
   EXPECT_EQ(app.http.Count(TOKEN), 3);
   EXPECT_EQ(app.auth->State(), AuthState::CredentialsSucceeded);
   EXPECT_FALSE(app.auth->IsAnonymous());
+}
+
+TEST(Session, EachRefreshKeepsTheNewRefreshTokenForTheNextOneAndTheNextStart) {
+  Harness app({.user = Town::MAYA});
+  const QString first = app.auth->Credentials()->refresh_token;
+  LetTokensAge(app);
+  app.Settle();
+  const QString second = app.auth->Credentials()->refresh_token;
+  EXPECT_NE(second, first);
+  app.Start();
+  EXPECT_EQ(app.auth->Credentials()->refresh_token, second);
+  // The server ends the sign-in of a refresh token that comes back, so a stale one would log out here.
+  app.http.ForgetSent();
+  // The restart set the clock back to the first refresh.
+  LetTokensAge(app);
+  LetTokensAge(app);
+  app.Settle();
+  EXPECT_EQ(FormField(app.http.Last(TOKEN), "refresh_token"), PercentEncode(second));
+  EXPECT_FALSE(app.auth->IsAnonymous());
+  EXPECT_NE(app.auth->Credentials()->refresh_token, second);
 }
 
 TEST(Session, ARefusedRefreshStartsOverAsAGuestWithNothingOfTheMember) {
@@ -140,6 +162,31 @@ TEST(Notifications, MalformedOnesAreDroppedAndSecretsStayOutOfEventsAndLogs) {
   EXPECT_EQ(event["name"], "Deep Link Clicked");
   EXPECT_EQ(event["properties"].toObject().keys(), QStringList({"ActionType", "chatId"}));
   EXPECT_FALSE(app.log.Contains("secret"));
+}
+
+TEST(Notifications, PushesReachTheDeviceThatHoldsTheSealedKeyAndNoOneWithWhatIsStoredInTheClear) {
+  Harness app({.user = Town::MAYA, .start = false});
+  app.platform.realPush = true;
+  app.Start();
+  const QString chat = app.server.Call(Town::JONAS, "GET /v1/Conversations")[0]["id"].toString();
+  const auto heard = [&] { return !app.platform.notifications.scheduled.empty(); };
+  // The socket is turned away until the token is registered, and tries again every few seconds.
+  for (int attempt = 0; attempt < 10 && !heard(); ++attempt) {
+    app.server.Call(Town::JONAS, "POST /v1/Walls/" + chat + "/Posts", QJsonObject{{"text", "Ahoy"}});
+    (void)app.WaitUntil(heard, 1);
+  }
+  ASSERT_TRUE(heard());
+  EXPECT_THAT(app.platform.notifications.scheduled[0].text.toStdString(), testing::HasSubstr("Ahoy"));
+
+  const QString token = Inject<IPreferences>()->GetString("PushNotificationToken");
+  ASSERT_FALSE(token.isEmpty());
+  QWebSocket eavesdropper;
+  QNetworkRequest request(QUrl(QString(app.server.Url()).replace("http", "ws") + "/push?channel=" + token));
+  request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+  bool wasOpened = false;
+  QObject::connect(&eavesdropper, &QWebSocket::connected, [&] { wasOpened = true; });
+  eavesdropper.open(request);
+  EXPECT_TRUE(app.WaitUntil([&] { return wasOpened && eavesdropper.state() == QAbstractSocket::UnconnectedState; }));
 }
 
 TEST(Notifications, EachMemberRegistersTheDeviceOnce) {

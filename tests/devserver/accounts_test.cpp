@@ -47,6 +47,34 @@ TEST_F(AccountsTest, TokensAreCheckedAndOutliveARestart) {
   EXPECT_EQ(SignIn("grant_type=refresh_token&refresh_token=" + refresh).id, ada.id);
 }
 
+TEST_F(AccountsTest, ARefreshTokenServesOnceAndAPasswordChangeEndsTheOtherSignIns) {
+  const QString login = "grant_type=password&deviceId=d&username=ada@example.com&password=secret";
+  const auto refresh = [&](const QJsonValue& credentials) {
+    return Grant("grant_type=refresh_token&refresh_token=" + credentials["refresh_token"].toString());
+  };
+  const auto holder = [&](const QJsonValue& credentials) {
+    return Person{ada.id, credentials["access_token"].toString()};
+  };
+  const QJsonValue phone = ReadJson(Grant(login).body);
+  const QJsonValue laptop = ReadJson(Grant(login).body);
+  const QJsonValue renewed = ReadJson(refresh(phone).body);
+  EXPECT_EQ(renewed["scope"], "offline_access user");
+  EXPECT_NE(renewed["refresh_token"], phone["refresh_token"]);
+  Ok(holder(phone), "GET /Me");
+  // The old token comes back: someone holds a copy, so the whole sign-in ends, and only it.
+  EXPECT_EQ(refresh(phone).status, 400);
+  EXPECT_EQ(refresh(renewed).status, 400);
+  EXPECT_EQ(Send(holder(renewed), "GET /Me").status, 401);
+  EXPECT_EQ(Send(holder(phone), "GET /Me").status, 401);
+
+  Ok(holder(laptop), "POST /Me/Password", QJsonObject{{"oldPassword", "secret"}, {"newPassword", "newer"}});
+  EXPECT_EQ(Send(ada, "GET /Me").status, 401);
+  Ok(holder(laptop), "GET /Me");
+  EXPECT_EQ(refresh(laptop).status, 200);
+  EXPECT_EQ(Grant(login).status, 400);
+  Ok(ben, "GET /Me");
+}
+
 TEST_F(AccountsTest, ProfileChangesAreCheckedAndFindTheUserInAnAddressBook) {
   const QString set = "POST /Me/Values?property=";
   Ok(ben, set + "handle&value=ben.b");

@@ -4,6 +4,7 @@
 #include <QWebSocket>
 
 #include "api_test_base.h"
+#include "net/push_hub.h"
 #include "net/server.h"
 
 using testing::ElementsAre;
@@ -14,12 +15,14 @@ bool Eventually(const std::function<bool()>& condition) { return QTest::qWaitFor
 
 /// A WebSocket that keeps what it receives.
 struct Client {
-  explicit Client(const QString& url) {
+  explicit Client(const QString& url, const QByteArray& authorization = {}) {
     QObject::connect(&socket, &QWebSocket::connected, [this] { opened = true; });
     QObject::connect(&socket, &QWebSocket::textMessageReceived,
                      [this](const QString& text) { news << ReadJson(text.toUtf8()); });
     QObject::connect(&socket, &QWebSocket::binaryMessageReceived, [this](const QByteArray& frame) { frames << frame; });
-    socket.open(QUrl(QString(url).replace("http", "ws")));
+    QNetworkRequest request(QUrl(QString(url).replace("http", "ws")));
+    if (!authorization.isEmpty()) request.setRawHeader("Authorization", authorization);
+    socket.open(request);
     EXPECT_TRUE(Eventually([this] { return opened; }));
   }
 
@@ -84,14 +87,32 @@ TEST_F(NetworkTest, ValuesAreDecodedOnceAndADeleteMayHaveABody) {
   EXPECT_EQ(changed["usersIds"], QJsonArray{ada.id});
 }
 
-TEST_F(NetworkTest, APushReachesOnlyTheDevicesOfItsUser) {
-  const Client phone(backend.origin + "/push?channel=phone");
-  Ok(ben, "POST /Me/Devices?DeviceType=Android&Channel=phone");
+TEST_F(NetworkTest, APushReachesOnlyTheDevicesThatHoldTheKeysOfLiveSignIns) {
+  const QString push = backend.origin + "/push";
+  const QString channel = PushHub::ChannelOf("phone key");
+  EXPECT_TRUE(Client(push, "Bearer phone key").IsTurnedAway()) << "no device has registered the channel yet";
+  const Person phone = SignIn("grant_type=password&password=secret&deviceId=p&username=ben@example.com");
+  Ok(phone, "POST /Me/Devices?DeviceType=Android&Channel=" + channel);
+  for (const auto& [url, key] :
+       {std::pair{push + "?channel=" + channel, QByteArray()}, std::pair{push, "Bearer " + channel.toLatin1()},
+        std::pair{push, QByteArray("Bearer made up")}}) {
+    EXPECT_TRUE(Client(url, key).IsTurnedAway()) << qPrintable(url) << ' ' << key.constData();
+  }
+
+  const Client device(push, "Bearer phone key");
   Ok(ada, "POST /Users/" + cy.id + "/Friendship");
   Ok(cy, "POST /Users/" + ben.id + "/Friendship");
-  ASSERT_TRUE(phone.Hears(1));
-  EXPECT_EQ(phone.news[0]["body"], "cy wants to be your friend");
-  EXPECT_EQ(phone.news[0]["data"]["ActionType"], "100");
+  ASSERT_TRUE(device.Hears(1));
+  EXPECT_EQ(device.news[0]["body"], "cy wants to be your friend");
+  EXPECT_EQ(device.news[0]["data"]["ActionType"], "100");
+
+  Ok(ben, "POST /Me/Password", QJsonObject{{"oldPassword", "secret"}, {"newPassword", "newer"}});
+  Ok(ben, "POST /Me/Devices?DeviceType=Android&Channel=" + PushHub::ChannelOf("laptop key"));
+  const Client laptop(push, "Bearer laptop key");
+  Ok(ada, "POST /Users/" + ben.id + "/Friendship");
+  ASSERT_TRUE(laptop.Hears(1));
+  EXPECT_EQ(device.news.size(), 1) << "the phone's sign-in ended with the change of password";
+  EXPECT_TRUE(Client(push, "Bearer phone key").IsTurnedAway());
 }
 
 TEST_F(NetworkTest, OnlyTheHostIsRelayedAndOnlyWhileTheBroadcastRuns) {

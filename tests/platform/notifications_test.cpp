@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <QWebSocketServer>
 
@@ -34,8 +35,12 @@ struct PushTest : testing::Test, QObject {
   std::vector<RemoteMessage> messages;
 };
 
-TEST_F(PushTest, ListensUnderItsTokenSkipsNonsenseAndReconnects) {
-  EXPECT_EQ(peer->requestUrl().query(), "channel=" + token);
+TEST_F(PushTest, ProvesItsTokenWithTheKeyItIsTheDigestOfSkipsNonsenseAndReconnects) {
+  const QByteArray scheme = "Bearer ";
+  const QByteArray authorization = peer->request().rawHeader("Authorization");
+  ASSERT_TRUE(authorization.startsWith(scheme));
+  EXPECT_EQ(QCryptographicHash::hash(authorization.mid(scheme.size()), QCryptographicHash::Sha256).toHex(), token);
+  EXPECT_EQ(peer->requestUrl().query(), "");
   peer.reset();
   ASSERT_NO_FATAL_FAILURE(Accept());
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/notifications/socket_push.h"
 
+#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSslSocket>
@@ -46,9 +47,16 @@ void SocketPush::Start() {
   QTimer::singleShot(0, this, [this] { onToken.Raise(Token()); });
 }
 
+QString SocketPush::Token() const {
+  return QCryptographicHash::hash(Key().toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
 void SocketPush::Connect() {
   if (socket->state() != QAbstractSocket::UnconnectedState) return;
-  socket->open(SocketAddress(serverUrl, "/push", {{"channel", Token()}}));
+  // Until the token is registered the server turns the socket away, and the timer tries again.
+  QNetworkRequest request(SocketAddress(serverUrl, "/push", {}));
+  request.setRawHeader("Authorization", "Bearer " + Key().toUtf8());
+  socket->open(request);
 }
 
 void SocketPush::Receive(const QString& text) {

@@ -9,6 +9,8 @@
 
 /// Both push services over one WebSocket to the development server, which is kept open. A text frame is
 /// {"title", "body", "data": {...}}; one that also names a "user" is a campaign for whoever is logged in as that user.
+/// The token that the app registers is the digest of a key that stays sealed in the device keys and goes only to the
+/// socket, so that no one who reads the app's preferences can listen in.
 class SocketPush : public QObject, public IPushService, public ICampaignService {
  public:
   SocketPush(QString serverUrl, DeviceKeys& keys, Banner& banner);
@@ -24,7 +26,8 @@ class SocketPush : public QObject, public IPushService, public ICampaignService 
   void Logout() override { user.clear(); }
 
  private:
-  QString Token() const { return keys.Get("pushToken"); }
+  QString Key() const { return keys.Get("pushKey"); }
+  QString Token() const;
   void Connect();
   void Receive(const QString& text);
   void ShowCampaign(const RemoteMessage& message);
