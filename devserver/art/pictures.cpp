@@ -50,4 +50,10 @@ QByteArray Movie(const QString& description) {
   return EncodeMovie(loop + loop, FRAMES_PER_SECOND);
 }
 
+QList<QByteArray> StreamLoop(const QString& description) {
+  QList<QByteArray> loop;
+  for (const QImage& frame : Frames(description, {360, 640}, 3 * STREAM_FRAMES_PER_SECOND)) loop << EncodeJpeg(frame);
+  return loop;
+}
+
 QByteArray AnimatedGif(const QString& description) { return EncodeGif(Frames(description, {320, 320}, 16), 10); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 class QImage;
@@ -17,6 +18,10 @@ QByteArray Photo(const QString& description);
 
 /// The moving picture as an MP4 file of a few seconds.
 QByteArray Movie(const QString& description);
+
+/// The moving picture as JPEG files, a loop of a few seconds at `STREAM_FRAMES_PER_SECOND`, for a live stream.
+constexpr int STREAM_FRAMES_PER_SECOND = 10;
+QList<QByteArray> StreamLoop(const QString& description);
 
 /// The moving picture as a small looping GIF file.
 QByteArray AnimatedGif(const QString& description);

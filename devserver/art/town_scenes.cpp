@@ -84,7 +84,9 @@ void DrawConcert(Sketch& sketch, const Light&) {
   sketch.Backdrop(Fade(0, stage, {0x1B0F45, sketch.OneOf({0x8E2A9E, 0x2A4FB8, 0xC2356B})}));
   for (int lamp = 0; lamp < 6; ++lamp) {
     const QPointF source(sketch.width * (lamp + 0.5) / 6, 5);
-    const double target = sketch.width * sketch.Between(0.15, 0.85);
+    // The lamps sweep to and fro as time runs, and stand where they were drawn at its start.
+    const double sweep = 0.08 * std::sin(2 * M_PI * sketch.time) * (lamp % 2 == 0 ? 1 : -1);
+    const double target = sketch.width * (sketch.Between(0.15, 0.85) + sweep);
     const QColor colour = sketch.OneOf({0xFFD166, 0xFF6FA5, 0x6FE3FF});
     sketch.Shape({source, {target - 16, stage}, {target + 16, stage}},
                  Fade(0, stage, {Sheer(colour, 0.6), Sheer(colour, 0.08)}));

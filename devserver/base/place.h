@@ -14,4 +14,6 @@ struct Place {
   QString state;
   QString country;
   QStringList pois;
+  /// The building that the spot lies in, which has one place and one address; blank off buildings.
+  QString building;
 };

@@ -87,9 +87,12 @@ CREATE TABLE walls (
   pois TEXT NOT NULL,
   is_restricted INTEGER NOT NULL DEFAULT 0,
   landmark_text TEXT,
-  landmark_image TEXT
+  landmark_image TEXT,
+  -- The building of a place, which has no other place.
+  building TEXT
 );
 CREATE INDEX walls_by_latitude ON walls (latitude);
+CREATE INDEX walls_by_building ON walls (building);
 CREATE VIEW places AS SELECT * FROM walls WHERE kind IN ('building', 'pin');
 CREATE TABLE allowed_users (
   wall_id TEXT NOT NULL REFERENCES walls ON DELETE CASCADE,
@@ -248,12 +251,13 @@ CREATE TABLE post_attachments (
   attachment_id TEXT NOT NULL REFERENCES attachments ON DELETE CASCADE,
   PRIMARY KEY (post_id, attachment_id)
 );
--- The broadcasts that have not ended.
+-- The broadcasts that have not ended. One with a `loop` is hosted by the server itself, which plays that picture.
 CREATE TABLE broadcasts (
   post_id TEXT PRIMARY KEY REFERENCES posts ON DELETE CASCADE,
   host_uid INTEGER NOT NULL,
   host_token TEXT NOT NULL,
-  viewer_token TEXT NOT NULL
+  viewer_token TEXT NOT NULL,
+  loop TEXT
 );
 CREATE TABLE likes (
   post_id TEXT NOT NULL REFERENCES posts ON DELETE CASCADE,

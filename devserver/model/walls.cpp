@@ -23,20 +23,44 @@ Database::Columns PlaceColumns(const Place& place) {
           {"city", place.city},
           {"state", place.state},
           {"country", place.country},
-          {"pois", place.pois.join('\n')}};
+          {"pois", place.pois.join('\n')},
+          {"building", place.building.isEmpty() ? QVariant() : place.building}};
 }
 
-/// Different places must have different names, or the app does not announce a moved chat.
-Place DescribeNewPlace(Call& call, GeoPoint point) {
-  Place place = call.world.describe ? call.world.describe(point) : Place();
-  place.position = point;
+/// The text, or with a number after it if another place has it in that column.
+QString Unused(Call& call, const char* column, const QString& text) {
+  const QString sql = QString("SELECT 1 FROM places WHERE %1 = ?").arg(column);
+  QString unused = text;
+  for (int number = 2; call.db.Any(sql, {unused}); ++number) unused = text + QString(" (%1)").arg(number);
+  return unused;
+}
+
+Place Describe(Call& call, GeoPoint point) {
+  Place place = call.world.describe ? call.world.describe(point) : Place{.position = point};
   if (place.address.isEmpty()) place.address = point.ToText();
-  const QString name = place.name.isEmpty() ? place.address : place.name;
-  place.name = name;
-  for (int number = 2; call.db.Any("SELECT 1 FROM places WHERE name = ?", {place.name}); ++number) {
-    place.name = name + QString(" (%1)").arg(number);
-  }
   return place;
+}
+
+/// Different places have different names, or the app does not announce a moved chat, and different addresses, or
+/// two pins would read alike.
+Place DescribeNewPlace(Call& call, Place place) {
+  place.address = Unused(call, "address", place.address);
+  place.name = Unused(call, "name", place.name.isEmpty() ? place.address : place.name);
+  return place;
+}
+
+/// The nearest place within reach, or none.
+Row NearestPlace(Call& call, GeoPoint point) {
+  const Filter near = Filter::Inside(GeoBox::Around(point, SAME_PLACE_METRES));
+  Row nearest;
+  double shortest = SAME_PLACE_METRES;
+  for (const Row& wall : call.db.All("SELECT * FROM places WHERE " + near.sql, near.values)) {
+    const double metres = point.MetresTo(wall.Position());
+    if (metres > shortest) continue;
+    shortest = metres;
+    nearest = wall;
+  }
+  return nearest;
 }
 
 QJsonObject EpisodeJson(Call& call, const Row& episode) {
@@ -92,16 +116,10 @@ Row RequireWall(Call& call, const QString& id) {
 }
 
 Row WallAt(Call& call, GeoPoint point) {
-  const Filter near = Filter::Inside(GeoBox::Around(point, SAME_PLACE_METRES));
-  Row nearest;
-  double shortest = SAME_PLACE_METRES;
-  for (const Row& wall : call.db.All("SELECT * FROM places WHERE " + near.sql, near.values)) {
-    const double metres = point.MetresTo(wall.Position());
-    if (metres > shortest) continue;
-    shortest = metres;
-    nearest = wall;
-  }
-  return nearest ? nearest : RequireWall(call, CreateWall(call, "pin", DescribeNewPlace(call, point)));
+  const Place spot = Describe(call, point);
+  const Row known = spot.building.isEmpty() ? NearestPlace(call, point)
+                                            : call.db.One("SELECT * FROM places WHERE building = ?", {spot.building});
+  return known ? known : RequireWall(call, CreateWall(call, "pin", DescribeNewPlace(call, spot)));
 }
 
 Place PlaceOf(const Row& wall) {
@@ -112,7 +130,8 @@ Place PlaceOf(const Row& wall) {
           .city = wall.Text("city"),
           .state = wall.Text("state"),
           .country = wall.Text("country"),
-          .pois = wall.Text("pois").split('\n', Qt::SkipEmptyParts)};
+          .pois = wall.Text("pois").split('\n', Qt::SkipEmptyParts),
+          .building = wall.Text("building")};
 }
 
 QJsonObject SimpleWallJson(Call& call, const Row& wall) {

@@ -8,7 +8,8 @@ void MoveWall(Call& call, const QString& id, const Place& place);
 /// 404 for an unknown wall, for a chat that the caller is not in, and for the home of a hidden community that
 /// the caller is not in.
 Row RequireWall(Call& call, const QString& id);
-/// The wall of the place at the point; made when none is near.
+/// The wall of the building that holds the point; off buildings, of the nearest place within 30 m. Made when there is
+/// none.
 Row WallAt(Call& call, GeoPoint point);
 Place PlaceOf(const Row& wall);
 

@@ -83,7 +83,8 @@ void StartBroadcast(Call& call, const QString& postId) {
   if (!LoadUser(call, call.me).Flag("live_enabled")) throw Forbidden("Live video is switched off");
   // The relay numbers viewers from 1, far below any host.
   const quint32 uid = QRandomGenerator::global()->bounded(1u << 30, 1u << 31);
-  call.db.Run("INSERT INTO broadcasts VALUES (?, ?, ?, ?)", {postId, uid, NewToken(), NewToken()});
+  call.db.Run("INSERT INTO broadcasts (post_id, host_uid, host_token, viewer_token) VALUES (?, ?, ?, ?)",
+              {postId, uid, NewToken(), NewToken()});
 }
 
 Row WritableWall(Call& call) {

@@ -1,5 +1,6 @@
 #include "seed/seeder.h"
 
+#include "art/pictures.h"
 #include "backend.h"
 #include "base/secrets.h"
 #include "model/documents.h"
@@ -78,6 +79,11 @@ void Seeder::MakeEvent(const QString& postId, const QDateTime& time, const QStri
 
 void Seeder::TagPost(const QString& postId, const QString& text, const QString& color) {
   Db().Update("posts", postId, {{"tag_text", text}, {"tag_color", color}});
+}
+
+void Seeder::HostBroadcast(const QString& postId, const QString& picture) {
+  DrawPicture(picture, {1, 1});  // throws for an unknown scene
+  Db().Run("UPDATE broadcasts SET loop = ? WHERE post_id = ?", {picture, postId});
 }
 
 void Seeder::SetAnnouncements(const QJsonObject& fields) { WriteDocument(Db(), Document::Announcements, fields); }

@@ -43,6 +43,8 @@ class Seeder {
   /// Turns a post into one of its wall's events.
   void MakeEvent(const QString& postId, const QDateTime& time, const QString& externalUrl);
   void TagPost(const QString& postId, const QString& text, const QString& color);
+  /// Lets the server host a live post itself, with a loop of the described moving picture (see art/pictures.h).
+  void HostBroadcast(const QString& postId, const QString& picture);
   /// Sets fields that every own profile carries: `callouts`, `CustomExploreText`, `HqIndicatorType`.
   void SetAnnouncements(const QJsonObject& fields);
   /// Sets the whole `LeaderboardData` record.

@@ -100,24 +100,38 @@ QList<Building> BuildingsOf(QPoint block) {
   const auto roll = [&] { return Chance(block.x(), block.y(), ++salt); };
   for (const bool isNorth : {true, false}) {
     const QRectF row(inner.left(), isNorth ? inner.top() : inner.center().y(), inner.width(), inner.height() / 2);
-    for (const QRectF& lot : Lots(row, block, isNorth ? 50 : 60)) {
+    const QList<QRectF> lots = Lots(row, block, isNorth ? 50 : 60);
+    for (int lot = 0; lot < lots.size(); ++lot) {
       const double depth = 0.58 + 0.36 * roll();
-      const QPolygonF outline = Footprint(lot.adjusted(0.014, 0, -0.014, 0), isNorth, depth, roll());
-      if (IsBuildable(outline)) buildings.append({outline, (outline[0] + outline[2]) / 2, hasShops});
+      const QPolygonF outline = Footprint(lots[lot].adjusted(0.014, 0, -0.014, 0), isNorth, depth, roll());
+      if (IsBuildable(outline))
+        buildings.append({outline, (outline[0] + outline[2]) / 2, hasShops, block, isNorth, lot});
     }
   }
   return buildings;
 }
 
-QPointF NearestBuilding(QPointF point) {
-  std::optional<QPointF> nearest;
-  const QRect blocks = BlocksNear(QRectF(point, QSizeF(1, 1)));
-  for (int y = blocks.top(); y <= blocks.bottom(); ++y) {
-    for (int x = blocks.left(); x <= blocks.right(); ++x) {
-      for (const Building& building : BuildingsOf({x, y})) {
-        if (!nearest || Length(building.centre - point) < Length(*nearest - point)) nearest = building.centre;
-      }
+std::optional<Building> NearestBuildingTo(QPointF point) {
+  std::optional<Building> nearest;
+  ForEachCell(BlocksNear(QRectF(point, QSizeF(1, 1))), [&](QPoint block) {
+    for (const Building& building : BuildingsOf(block)) {
+      if (!nearest || Length(building.centre - point) < Length(nearest->centre - point)) nearest = building;
     }
-  }
-  return nearest.value_or(point);
+  });
+  return nearest;
+}
+
+QPointF NearestBuilding(QPointF point) {
+  const std::optional<Building> nearest = NearestBuildingTo(point);
+  return nearest ? nearest->centre : point;
+}
+
+std::optional<Building> BuildingAt(QPointF point) {
+  std::optional<Building> found;
+  ForEachCell(BlocksNear(QRectF(point, QSizeF(1, 1))), [&](QPoint block) {
+    for (const Building& building : BuildingsOf(block)) {
+      if (!found && building.outline.containsPoint(point, Qt::OddEvenFill)) found = building;
+    }
+  });
+  return found;
 }

@@ -20,6 +20,10 @@ struct Building {
   QPolygonF outline;
   QPointF centre;
   bool isShop = false;
+  /// The block that holds it, the row of the block that it stands in, and its lot in that row from the west.
+  QPoint block;
+  bool facesNorth = true;
+  int lot = 0;
 };
 
 /// The plan point of a grid point.
@@ -39,5 +43,9 @@ std::optional<QRect> ParkOf(QPoint quarter);
 
 QList<Building> BuildingsOf(QPoint block);
 
+/// The building nearest to a plan point, by its middle, if there is one around.
+std::optional<Building> NearestBuildingTo(QPointF point);
 /// The middle of the building nearest to a plan point; the point itself where there is none around.
 QPointF NearestBuilding(QPointF point);
+/// The building whose outline holds the plan point.
+std::optional<Building> BuildingAt(QPointF point);

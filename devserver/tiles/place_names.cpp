@@ -60,4 +60,22 @@ QString StreetAddress(QPointF point) {
   return QString("%1 %2").arg(house + isSouth).arg(StreetName(block.y() + isSouth, true));
 }
 
+QString BuildingAddress(const Building& building) {
+  constexpr int NUMBERS_PER_BLOCK = 24;
+  constexpr int NUMBERS_PER_LOT = 6;
+  const QPoint block = building.block;
+  const bool isSouth = !building.facesNorth;
+  // The south row of a block faces the street of the next block's north row.
+  const int house = Modulo(block.x() + 4, 40) * NUMBERS_PER_BLOCK + NUMBERS_PER_LOT * building.lot + 2 + isSouth;
+  return QString("%1 %2").arg(house).arg(StreetName(block.y() + isSouth, true));
+}
+
+QString BuildingKey(const Building& building) {
+  return QString("%1,%2,%3%4")
+      .arg(building.block.x())
+      .arg(building.block.y())
+      .arg(building.facesNorth ? 'n' : 's')
+      .arg(building.lot);
+}
+
 QString DistrictAt(QPointF point) { return DistrictName(GroupOf(BlockAt(point), DISTRICT)); }

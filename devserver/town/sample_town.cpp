@@ -5,6 +5,7 @@
 #include "art/avatars.h"
 #include "base/database.h"
 #include "model/posts.h"
+#include "tiles/city_plan.h"
 #include "tiles/place_names.h"
 #include "tiles/tile_store.h"
 #include "tiles/world.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr auto LINK_HOST = "https://tirvo.example";
 constexpr auto BUSIEST_PLACE = "Corner Cup";
+constexpr auto LIVE_PLACE = "The Velvet Anchor";
 
 void SeedNews(Town& town) {
   const QJsonObject news = ReadTownFile("news");
@@ -57,12 +59,22 @@ World SampleTown(const QString& dataDir) {
 Place DescribeSpot(GeoPoint position) {
   // The map ends short of the poles.
   const QPointF point = ToPlan({std::clamp(position.latitude, -85.0, 85.0), position.longitude});
-  return {.position = position,
-          .address = StreetAddress(point),
-          .suburb = DistrictAt(point),
-          .city = TOWN_NAME,
-          .state = "New York",
-          .country = "United States"};
+  Place place{.position = position,
+              .address = StreetAddress(point),
+              .suburb = DistrictAt(point),
+              .city = TOWN_NAME,
+              .state = "New York",
+              .country = "United States"};
+  if (const std::optional<Building> building = BuildingAt(point)) {
+    const auto [latitude, longitude] = FromPlan(building->centre);
+    place.position = {latitude, longitude};
+    place.address = BuildingAddress(*building);
+    place.building = BuildingKey(*building);
+  } else if (const std::optional<Building> nearest = NearestBuildingTo(point)) {
+    // Off buildings, a spot takes its address from its neighbour, and reads unlike the neighbour's own.
+    place.address = "Near " + BuildingAddress(*nearest);
+  }
+  return place;
 }
 
 QString SampleEmail(const QString& handle) { return handle + "@tirvo.example"; }
@@ -71,18 +83,33 @@ QString SampleWallId(const QString& placeName) {
   return QUuid::createUuidV5(QUuid(), placeName).toString(QUuid::WithoutBraces);
 }
 
+namespace {
+
+/// A link that opens the wall of the place at its newest post for everyone, or nothing.
+QString LinkToWall(Database& db, const QString& place) {
+  const Row post = db.One(
+      "SELECT * FROM posts WHERE wall_id = ? AND kind = 'post' AND NOT friends_only "
+      "AND id NOT IN (SELECT post_id FROM broadcasts) ORDER BY position DESC",
+      {SampleWallId(place)});
+  if (!post) return {};
+  const QStringList link{LINK_HOST,     "OpenWallOnSpecificPost", post.Text("wall_id"), post.Id(),
+                         TokenOf(post), post.Text("author_id")};
+  return link.join('/');
+}
+
+}  // namespace
+
 QStringList SampleTownWelcome(Database& db, const Settings& settings) {
   // Only the documented default is shown: a password that someone chose stays theirs.
   const bool isDefault = settings.samplePassword == Settings().samplePassword;
   QStringList lines{QString("sample accounts: %1 and %2 (password: %3)")
                         .arg(SampleEmail("maya"), SampleEmail("jonas"),
                              isDefault ? settings.samplePassword : "as given with --sample-password")};
-  const Row post = db.One(
-      "SELECT * FROM posts WHERE wall_id = ? AND kind = 'post' AND NOT friends_only "
-      "ORDER BY position DESC",
-      {SampleWallId(BUSIEST_PLACE)});
-  if (!post) return lines;
-  const QStringList link{LINK_HOST,     "OpenWallOnSpecificPost", post.Text("wall_id"), post.Id(),
-                         TokenOf(post), post.Text("author_id")};
-  return lines << "sample post link: " + link.join('/');
+  // The wall board, which only a link or a push opens, holds the strip of live broadcasts.
+  for (const auto& [label, place] :
+       {std::pair{"sample live broadcast", LIVE_PLACE}, {"sample post link", BUSIEST_PLACE}}) {
+    const QString link = LinkToWall(db, place);
+    if (!link.isEmpty()) lines << QString(label) + ": " + link;
+  }
+  return lines;
 }

@@ -18,5 +18,5 @@ QString SampleEmail(const QString& handle);
 /// The id of a sample place's wall, which is the same in every data folder.
 QString SampleWallId(const QString& placeName);
 
-/// Lines that tell a newcomer whom to sign in as and give a link to try.
+/// Lines that tell a newcomer whom to sign in as and give links to try: the live broadcast's wall and a post.
 QStringList SampleTownWelcome(Database& db, const Settings& settings);

@@ -49,12 +49,15 @@ ScriptLine::ScriptLine(const QString& line)
 QString Publish(Town& town, const QString& wallId, const ScriptLine& line, QJsonObject body, const QString& parentId) {
   const QString author = town.Person(line.author);
   town.seeder.SetNow(town.When(line.age));
+  const bool isLive = line.words.contains("live");
   QJsonArray attachments = body["attchmentIds"].toArray();
-  for (const QString& description : line.media) attachments << town.Attach(author, description);
+  for (const QString& description : isLive ? QStringList() : line.media) {
+    attachments << town.Attach(author, description);
+  }
   body["attchmentIds"] = attachments;
   body["text"] = WithMentions(town, line.text);
   body["checkin"] = line.words.contains("checkin");
-  body["isLiveBroadcast"] = line.words.contains("live");
+  body["isLiveBroadcast"] = isLive;
   body["privacyOptions"] = line.words.contains("friends") ? 1 : 0;
   if (!body.contains("category")) body["category"] = CategoryOf(line.words);
 
@@ -63,6 +66,7 @@ QString Publish(Town& town, const QString& wallId, const ScriptLine& line, QJson
   const QString operation = POST + QString(parentId.isEmpty() ? "" : "/{postId}/Replies");
   const QString id = town.seeder.Invoke(author, operation, target, body)["postId"].toString();
   if (line.words.contains("featured")) town.seeder.TagPost(id, "Featured", "#FF5599");
+  if (isLive && !line.media.isEmpty()) town.seeder.HostBroadcast(id, line.media.first());
   return id;
 }
 

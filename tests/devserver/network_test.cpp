@@ -36,7 +36,7 @@ struct Client {
 
   bool opened = false;
   QJsonArray news;
-  QStringList frames;
+  QList<QByteArray> frames;
   QWebSocket socket;
 };
 
@@ -113,6 +113,30 @@ TEST_F(NetworkTest, APushReachesOnlyTheDevicesThatHoldTheKeysOfLiveSignIns) {
   ASSERT_TRUE(laptop.Hears(1));
   EXPECT_EQ(device.news.size(), 1) << "the phone's sign-in ended with the change of password";
   EXPECT_TRUE(Client(push, "Bearer phone key").IsTurnedAway());
+}
+
+TEST_F(NetworkTest, TheServerHostsALoopedBroadcastForEachViewer) {
+  const QString post = Publish(ada, cafe, {{"isLiveBroadcast", true}});
+  seeder.HostBroadcast(post.section('/', -1), "concert");
+  const QJsonValue live = Ok(ben, "GET /Walls/" + cafe + "/LivePosts")["data"][0]["attachments"][0]["live"];
+  const QString door = backend.origin + "/live?channel=" + live["channel"].toString() +
+                       "&token=" + live["token"].toString() + "&role=audience";
+  for (int visit = 0; visit < 2; ++visit) {
+    const Client viewer(door);
+    ASSERT_TRUE(viewer.Hears(2));
+    EXPECT_EQ(
+        viewer.news[1],
+        QJsonObject({{"event", "userJoined"}, {"uid", live["userId"].toString().toLongLong()}, {"role", "host"}}));
+    ASSERT_TRUE(Eventually([&] { return viewer.frames.size() >= 3; }));
+    const QByteArray uid =
+        QByteArray::fromHex(QByteArray::number(live["userId"].toString().toUInt(), 16).rightJustified(8, '0'));
+    EXPECT_EQ(viewer.frames[0], 'a' + uid + '\1') << "the loop has no sound";
+    for (const QByteArray& frame : viewer.frames.mid(1)) {
+      EXPECT_EQ(frame.left(5), 'P' + uid);
+      EXPECT_EQ(QImage::fromData(frame.mid(5), "JPEG").size(), QSize(360, 640));
+    }
+    EXPECT_NE(viewer.frames[1], viewer.frames[2]) << "the picture moves";
+  }
 }
 
 TEST_F(NetworkTest, OnlyTheHostIsRelayedAndOnlyWhileTheBroadcastRuns) {
