@@ -20,6 +20,9 @@ struct HttpRequest {
   std::chrono::milliseconds timeout{0};
   /// Takes the body piece by piece as it arrives; the response then holds only what was not handed over.
   std::function<void(const QByteArray&)> onData;
+  /// What the log names the request by, in place of its address, whose ids and query may be private:
+  /// the path template, such as "/v{version}/Walls/{wallId}".
+  QString route;
 };
 
 /// Why no answer came.

@@ -59,6 +59,7 @@ TEST_F(RestTest, BuildsTheRequestInDeclarationOrder) {
       .Body(WallType::Friends)
       .Send();
   EXPECT_EQ(LastUrl(), "https://api.test/v2.0/7/again/7?first=True&second=1.5,-2");
+  EXPECT_EQ(sent.back().route, "/v{version}/{id}/again/{id}");
   EXPECT_EQ(sent.back().headers, (HttpHeaders{{"Authorization", "Bearer t"}, {"Content-Type", "application/json"}}));
   EXPECT_EQ(sent.back().body, "1");
 

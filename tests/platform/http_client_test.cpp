@@ -1,3 +1,4 @@
+#include <QLoggingCategory>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -78,6 +79,33 @@ TEST_F(HttpClientTest, ARefusalKeepsItsStatusAndBody) {
     EXPECT_EQ(response.status, status.left(3).toInt());
     EXPECT_EQ(response.body, "why");
     EXPECT_FALSE(response.error.contains("private"));
+  }
+}
+
+TEST_F(HttpClientTest, TheRequestLogNamesRouteAndOutcomeOnlyAndOnlyWhenAskedTo) {
+  const LogWatch log;
+  RawServer server(Answer("201 Created", "answer-body"));
+  server.requestEnd = "request-body";
+  const HttpRequest request{"POST", server.Url(), {{"Authorization", "Bearer secret-token"}}, "request-body"};
+  const auto send = [&](const QString& route) {
+    auto named = request;
+    named.route = route;
+    Fetch(named);
+  };
+
+  send("/v{version}/Quiet");
+  EXPECT_FALSE(log.Contains("Quiet"));
+
+  QLoggingCategory::setFilterRules("tirvo.http.info=true");
+  send("/v{version}/Walls/{wallId}");
+  const RawServer silent;
+  Fetch({.url = silent.Url(), .timeout = 30ms, .route = "/v{version}/Silent"});
+  QLoggingCategory::setFilterRules({});
+
+  EXPECT_TRUE(log.Contains("POST /v{version}/Walls/{wallId} 201"));
+  EXPECT_TRUE(log.Contains("GET /v{version}/Silent timed out"));
+  for (const char* secret : {"secret-token", "request-body", "answer-body", "private", "Authorization"}) {
+    EXPECT_FALSE(log.Contains(secret)) << secret;
   }
 }
 

@@ -42,7 +42,7 @@ Task ChatLocationSendPopup::Send(QImage picture) {
   const NewPostBodyData body{
       .text = ChatTags::FromTypedText(inputField->Text()) + ChatTags::LocationSharing(geoPointData),
       .attchmentIds = *ids};
-  const auto post = co_await SendUploaded(sending, ChatMessage(postNewChatRequest, conversationData->id, body));
+  const auto post = co_await SendUploaded(&sending, ChatMessage(postNewChatRequest, conversationData->id, body));
   if (!post) co_return;
   SendEvent(ChatEvents::ON_SEND_LOCATION);
   SendEvent(PostEvents::CREATE_NEW_POST, WallNewPostArgs{post});

@@ -50,7 +50,7 @@ Task ChatSendMediaPopup::Send() {
   const NewPostBodyData body{.text = ChatTags::FromTypedText(inputField->Text()),
                              .attchmentIds = *ids,
                              .geoPointTag = locationSwitch->Position()};
-  const auto post = co_await SendUploaded(sending, ChatMessage(postNewChatRequest, conversationData->id, body));
+  const auto post = co_await SendUploaded(&sending, ChatMessage(postNewChatRequest, conversationData->id, body));
   if (!post) co_return;
   SendEvent(PostEvents::CREATE_NEW_POST, WallNewPostArgs{post});
   postSent = true;

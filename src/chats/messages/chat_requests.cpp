@@ -25,10 +25,11 @@ bool RequireNetwork() {
   return false;
 }
 
-Async<Ref<PostData>> SendUploaded(UploadingSend& sending, RequestBuilder message) {
+Async<Ref<PostData>> SendUploaded(Weak<UploadingSend> sending, RequestBuilder message) {
   co_await Seconds(PAUSE_BEFORE_SENDING);
-  const auto post = co_await message.Track(sending.request).As<PostData>();
-  sending.HideIndicator();
+  if (!sending) co_return nullptr;
+  const auto post = co_await message.Track(sending->request).As<PostData>();
+  if (sending) sending->HideIndicator();
   if (!post) Inject<IUISystem>()->ShowWarning(ChatTexts::SERVER_ERROR);
   co_return post.ValueOr();
 }

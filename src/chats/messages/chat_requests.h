@@ -6,6 +6,7 @@
 #include "core/data/wall_data.h"
 #include "core/rest/request.h"
 #include "engine/async/task.h"
+#include "engine/base/weak.h"
 
 class UploadingSend;
 
@@ -34,4 +35,4 @@ bool RequireNetwork();
 
 /// The last step of a send with attachments: posts `message`, so that `sending` can cancel it. A failure is shown and
 /// gives none.
-Async<Ref<PostData>> SendUploaded(UploadingSend& sending, RequestBuilder message);
+Async<Ref<PostData>> SendUploaded(Weak<UploadingSend> sending, RequestBuilder message);

@@ -90,7 +90,7 @@ Task ConversationsNewPopup::SendFirstMessage() {
   const auto ids = co_await WaitForUploads(carousel->Views());
   if (!ids) co_return uiSystem->ShowMessage(UploadingSend::UPLOAD_FAILED);
   const NewPostBodyData body{.text = ChatTags::FromTypedText(bodyInput->Text()), .attchmentIds = *ids};
-  if (!co_await SendUploaded(sending, ChatMessage(addNewConvoPostRequest, conversationData->id, body))) co_return;
+  if (!co_await SendUploaded(&sending, ChatMessage(addNewConvoPostRequest, conversationData->id, body))) co_return;
   Close();
   uiSystem->CloseAllOpenedPopupsExceptHome(true, false);
   uiSystem->ShowPopup(Constants::POPUP_NAME_HOMEPANEL);

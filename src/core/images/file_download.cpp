@@ -22,9 +22,10 @@ FileDownload::FileDownload(const QString& url, QString path, const QString& part
     const auto append = [self](const QByteArray& bytes) {
       if (self) self->Append(bytes);
     };
-    request = Inject<IHttpClient>()->Send({.url = QUrl(url), .onData = append}, [self](const HttpResponse& response) {
-      if (self) self->End(self->Store(response));
-    });
+    request = Inject<IHttpClient>()->Send({.url = QUrl(url), .onData = append, .route = "(download)"},
+                                          [self](const HttpResponse& response) {
+                                            if (self) self->End(self->Store(response));
+                                          });
   }
 }
 

@@ -41,7 +41,9 @@ RequestResult<HttpRequest> BuildHttpRequest(const QString& baseUrl, const OAOper
     return RequestResult<HttpRequest>::Failure({RequestFailure::Kind::Refused, objection});
   }
 
-  HttpRequest request{.method = EnumName(operation.OperationType).toLatin1(), .body = operation.Body()};
+  HttpRequest request{.method = EnumName(operation.OperationType).toLatin1(),
+                      .body = operation.Body(),
+                      .route = operation.pathAsset->Path};
   QString path = operation.pathAsset->Path;
   QStringList query;
   for (const auto& [name, location, required, value] : operation.Parameters) {

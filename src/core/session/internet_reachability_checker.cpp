@@ -11,11 +11,12 @@ namespace {
 
 constexpr double CHECK_INTERVAL_SECONDS = 15;
 constexpr std::chrono::seconds TIMEOUT_SECONDS(5);
+constexpr auto PATH = "/v1/Systems";
 
 Async<bool> Probe() {
   if (!Inject<IDevice>()->HasNetwork()) co_return false;
   const Promise<bool> answered;
-  Inject<IHttpClient>()->Send({.url = Inject<Settings>()->serverUrl + "/v1/Systems", .timeout = TIMEOUT_SECONDS},
+  Inject<IHttpClient>()->Send({.url = Inject<Settings>()->serverUrl + PATH, .timeout = TIMEOUT_SECONDS, .route = PATH},
                               [answered](const HttpResponse& response) { answered.Resolve(response.IsSuccess()); });
   co_return *co_await answered;
 }

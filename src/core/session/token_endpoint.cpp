@@ -36,7 +36,8 @@ RequestPromise<> PostGrant(const QString& type, const Fields& own) {
                                .url = settings->serverUrl + "/connect/token",
                                .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
                                .body = form.join('&').toUtf8(),
-                               .timeout = std::chrono::seconds(30)},
+                               .timeout = std::chrono::seconds(30),
+                               .route = "/connect/token"},
                               [reply](const HttpResponse& response) {
                                 response.IsSuccess() ? reply.Resolve(QString::fromUtf8(response.body))
                                                      : reply.Reject(RequestFailure::From(response));

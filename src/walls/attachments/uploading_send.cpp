@@ -6,10 +6,12 @@ namespace {
 constexpr double POLL_INTERVAL = 0.2;
 }  // namespace
 
-Async<std::optional<List<QString>>> WaitForUploads(const AttachmentViews& views) {
-  while (!views.Any(std::mem_fn(&PostGraphicItemBase::HasErrors))) {
+Async<std::optional<List<QString>>> WaitForUploads(List<Weak<PostGraphicItemBase>> views) {
+  while (!views.Any([](PostGraphicItemBase* view) { return view && view->HasErrors(); })) {
     List<QString> ids;
-    for (const PostGraphicItemBase* view : views) ids.push_back(view->UploadedContentGuid());
+    for (const PostGraphicItemBase* view : views) {
+      if (view) ids.push_back(view->UploadedContentGuid());
+    }
     if (!ids.Contains(EMPTY_GUID)) co_return ids;
     co_await Seconds(POLL_INTERVAL);
   }

@@ -3,9 +3,14 @@
 #include "core/rest/request.h"
 #include "walls/attachments/post_graphic_item_base.h"
 
-/// Checks now and then every 0.2 s until all views have uploaded, and gives their identifiers in order; none as soon as
-/// one has failed. `views` is read at every check, so it must live as long as the task.
-Async<std::optional<List<QString>>> WaitForUploads(const AttachmentViews& views);
+/// Checks every 0.2 s until all views have uploaded, and gives their identifiers in order; none as soon as one has
+/// failed. A view that goes meanwhile is left out.
+Async<std::optional<List<QString>>> WaitForUploads(List<Weak<PostGraphicItemBase>> views);
+inline Async<std::optional<List<QString>>> WaitForUploads(const AttachmentViews& views) {
+  List<Weak<PostGraphicItemBase>> watched;
+  for (PostGraphicItemBase* view : views) watched.push_back(view);
+  return WaitForUploads(std::move(watched));
+}
 
 /// Runs a screen's "wait for the uploads, then send" behind the uploading indicator, and handles its cancel button.
 ///

@@ -1,11 +1,25 @@
 #include "platform/desktop/network/qt_http_client.h"
 
+#include <QLoggingCategory>
 #include <QNetworkReply>
 #include <QTimer>
 
 #include "engine/base/log.h"
 
 namespace {
+
+/// Off by default; QT_LOGGING_RULES="tirvo.http.info=true" shows one line a request. Never headers or bodies.
+Q_LOGGING_CATEGORY(httpLog, "tirvo.http", QtWarningMsg)
+
+QString Outcome(const HttpResponse& response) {
+  switch (response.networkError) {
+    case NetworkError::None: return QString::number(response.status);
+    case NetworkError::Failed: return "failed";
+    case NetworkError::TimedOut: return "timed out";
+    case NetworkError::Aborted: return "aborted";
+  }
+  return {};
+}
 
 bool IsWebAddress(const QUrl& url) {
   return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
@@ -47,8 +61,10 @@ HttpHandle QtHttpClient::Send(HttpRequest request, Callback callback) {
 
   QNetworkReply* reply = Start(request);
   const auto pending = std::make_shared<Callback>(std::move(callback));
-  const auto end = [this, pending, reply = QPointer(reply)](HttpResponse response) {
+  const QString name = QString::fromLatin1(request.method) + ' ' + request.route;
+  const auto end = [this, pending, reply = QPointer(reply), name](HttpResponse response) {
     if (!reply || !*pending) return;
+    qCInfo(httpLog).noquote() << name << Outcome(response);
     Deliver(std::exchange(*pending, nullptr), std::move(response));
     // Deleting the reply closes its connection. Aborting it would race the error that Qt's network thread may
     // already have sent it, and Qt warns when a reply gets two.
