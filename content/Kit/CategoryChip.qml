@@ -48,11 +48,12 @@ Toggle {
         id: name
         x: disc.x + disc.width + 1.5 * Theme.step
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, Theme.screenWidth / 2)
         maxLines: 1
         text: chip.text
         color: chip.isOn ? Qt.darker(chip.color, 1.2) : Theme.text
         font.pixelSize: Theme.secondarySize
+
+        ContentSizeFitterExtended { horizontalFit: ContentSizeFitterExtended.PreferredSize; maxWidth: Theme.screenWidth / 2 }
     }
     Icon {
         id: marker

@@ -1,9 +1,12 @@
 import QtQuick
+import Tirvo
 
-// A sheet that fills the screen.
+// A sheet that fills the screen, with its header below a notch.
 Sheet {
     fullscreen: true
     radius: 0
     closeIcon: "arrow_back"
-    topPadding: Theme.gap
+    topPadding: Theme.gap + notch.inset
+
+    IPhoneXHeaderController { id: notch }
 }

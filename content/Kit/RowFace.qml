@@ -22,7 +22,7 @@ RowLayout {
     spacing: Theme.wideGap
     opacity: !button.enabled ? Theme.disabledOpacity : button.pressed ? Theme.pressedOpacity : 1
 
-    Icon { id: glyph; visible: icon !== ""; icon: face.button.icon; color: Theme.secondaryText }
+    Icon { id: glyph; visible: icon !== ""; icon: face.button.icon; color: Theme.secondaryText; LayoutElementSizeByFontScale {} }
     RowLayout { id: leadingRow; Layout.fillWidth: false; visible: children.length > 0; spacing: Theme.gap }
     ColumnLayout {
         spacing: Theme.step / 2

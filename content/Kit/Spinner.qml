@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tirvo
 
-// Turns while it is visible.
+// Turns while it is visible, and fills one way and empties the other.
 Arc {
     id: spinner
 
@@ -12,8 +12,9 @@ Arc {
     implicitWidth: size
     implicitHeight: size
     thickness: size / 10
-    fillAmount: 0.72
     color: Theme.brand
+
+    QuickLoadingIndicator { icon: spinner }
 
     NumberAnimation on rotation {
         running: spinner.visible

@@ -97,27 +97,37 @@ Sheet {
             icon: "expand_more"; label: "Newest messages"; target: popup; action: "OnPressedPostsOnTop"
         }
     }
-    MentionAssist { id: mentions; Layout.leftMargin: Theme.gap; Layout.rightMargin: Theme.gap }
-    Divider {}
-    RowLayout {
-        id: inputBlock
+    // Lifts itself over the on-screen keyboard.
+    ColumnLayout {
+        id: writer
+        objectName: "Writing panel"
         Layout.fillHeight: false
-        Layout.margins: Theme.gap
-        Layout.bottomMargin: Theme.margin
-        spacing: Theme.step
+        spacing: 0
 
-        IconButton {
-            Layout.alignment: Qt.AlignBottom
-            iconColor: Theme.brand
-            icon: "add_circle"; label: "Attach"; target: popup; action: "OnPressedAddAttachment"
+        InputFieldMover { movingPanel: writer }
+
+        MentionAssist { id: mentions; Layout.leftMargin: Theme.gap; Layout.rightMargin: Theme.gap }
+        Divider {}
+        RowLayout {
+            id: inputBlock
+            Layout.fillHeight: false
+            Layout.margins: Theme.gap
+            Layout.bottomMargin: Theme.margin
+            spacing: Theme.step
+
+            IconButton {
+                Layout.alignment: Qt.AlignBottom
+                iconColor: Theme.brand
+                icon: "add_circle"; label: "Attach"; target: popup; action: "OnPressedAddAttachment"
+            }
+            MentionField {
+                id: input
+                assist: mentions.assist
+                submitOnEnter: true
+                maxLines: 4
+                placeholder: "Message"; target: popup; action: "OnPressedSendTextPost"
+            }
+            SendButton { id: send; target: popup; action: "OnPressedSendTextPost" }
         }
-        MentionField {
-            id: input
-            assist: mentions.assist
-            submitOnEnter: true
-            maxLines: 4
-            placeholder: "Message"; target: popup; action: "OnPressedSendTextPost"
-        }
-        SendButton { id: send; target: popup; action: "OnPressedSendTextPost" }
     }
 }

@@ -54,7 +54,13 @@ Page {
         spacing: Theme.gap
 
         OutlinedButton { id: edit; visible: false; text: "Edit profile"; target: popup; action: "OnPressedOpenUserProfileEditor" }
-        TonalButton { id: journey; visible: false; text: "Journey"; icon: "timeline"; target: popup; action: "OnPressedShowJourney" }
+        TonalButton {
+            id: journey
+            visible: false
+            text: "Journey"; icon: "timeline"; target: popup; action: "OnPressedShowJourney"
+
+            TrackEventOnButtonClick { eventID: "Clicked Journey" }
+        }
         PrimaryButton { id: add; visible: false; text: "Add friend"; icon: "person_add"; target: popup; action: "FriendRequest" }
         OutlinedButton { id: pending; visible: false; enabled: false; text: "Request pending"; icon: "schedule" }
         TonalButton { id: friend; visible: false; text: "You are friends"; icon: "check"; target: popup; action: "OnPressedMore" }

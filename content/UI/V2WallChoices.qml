@@ -25,9 +25,10 @@ Dialog {
     }
     ScrollColumn {
         id: chats
+        objectName: "Chats here"
 
-        Layout.maximumHeight: 8 * Theme.rowHeight
         sidePadding: 0; topPadding: 0; spacing: 0
+        components: LayoutElementExtended { maxHeight: 8 * Theme.rowHeight }
 
         SectionHeader { leftPadding: Theme.margin; text: "Your chats here" }
     }

@@ -98,10 +98,24 @@ Sheet {
             ]
         }
         TouchBlocker { id: pinned; width: parent.width; height: bar.parent === pinned ? bar.height : 0; opacity: list.opacity }
+        NewPostBlockMover { newPostPanel: newPost; postButtonPanel: postStrip; inputText: newPost.input; parentScroll: list; wallPopup: popup }
         RoundButton {
             anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
             visible: bar.parent === pinned
             icon: "arrow_upward"; label: "Back to top"; target: popup; action: "OnPressedPostsOnTop"
+        }
+        // Rides on the on-screen keyboard while the user writes, and waits below the edge otherwise.
+        Panel {
+            id: postStrip
+            objectName: "Post button strip"
+            anchors.bottom: parent.bottom
+            width: parent.width; height: Theme.buttonHeight + 2 * Theme.step
+            color: Theme.sheet
+
+            PrimaryButton {
+                anchors { fill: parent; margins: Theme.step; leftMargin: Theme.margin; rightMargin: Theme.margin }
+                text: "Post"; target: newPost.controller; action: "OnPressedSendTextPost"
+            }
         }
     }
 }

@@ -7,7 +7,13 @@ import Kit
 ColumnLayout {
     spacing: 0
 
-    MenuRow { text: "About"; icon: "info_outline"; NewUIButtonStartPopup { popupId: "V2AboutPopup" } }
+    MenuRow {
+        id: about
+        text: "About"; icon: "info_outline"
+
+        NewUIButtonStartPopup { popupId: "V2AboutPopup" }
+        BuildVersionInfoBlockController { versionValue: about.valueLabel }
+    }
     MenuRow {
         text: "Help"; icon: "help_outline"
         NewUIButtonStartPopup { popupId: "V2WebViewPopup"; args: ["help.html", "Help"] }

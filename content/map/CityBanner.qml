@@ -18,7 +18,6 @@ Item {
         visible: false
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height / 4
-        width: Math.min(implicitWidth, Theme.screenWidth - 2 * Theme.margin)
         leftPadding: 1.5 * Theme.margin
         rightPadding: leftPadding
         topPadding: Theme.wideGap
@@ -26,6 +25,7 @@ Item {
         centered: true
         color: Theme.white
 
+        ContentSizeFitterExtended { horizontalFit: ContentSizeFitterExtended.PreferredSize; maxWidth: Theme.screenWidth - 2 * Theme.margin }
         Panel { anchors.fill: parent; z: -1; radius: Theme.sheetRadius; color: Theme.alpha(Theme.text, 0.88) }
     }
     Panel {
@@ -42,9 +42,10 @@ Item {
         Strong {
             id: city
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, Theme.screenWidth - 4 * Theme.margin)
             maxLines: 1
             color: Theme.white
+
+            ContentSizeFitterExtended { horizontalFit: ContentSizeFitterExtended.PreferredSize; maxWidth: Theme.screenWidth - 4 * Theme.margin }
         }
     }
 }

@@ -2,8 +2,8 @@ import QtQuick
 import Tirvo
 import Kit
 
-// An icon over its name, at one end of the home screen's dock.
-Tappable {
+// An icon over its name, at one end of the home screen's dock; both take the brand's colour while pressed.
+Button {
     id: button
 
     readonly property Item dot: dot
@@ -11,6 +11,7 @@ Tappable {
     width: 2.25 * Theme.touch
     height: parent.height
 
+    UIBtnCaptionColorer { pressed: Theme.brand; notPressed: Theme.text }
     Icon { id: glyph; anchors.horizontalCenter: parent.horizontalCenter; y: 1.75 * Theme.step; icon: button.icon }
     Caption {
         anchors.top: glyph.bottom
@@ -18,7 +19,6 @@ Tappable {
         centered: true
         maxLines: 1
         text: button.text
-        color: Theme.text
         font.weight: Font.DemiBold
     }
     Panel {

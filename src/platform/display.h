@@ -10,6 +10,8 @@ class IDisplay {
   virtual ~IDisplay() = default;
 
   virtual bool IsLandscape() const = 0;
+  /// Whether a notch cuts into the top of the screen.
+  virtual bool HasNotch() const = 0;
   virtual void HideKeyboard() = 0;
 
   /// The names of the graphics quality levels, lowest first.

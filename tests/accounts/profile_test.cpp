@@ -128,6 +128,9 @@ TEST_F(Friends, AJourneyWithoutPostsOnlySaysSo) {
   app.Tap("Journey");
   EXPECT_TRUE(app.Sees("Your journey is empty"));
   EXPECT_EQ(app.Top(), "V2UserProfile");
+  const QJsonObject event = app.http.Last("UsageEvents").Json();
+  EXPECT_EQ(event["name"], "Clicked Journey");
+  EXPECT_EQ(event["properties"].toObject()["userId"], app.profile->UserId());
 }
 
 TEST_F(Friends, UploadedContactsBringAMatchToAdd) {

@@ -1,6 +1,9 @@
 #include "accounts/account_steps.h"
 #include "accounts/settings/user_menu_popup.h"
+#include "core/helpers/constants.h"
 #include "core/map/wrld_map_helper.h"
+#include "engine/widgets/dynamic_text_size.h"
+#include "engine/widgets/picture.h"
 #include "support/town_feed.h"
 
 namespace {
@@ -87,6 +90,7 @@ TEST(UserMenu, ARowLeadsToItsCommentOrItsPlace) {
 TEST(UserMenu, EveryEntryLeadsToAScreenAndBack) {
   Harness app({.user = Town::MAYA});
   app.Tap("Menu");
+  EXPECT_TRUE(app.Sees(QString("v.") + CurrentBundleVersion::version));
   const std::pair<QString, QString> entries[] = {{"Profile", "V2UserProfile"},
                                                  {"Favorites", "V2FavoritePlacesPopup"},
                                                  {"Leaderboard", "V2StateLeaderboardPopup"},
@@ -149,3 +153,15 @@ TEST(GuestMenu, LeadsToSignUpAndClosesForAMember) {
 }
 
 }  // namespace
+
+TEST(UserMenu, RowIconsGrowWithTheFontScale) {
+  Harness app({.user = Town::MAYA});
+  app.Tap("Menu");
+  auto* icon = Objects::GetComponentsInChildren<Picture>(app.Find("Log out")).front();
+  const double designed = icon->implicitWidth();
+  for (const double scale : {1.5, 1.0}) {
+    AppWide<DynamicTextSizeObserver>().OnTextSizeChanged.Raise(scale);
+    app.Step();
+    EXPECT_EQ(icon->implicitWidth(), designed * scale);
+  }
+}

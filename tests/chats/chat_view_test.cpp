@@ -200,3 +200,15 @@ TEST_F(ChatView, AChatMadeFromTheListOpensBehindTheInvitePromptAndLeadsBackHome)
 }
 
 }  // namespace
+
+TEST_F(ChatView, TheWritingPanelLiftsOverTheKeyboard) {
+  app.SignIn();
+  Chats::Open(app, Chats::PIZZA);
+  const RectTransform writer(Objects::Find("Writing panel"));
+  app.platform.display.keyboardHeight.Set(qRound(800 * Screen::PixelsPerUnit()));
+  app.Settle();
+  EXPECT_NEAR(writer.AnchoredPosition().y(), 400, 3);
+  app.platform.display.keyboardHeight.Set(0);
+  app.Settle();
+  EXPECT_EQ(writer.AnchoredPosition().y(), 0);
+}

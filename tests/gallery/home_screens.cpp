@@ -19,6 +19,8 @@ SCREEN("Tutorial/V3HomeTutorial") {
 
 SCREEN("Tutorial/HomeTutorial") { app.Open("Tutorial/HomeTutorial"); }
 
+SCREEN("UserActionHandler") { app.Open("UserActionHandler"); }
+
 SCREEN("V2BuildNeedUpdatePopup") { app.Open("V2BuildNeedUpdatePopup", {BuildCompareResult::RecommendedUpdate}); }
 
 SCREEN("V2AboutPopup") { app.Open("V2AboutPopup"); }

@@ -5,6 +5,7 @@
 #include "map_app.h"
 #include "platform/preferences.h"
 #include "ui/tooltip/tool_tip_bubble.h"
+#include "ui/widgets/colorizers.h"
 
 namespace {
 
@@ -203,4 +204,24 @@ TEST(Home, TheCalloutOverThePlusTakesThePlaceOfMyLocationWhileItShows) {
   app.Settle();
   EXPECT_FALSE(app.Find("Harbour Lights week"));
   EXPECT_TRUE(app.Sees("My location"));
+}
+
+TEST(Home, TheDockColoursAPressedButtonAndAPinLabelKeepsToHalfTheScreen) {
+  MapApp app;
+  QQuickItem* explore = app.Find("Explore");
+  auto* caption = Objects::GetComponentsInChildren<Label>(explore).front();
+  const QColor resting = Tint::Of(caption);
+  app.Press(RectTransform(explore).ScreenRect().center());
+  app.Step();
+  EXPECT_NE(Tint::Of(caption), resting);
+  app.Release();
+  app.Step();
+  EXPECT_EQ(Tint::Of(caption), resting);
+
+  Label* label = app.All<Label>().Find([](const Label* each) { return each->Text() == "Alder Park"; });
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->width(), label->implicitWidth());
+  label->SetText("Alder Park, by the old boathouse where the river bends twice");
+  app.Step();
+  EXPECT_EQ(label->width(), 540);
 }

@@ -81,6 +81,16 @@ TEST(MoreMenu, NeedsANameAndInvitesFriends) {
   EXPECT_FALSE(app.IsOpen("V2MorePopup"));
 }
 
+TEST(GuidedTour, TheFirstTouchOverTheBareMapBringsTheHomeScreen) {
+  Harness app;
+  app.ui->CloseAllOpenedPopups(false);
+  app.Settle();
+  app.Open("UserActionHandler");
+  app.Tap(QPointF(540, 1200));
+  EXPECT_EQ(app.Top(), "V3HomePanel");
+  EXPECT_FALSE(app.IsOpen("UserActionHandler"));
+}
+
 TEST(GuidedTour, PointsOutEachControlAndEnds) {
   Harness app;
   app.Open("Tutorial/HomeTutorial");

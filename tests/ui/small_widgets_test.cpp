@@ -114,6 +114,28 @@ TEST_F(SmallWidgets, KitTabsKeepOneSelectedWithItsPanelAndColours) {
   EXPECT_TRUE(shows("b", "pb", "a"));
 }
 
+TEST_F(SmallWidgets, TheKitsSpinnerFillsOneWayAndEmptiesTheOther) {
+  Load("Spinner {}");
+  auto* ring = Get<Arc>();
+  QList<std::pair<double, bool>> seen;
+  for (int step = 0; step < 3; ++step) {
+    Step(0.45);
+    seen << std::pair(ring->FillAmount(), ring->property("clockwise").toBool());
+  }
+  EXPECT_LT(seen[0].first, seen[1].first);
+  EXPECT_GT(seen[1].first, seen[2].first);
+  EXPECT_NE(seen[0].second, seen[2].second);
+}
+
+TEST_F(SmallWidgets, APageKeepsItsHeaderBelowANotch) {
+  double tops[2];
+  for (const bool notch : {false, true}) {
+    platform.display.notch = notch;
+    tops[notch] = Load(R"(Page { title: "Places" })")->property("header").value<QQuickItem*>()->y();
+  }
+  EXPECT_EQ(tops[1] - tops[0], 75);
+}
+
 TEST_F(SmallWidgets, AFadeOfNoDurationStillRaisesBothEvents) {
   QQuickItem* panel = Load("Panel { FadeInOutImage {} }");
   auto* fade = Get<FadeInOutImage>();

@@ -1,3 +1,5 @@
+#include <QQmlProperty>
+
 #include "core/profile/i_user_profile.h"
 #include "engine/text/markup.h"
 #include "support/harness.h"
@@ -144,6 +146,8 @@ TEST(Board, InSearchModeAsksForPostsOnlyOnceMaximizedEvenBeforeTheWallHasCome) {
 TEST(WallChoices, OpensAChatOrThePublicFeed) {
   Harness app({.user = Town::MAYA});
   app.Open("V2WallChoices", {WallOf(app, "Forno Rosso")});
+  QQuickItem* chats = Objects::Find("Chats here");
+  EXPECT_EQ(QQmlProperty(chats, "Layout.maximumHeight", qmlContext(chats)).read().toDouble(), 8 * 156);
   app.Tap("Public wall", 2);
   EXPECT_EQ(app.Top(), "Feed/V3FeedViewPopup");
   app.Open("V2WallChoices", {WallOf(app, "Forno Rosso")});
@@ -201,4 +205,17 @@ TEST(Board, LeadsToTheComposerWithItsTextAndToTheDropScreen) {
   app.Tap("Post here", 1);
   EXPECT_EQ(app.Top(), "Posts/V3CreatePostAtPositionPopUp");
   EXPECT_FALSE(app.IsOpen(BOARD));
+}
+
+TEST(Board, ThePostButtonRidesOnTheKeyboardAndWaitsBelowTheEdgeWithoutIt) {
+  Harness app({.user = Town::MAYA});
+  OpenBoard(app);
+  const RectTransform strip(Objects::Find("Post button strip"));
+  EXPECT_EQ(strip.AnchoredPosition().y(), -1 - strip.Height());
+  app.platform.display.keyboardHeight.Set(qRound(800 * Screen::PixelsPerUnit()));
+  app.Settle();
+  EXPECT_NEAR(strip.AnchoredPosition().y(), 800, 3);
+  app.platform.display.keyboardHeight.Set(0);
+  app.Settle();
+  EXPECT_EQ(strip.AnchoredPosition().y(), -1 - strip.Height());
 }

@@ -135,3 +135,14 @@ TEST(Comments, AnOversizeVideoIsDroppedAndDoesNotHoldUpTheSend) {
   app.Tap("Send", 1);
   EXPECT_TRUE(BlockOf(app, "Too long"));
 }
+
+TEST(Comments, AQuickDragUpOverThemPutsTheKeyboardAway) {
+  Harness app({.user = Town::MAYA});
+  OpenComments(app);
+  app.platform.display.keyboardHeight.Set(qRound(800 * Screen::PixelsPerUnit()));
+  app.Settle();
+  app.Drag({540, 1600}, {540, 1650}, 0.5);
+  EXPECT_GT(app.platform.display.keyboardHeight.Value(), 0);
+  app.Drag({540, 1500}, {540, 1900}, 0.1);
+  EXPECT_EQ(app.platform.display.keyboardHeight.Value(), 0);
+}

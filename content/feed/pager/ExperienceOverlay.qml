@@ -52,9 +52,10 @@ Overlay {
                 id: name
                 anchors.verticalCenter: parent.verticalCenter
                 x: Theme.chipHeight + Theme.step
-                width: Math.min(implicitWidth, Theme.screenWidth / 2)
                 maxLines: 1; color: Theme.white
                 font.pixelSize: Theme.secondarySize
+
+                ContentSizeFitterExtended { horizontalFit: ContentSizeFitterExtended.PreferredSize; maxWidth: Theme.screenWidth / 2 }
             }
         }
     ]

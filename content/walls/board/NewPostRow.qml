@@ -7,6 +7,7 @@ import "../composer"
 // Where the user writes on a wall.
 ColumnLayout {
     readonly property WallNewPostBlock controller: block
+    readonly property InputField input: input
 
     spacing: 0
 

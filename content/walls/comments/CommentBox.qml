@@ -31,6 +31,7 @@ ColumnLayout {
         scrollable: !box.folded
         sidePadding: 0; topPadding: 0; spacing: 0
 
+        TouchKeyboardHideOnDrag { scrollRect: scroll }
         Secondary { id: total; leftPadding: Theme.margin; bottomPadding: Theme.gap; font.weight: Font.DemiBold }
         Divider {}
         Column { id: blocks; Layout.preferredWidth: scroll.width }

@@ -1,7 +1,6 @@
 #include "accounts/profile/user_popup.h"
 #include "core/events/post_events.h"
 #include "core/helpers/constants.h"
-#include "core/tracking/events_tracking_system.h"
 #include "feed/pager/feed_events.h"
 #include "feed/pager/loader_delivery.h"
 #include "walls/posts/post_events.h"
@@ -41,10 +40,7 @@ void UserPopup::OnPostsResult(const DataRequestResultArgs& result) {
     journey->OnEvent(this, FeedEvents::ON_RECEIVE_FEED_VIEW_DATA, FeedArgs(result.direction, result.newDataAdded));
 }
 
-void UserPopup::OnPressedShowJourney() {
-  Inject<IEventsTrackingSystem>()->TrackEvent(Constants::TRACK_EVENT_NAME_CLICKED_JOURNEY, {{"userId", userId}});
-  Run(ShowJourney());
-}
+void UserPopup::OnPressedShowJourney() { Run(ShowJourney()); }
 
 Task UserPopup::ShowJourney() {
   const auto busy = uiSystem->Busy();

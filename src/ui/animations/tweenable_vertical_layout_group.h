@@ -23,8 +23,13 @@ class TweenableVerticalLayoutGroup : public Component {
   double bottomPadding = 0;
 };
 
-/// Holds how far a header lies below a screen's notch, for its template to read.
+/// Tells how far a header at the top of the screen moves down for a notch: `inset` is `topOffset` on a screen with
+/// one, else 0.
 class IPhoneXHeaderController : public Component {
   Q_OBJECT
   OPTIONAL_FIELD(double, topOffset, 75)
+  Q_PROPERTY(double inset READ Inset CONSTANT)
+
+ public:
+  double Inset() const;
 };

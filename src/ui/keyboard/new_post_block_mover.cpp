@@ -7,6 +7,8 @@ constexpr double SECONDS = 0.3;
 }
 
 void NewPostBlockMover::OnStarted() {
+  // The button waits below the edge until a keyboard comes.
+  RectTransform(postButtonPanel).SetAnchoredPosition({0, -1 - postButtonPanel->height()});
   parentScroll->onValueChanged.Subscribe(this, &NewPostBlockMover::OnScroll);
   // The first character can make the view move, which must not pass for the user's scrolling.
   inputText->onValueChanged.Once(this, [this] { ignoreScrollOnFirstTextEntry = true; });

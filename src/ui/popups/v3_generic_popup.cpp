@@ -1,6 +1,6 @@
 #include "ui/popups/v3_generic_popup.h"
 
-#include "engine/widgets/button.h"
+#include "ui/widgets/generic_buttons.h"
 
 void V3GenericPopup::Setup(const Args& args) {
   if (const auto title = args.Get<QString>(0)) titleText->SetText(*title);
@@ -9,10 +9,13 @@ void V3GenericPopup::Setup(const Args& args) {
 }
 
 void V3GenericPopup::AddButton(ButtonType type, const QString& title, std::function<void()> onPress) {
-  auto* button = Objects::Instantiate<Button>(TemplateFor(type), buttonContent);
-  button->SetText(title);
-  if (onPress) button->onClick.Subscribe(this, std::move(onPress));
-  button->onClick.Subscribe(this, &V3GenericPopup::Close);
+  auto* button = Objects::Instantiate<QQuickItem>(TemplateFor(type), buttonContent);
+  Objects::GetComponent<GenericButtonWithImageTexts>(button)->SetTexts(
+      [this, onPress = std::move(onPress)](const QString&) {
+        if (onPress) onPress();
+        Close();
+      },
+      {title});
   Rect().RebuildLayout();
 }
 

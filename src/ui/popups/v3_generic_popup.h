@@ -11,7 +11,7 @@ class V3GenericPopup : public UIPopupBase, public IButtonNotice {
   FIELD(Label*, titleText)
   FIELD(Label*, descriptionText)
   FIELD(QQuickItem*, buttonContent)
-  /// The root of each is a `Button`.
+  /// Each holds a `GenericButtonWithImageTexts`, whose first label takes the title.
   FIELD(QQmlComponent*, blueButtonTemplate)
   FIELD(QQmlComponent*, redButtonTemplate)
   FIELD(QQmlComponent*, borderButtonTemplate)

@@ -13,6 +13,10 @@ void GenericButtonWithImageTexts::Set(Handler handler, const List<Sprite>& sprit
   Fill(sprites, texts);
 }
 
+void GenericButtonWithImageTexts::OnCreated() {
+  if (auto* button = qobject_cast<Button*>(Item())) button->onClick.Subscribe(this, [this] { OnPressButton(); });
+}
+
 // Each handler is called through a copy, since it may set its button up again.
 void GenericButtonWithImageTexts::OnPressButton() {
   if (const auto handler = onPress) handler(buttonId);

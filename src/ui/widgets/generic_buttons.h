@@ -21,9 +21,12 @@ class GenericButtonFace : public Component {
   void Fill(const List<Sprite>& sprites, const QStringList& texts);
 };
 
-/// A button that reports a press with its template's `buttonId`.
+/// A button that reports a press with its template's `buttonId`. Inside a `Button` it hears that button's taps.
 class GenericButtonWithImageTexts : public GenericButtonFace {
   Q_OBJECT
+
+ protected:
+  void OnCreated() override;
 
  public:
   using Handler = std::function<void(const QString& id)>;

@@ -64,9 +64,11 @@ struct FakeDevice : IDevice {
 /// Open the keyboard with `keyboardHeight.Set(pixels)`.
 struct FakeDisplay : IDisplay {
   bool IsLandscape() const override { return landscape; }
+  bool HasNotch() const override { return notch; }
   void HideKeyboard() override { keyboardHeight.Set(0); }
 
   bool landscape = false;
+  bool notch = false;
 };
 
 /// Records analytics events and reported failures.

@@ -16,6 +16,8 @@ class DesktopDisplay : public QObject, public IDisplay {
   void AttachTo(Engine& engine);
 
   bool IsLandscape() const override { return window && window->width() > window->height(); }
+  /// A window has none.
+  bool HasNotch() const override { return false; }
   void HideKeyboard() override;
 
  private:
