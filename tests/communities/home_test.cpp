@@ -32,8 +32,14 @@ TEST_F(CommunityHome, FiltersExperiencesAndLoadsTheWallOnDemand) {
   app.Tap("Long run");
   EXPECT_TRUE(app.Sees("Weekend distance at talking pace"));
   EXPECT_GT(app.http.Count("experienceTypeId"), 0);
+  QQuickItem* strip = Objects::Find("Experience types");
+  const double open = strip->height();
   app.Tap("Wall");
   EXPECT_GT(app.http.Count("category=1(&|$)"), 0);
+  EXPECT_EQ(strip->height(), 0);
+  EXPECT_FALSE(app.Find("Long run"));
+  app.Tap("Experiences");
+  EXPECT_EQ(strip->height(), open);
 }
 
 TEST_F(CommunityHome, TellsEachChoiceOfATypeOnceHoweverOftenTheHomeIsFilled) {

@@ -35,7 +35,7 @@ Page {
         postContent: posts; privateCommunityNotice: notice
         askToJoinButton: ask; requestSentButton: asked; publicJoinButton: join; publicRequestSentButton: joined
         experiencePostsRect: experiencesView.group; wallPostsRect: wallView.group; newPostButtonRect: newPostView.group
-        experienceToggleRect: strip.rect; typeFilter: filter
+        experienceToggleRect: opening; typeFilter: filter
         experiencesBlock: experiencesBlock; wallBlock: wallBlock
         getWallDataFromWallId: Api.path("/v{version}/Walls/{wallId}")
         getCommunityMembersRequest: Api.path("/v{version}/Communities/{communityId}/Members")
@@ -116,14 +116,25 @@ Page {
                 Tab { id: experiencesTab; Layout.preferredWidth: 1; text: "Experiences"; isDefault: true; target: popup; action: "OnToggleExperiences" }
                 Tab { id: wallTab; Layout.preferredWidth: 1; text: "Wall"; target: popup; action: "OnToggleWalls" }
             }
-            Fold {
+            // The type strip, whose room in the column opens with the experiences and closes with the wall.
+            Item {
                 id: strip
-                startsOpen: true
+                objectName: "Experience types"
+                Layout.fillWidth: true
+                implicitHeight: chips.implicitHeight + 2 * Theme.step
+                clip: true
 
+                LayoutElementExtended { id: room }
+                ExpandingLayoutRect {
+                    id: opening
+                    target: room; duration: 0.3
+                    expandedSize: Qt.size(-1, strip.implicitHeight); shrinkedSize: Qt.size(-1, 0)
+                }
                 ScrollRow {
                     id: chips
-                    Layout.topMargin: Theme.step
-                    Layout.bottomMargin: Theme.step
+                    y: Theme.step
+                    width: strip.width
+                    visible: strip.height > 0
                     spacing: Theme.step
                     components: [
                         ExperienceTypeFilter {
