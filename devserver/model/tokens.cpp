@@ -9,12 +9,18 @@ constexpr qint64 REFRESH_SECONDS = 90 * 24 * 3600;
 constexpr qint64 CODE_SECONDS = 30 * 60;
 constexpr int CODE_LENGTH = 6;
 
-QString Issue(Call& call, const Row& grant, const char* kind, qint64 seconds) {
+/// A user's sign-in: the family that its tokens share.
+struct SignIn {
+  QString userId;
+  QString family;
+};
+
+QString Issue(Call& call, const SignIn& signIn, const char* kind, qint64 seconds) {
   const QString token = NewToken();
   call.db.Insert("tokens", {{"digest", Digest(token)},
                             {"kind", kind},
-                            {"user_id", grant.Text("user_id")},
-                            {"family", grant.Text("family")},
+                            {"user_id", signIn.userId},
+                            {"family", signIn.family},
                             {"expires_at", call.now + seconds * 1000}});
   return token;
 }
@@ -25,11 +31,11 @@ Row Find(Call& call, const char* kind, const QString& token) {
   return call.db.One(sql, {Digest(token), kind, call.now});
 }
 
-QJsonObject Credentials(Call& call, const Row& grant) {
+QJsonObject Credentials(Call& call, const SignIn& signIn) {
   call.db.Run("DELETE FROM tokens WHERE expires_at <= ?", {call.now});
-  const bool isUser = call.db.Any("SELECT 1 FROM accounts WHERE id = ?", {grant.Text("user_id")});
-  return {{"access_token", Issue(call, grant, "access", ACCESS_SECONDS)},
-          {"refresh_token", Issue(call, grant, "refresh", REFRESH_SECONDS)},
+  const bool isUser = call.db.Any("SELECT 1 FROM accounts WHERE id = ?", {signIn.userId});
+  return {{"access_token", Issue(call, signIn, "access", ACCESS_SECONDS)},
+          {"refresh_token", Issue(call, signIn, "refresh", REFRESH_SECONDS)},
           {"expires_in", QString::number(ACCESS_SECONDS)},
           {"token_type", "Bearer"},
           {"scope", isUser ? "offline_access user" : "offline_access deviceid"}};
@@ -42,9 +48,7 @@ void EndSignIn(Call& call, const QString& family) {
 
 }  // namespace
 
-QJsonObject IssueTokens(Call& call, const QString& userId) {
-  return Credentials(call, call.db.One("SELECT ? AS user_id, ? AS family", {userId, NewId()}));
-}
+QJsonObject IssueTokens(Call& call, const QString& userId) { return Credentials(call, {userId, NewId()}); }
 
 std::optional<QJsonObject> RefreshTokens(Call& call, const QString& token) {
   const Row grant = Find(call, "refresh", token);
@@ -54,7 +58,7 @@ std::optional<QJsonObject> RefreshTokens(Call& call, const QString& token) {
     return std::nullopt;
   }
   call.db.Run("UPDATE tokens SET is_used = 1 WHERE digest = ?", {grant.Text("digest")});
-  return Credentials(call, grant);
+  return Credentials(call, {grant.Text("user_id"), grant.Text("family")});
 }
 
 void Authenticate(Call& call, const QString& authorization) {
