@@ -100,7 +100,7 @@ TEST_F(SampleTownTest, APointFindsTheWallOfTheBuildingThatHoldsItAndNoTwoPlacesR
 TEST_F(SampleTownTest, EveryPlaceWithPostsHasGeneralOnesForANewcomer) {
   for (const Row& place : backend->db.All("SELECT * FROM places WHERE id IN (SELECT wall_id FROM posts)")) {
     const QJsonValue wall = Get(newcomer, "GET /Walls/{wallId}/Posts", {{"wallId", place.Id()}, {"category", "1"}});
-    EXPECT_FALSE(wall["data"].toArray().isEmpty()) << qPrintable(place.Text("name"));
+    EXPECT_GE(wall["data"].toArray().size(), 2) << qPrintable(place.Text("name"));
   }
 }
 
