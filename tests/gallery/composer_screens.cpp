@@ -31,7 +31,7 @@ SCREEN("PopupTools/DatePicker/DateTimePicker") {
 
 SCREEN("Posts/V3CreatePostAtPositionPopUp") {
   app.SignIn();
-  app.Open(Composing::DROP_SCREEN, {true});
+  app.Open(CreatePostAtPositionArgs{.creatingChat = true});
   app.Settle();
   app.Shot("V3CreatePostAtPositionPopUp-chat");
   app.Back(1);

@@ -3,6 +3,7 @@
 #include "core/data/community_data.h"
 #include "core/data/wall_data.h"
 #include "core/helpers/constants.h"
+#include "core/screens/records/walls_screens.h"
 #include "support/harness.h"
 
 /// Steps that the tests of the composer and the drop screen share with the gallery. The user is Maya.
@@ -27,7 +28,7 @@ inline Ref<ExperienceTypeData> DropExperience(Harness& app) {
         return community->title == "Alder Runners";
       });
   const auto type = runners->experienceTypes.Find([](const auto& type) { return !type->isDefault; });
-  app.Open(DROP_SCREEN, {runners, type});
+  app.Open(CreatePostAtPositionArgs{.community = runners, .experienceType = type});
   app.Settle();
   return type;
 }

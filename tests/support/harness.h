@@ -44,6 +44,12 @@ class Harness : public Driver {
     Settle();
     return popup;
   }
+  /// The same with the screen's own record: `app.Open(WallPanelArgs{.wall = wall})`.
+  template <class T = UIPopupBase, class R>
+    requires requires { R::ID; }
+  T* Open(R record) {
+    return Open<T>(R::ID, Args::Of(std::move(record)));
+  }
   bool IsOpen(const QString& id) const { return ui->PopupIsOpened(id); }
   /// The id of the popup on top.
   QString Top() const { return ui->FocusedUI(); }

@@ -37,6 +37,16 @@ TEST_F(PopupManager, StacksFindsAndReportsFocus) {
   EXPECT_TRUE(ui->FocusedUI().isNull());
 }
 
+struct WallArgs {
+  static constexpr auto ID = "V2WallPanel";
+};
+
+TEST_F(PopupManager, ARecordOpensOnlyItsOwnScreen) {
+  EXPECT_THROW(ui->ShowPopup(NOTICE, false, Args::Of(WallArgs{})), std::logic_error);
+  EXPECT_THROW(ui->ShowDetachedPopup(ACTION, Args::Of(WallArgs{})), std::logic_error);
+  EXPECT_FALSE(ui->PopupIsOpened(NOTICE));
+}
+
 TEST_F(PopupManager, RevivesAHiddenPopupWithoutSettingItUpAgain) {
   UIPopupBase* kept = Push("Kept");
   EXPECT_TRUE(ui->HidePopup(NOTICE));

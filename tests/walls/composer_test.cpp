@@ -211,7 +211,7 @@ TEST(DropScreen, AbortedLookupIsNoFailureAndAGuestSendsNothing) {
 TEST(DropScreen, ChatPinOpensItsChatWithAPictureOfThePlace) {
   Harness app({.user = Town::MAYA});
   const auto mate = app.profile->Friends().front();
-  app.Open(DROP_SCREEN, {true});
+  app.Open(CreatePostAtPositionArgs{.creatingChat = true});
   app.Settle();
   app.Tap(mate->name);
   app.Tap("My friends", 1);

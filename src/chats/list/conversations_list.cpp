@@ -3,6 +3,7 @@
 #include "chats/messages/chat_events.h"
 #include "core/helpers/constants.h"
 #include "core/rest/request.h"
+#include "core/screens/records/walls_screens.h"
 #include "map/home/home_panel.h"
 #include "walls/choices/conversations_button.h"
 
@@ -60,7 +61,7 @@ void ConversationsList::OnPressConversationWall(const Ref<ConversationData>& dat
 }
 
 void ConversationsList::OnPressCreateNew() {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_CREATE_POST_AT_POSITION, false, {true});
+  uiSystem->Open(CreatePostAtPositionArgs{.creatingChat = true});
   Close();
 }
 

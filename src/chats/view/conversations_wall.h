@@ -4,6 +4,7 @@
 #include "chats/messages/chat_members.h"
 #include "chats/view/chat_message_list.h"
 #include "core/data/new_post_data.h"
+#include "core/events/event_table.h"
 #include "core/notifications/notification_content.h"
 #include "core/rest/request.h"
 #include "engine/widgets/button.h"
@@ -66,6 +67,9 @@ class ConversationsWall : public WallPopupBase,
   void OnDestroyed() override;
 
  private:
+  /// The events that the chat's own screens send it, in conversations_wall_actions.cpp; it hands the rest to its list.
+  EventTable Events();
+
   // Opening, in conversations_wall.cpp.
   Task InitializeScrollRect();
   Async<bool> RequestGetConversationData(QString conversationId);
@@ -110,4 +114,5 @@ class ConversationsWall : public WallPopupBase,
   bool openSettings = false;
   Routine showPostRoutine;
   Routine refreshChat;
+  EventTable events = Events();
 };

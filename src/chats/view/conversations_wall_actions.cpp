@@ -73,38 +73,41 @@ void ConversationsWall::OpenForChat(const QString& popupId, const Args& args) {
   uiSystem->ShowPopup<ICustomEventSender>(popupId, true, args)->SetOneListener(this);
 }
 
-void ConversationsWall::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+EventTable ConversationsWall::Events() {
   using namespace ChatEvents;
-  if (evName == PostEvents::CREATE_NEW_POST) {
-    OnNewPost(args.Get<WallNewPostArgs>().value_or(WallNewPostArgs()).PostData);
-  } else if (evName == UPDATE_TEXT) {
-    inputField->SetText(args.Get<EventTextArgs>().value().text);
-  } else if (evName == ON_SEND_LOCATION) {
-    meClosingNow = false;
-  } else if (evName == PostEvents::DELETE_POST) {
-    messages->history.RemovePost(args.Get<PostIdArgs>().value().postId);
-    messages->Reload(true);
-  } else if (evName == MEMBER_UPDATED) {
-    Run(OnMembersUpdated(args.Get<WallSettingArgs>().value()));
-  } else if (evName == CHANGE_LOCATION) {
-    OnLocationChanged(args.Get<ChangeLocationArgs>().value());
-  } else if (evName == SHOW_CHANGE_LOCATION) {
-    Minimize(OUT_OF_SIGHT, false);
-    SendEvent(SHOW_CHANGE_LOCATION);
-  } else if (evName == HIDE_CHANGE_LOCATION) {
-    Maximize();
-  } else if (evName == TITLE_CHANGED) {
-    titleText->SetText(args.Get<WallSettingArgs>().value().title);
-    Run(FetchChatAgain());
-  } else if (evName == MUTED || evName == UNMUTED || evName == SETTING_CHANGED) {
-    Run(FetchChatAgain());
-  } else if (evName == CONVERSATION_DATA_CHANGED) {
-    if (const auto news = args.Get<ConversationDataArgs>()) conversationData = news->conversationData;
-  } else if (evName == WALL_DELETED) {
-    Close();
-  } else {
-    messages->OnEvent(sender, evName, args);
-  }
+  EventTable events;
+  events
+      .On<WallNewPostArgs>(PostEvents::CREATE_NEW_POST,
+                           [this](const WallNewPostArgs& made) { OnNewPost(made.PostData); })
+      .On<EventTextArgs>(UPDATE_TEXT, [this](const EventTextArgs& typed) { inputField->SetText(typed.text); })
+      .On(ON_SEND_LOCATION, [this] { meClosingNow = false; })
+      .On<PostIdArgs>(PostEvents::DELETE_POST,
+                      [this](const PostIdArgs& deleted) {
+                        messages->history.RemovePost(deleted.postId);
+                        messages->Reload(true);
+                      })
+      .On<WallSettingArgs>(MEMBER_UPDATED, [this](const WallSettingArgs& setting) { Run(OnMembersUpdated(setting)); })
+      .On<ChangeLocationArgs>(CHANGE_LOCATION, [this](const ChangeLocationArgs& moved) { OnLocationChanged(moved); })
+      .On(SHOW_CHANGE_LOCATION,
+          [this] {
+            Minimize(OUT_OF_SIGHT, false);
+            SendEvent(SHOW_CHANGE_LOCATION);
+          })
+      .On(HIDE_CHANGE_LOCATION, [this] { Maximize(); })
+      .On<WallSettingArgs>(TITLE_CHANGED,
+                           [this](const WallSettingArgs& setting) {
+                             titleText->SetText(setting.title);
+                             Run(FetchChatAgain());
+                           })
+      .On<ConversationDataArgs>(CONVERSATION_DATA_CHANGED,
+                                [this](const ConversationDataArgs& news) { conversationData = news.conversationData; })
+      .On(WALL_DELETED, [this] { Close(); });
+  for (const char* name : {MUTED, UNMUTED, SETTING_CHANGED}) events.On(name, [this] { Run(FetchChatAgain()); });
+  return events;
+}
+
+void ConversationsWall::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  if (!events.Handle(sender, evName, args)) messages->OnEvent(sender, evName, args);
 }
 
 Task ConversationsWall::OnMembersUpdated(WallSettingArgs change) {

@@ -3,6 +3,7 @@
 #include "communities/common/membership.h"
 #include "core/events/community_events.h"
 #include "core/helpers/constants.h"
+#include "core/screens/records/walls_screens.h"
 #include "core/session/user_auth.h"
 #include "walls/posts/post_events.h"
 
@@ -178,7 +179,8 @@ void V3CommunityBrowse::OnPressCreateNewExperience() {
     return uiSystem->ShowMessage("Finish or close the post you have started first");
   }
   uiSystem->HideAllOpenedPopups();
-  OpenComposer(Constants::POPUP_NAME_CREATE_POST_AT_POSITION, {communityData, typeFilter->Chosen()});
+  OpenComposer(Constants::POPUP_NAME_CREATE_POST_AT_POSITION,
+               Args::Of(CreatePostAtPositionArgs{.community = communityData, .experienceType = typeFilter->Chosen()}));
 }
 
 void V3CommunityBrowse::OpenComposer(const QString& id, const Args& args) {

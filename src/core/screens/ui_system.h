@@ -59,6 +59,25 @@ class IUISystem {
   /// The lowest popup of that id on the stack.
   virtual UIPopupBase* FindOpenedPopup(const QString& id) const = 0;
 
+  /// Opens the screen that `record` belongs to with it, as `ShowPopup(R::ID, onlyOnce, ...)` would:
+  /// `uiSystem->Open(WallPanelArgs{.wall = wall})`. The screen reads it with `args.Opened<WallPanelArgs>()`.
+  template <class R>
+  UIPopupBase* Open(R record, bool onlyOnce = false) {
+    return ShowPopup(R::ID, onlyOnce, Args::Of(std::move(record)));
+  }
+  template <class R>
+  UIPopupBase* OpenModal(R record, bool onlyOnce = false) {
+    return ShowModalPopup(R::ID, onlyOnce, Args::Of(std::move(record)));
+  }
+  template <class R>
+  UIPopupBase* OpenDetached(R record) {
+    return ShowDetachedPopup(R::ID, Args::Of(std::move(record)));
+  }
+  template <class T, class R>
+  T* Open(R record, bool onlyOnce = false) {
+    return dynamic_cast<T*>(Open(std::move(record), onlyOnce));
+  }
+
   /// The typed forms take a popup class or an interface, and give null for a popup that is none.
   template <class T>
   T* ShowPopup(const QString& id, bool onlyOnce = false, const Args& args = {}) {

@@ -5,10 +5,14 @@
 #include <functional>
 #include <optional>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/base/list.h"
 #include "engine/base/ref.h"
 #include "engine/base/weak.h"
+
+/// A type's name as the code spells it, for messages about a value of the wrong type.
+QString TypeName(const std::type_info& type);
 
 /// One value of any type, as popups and named events pass them. Asking for another type gives none.
 class Arg {
@@ -22,6 +26,13 @@ class Arg {
   }
 
   bool IsNone() const { return !value.has_value(); }
+  /// The held value's type as the code spells it, or "nothing".
+  QString TypeName() const { return IsNone() ? "nothing" : ::TypeName(value.type()); }
+  /// The held value itself, without a copy; null for another type.
+  template <class T>
+  const T* Peek() const {
+    return std::any_cast<T>(&value);
+  }
 
   /// A value of exactly this type. Whole numbers are kept as int, reals as double and texts as QString.
   template <class T>
@@ -95,11 +106,31 @@ class Arg {
   std::any value;
 };
 
-/// The positional arguments of a popup: `{wallId, post, this}`. One that is missing reads as none.
+/// What a popup is opened with: for a screen that declares one, its record, which names the popup that it belongs to
+/// in `ID`; otherwise positional values such as `{wallId, post, this}`, of which one that is missing reads as none.
 class Args {
  public:
   Args() = default;
   Args(std::initializer_list<Arg> items) : items(items) {}
+
+  /// Holds `record` for the popup `R::ID`.
+  template <class R>
+  static Args Of(R record) {
+    Args args{Arg(std::move(record))};
+    args.owner = R::ID;
+    return args;
+  }
+  /// The popup that the held record belongs to; empty for positional values.
+  QString Owner() const { return owner; }
+  /// The record that the screen was opened with; a blank one when it was opened with nothing. Throws when it was
+  /// opened with anything else, so that a screen opened wrongly fails where it is opened rather than showing less.
+  template <class R>
+  R Opened() const {
+    if (Count() == 0) return R{};
+    const R* record = owner == R::ID ? items[0].template Peek<R>() : nullptr;
+    if (!record) FailOpened(R::ID, (*this)[0].TypeName());
+    return *record;
+  }
 
   int Count() const { return items.Count(); }
   void Add(Arg item) { items.push_back(std::move(item)); }
@@ -124,5 +155,8 @@ class Args {
   std::function<void()> Callback(int index) const { return (*this)[index].Callback(); }
 
  private:
+  [[noreturn]] static void FailOpened(const char* screen, const QString& given);
+
   List<Arg> items;
+  QString owner;
 };

@@ -99,9 +99,19 @@ UIPopupBase* UISystem::ShowModalPopup(const QString& id, bool onlyOnce, const Ar
   return ShowPopup_Internal(id, onlyOnce, true, args);
 }
 
-UIPopupBase* UISystem::ShowDetachedPopup(const QString& id, const Args& args) { return CreatePopup(id, false, args); }
+UIPopupBase* UISystem::ShowDetachedPopup(const QString& id, const Args& args) {
+  RequireOwnRecord(id, args);
+  return CreatePopup(id, false, args);
+}
+
+void UISystem::RequireOwnRecord(const QString& id, const Args& args) {
+  if (!args.Owner().isEmpty() && args.Owner() != id) {
+    Fail(QString("The record of \"%1\" cannot open \"%2\"").arg(args.Owner(), id));
+  }
+}
 
 UIPopupBase* UISystem::ShowPopup_Internal(const QString& id, bool onlyOnce, bool isModal, const Args& args) {
+  RequireOwnRecord(id, args);
   UIPopupBase* hidden = FindHiddenPopup(id);
   onChangeFocus.Raise(id);
   if (hidden) {

@@ -65,6 +65,8 @@ class UISystem : public Component, public IUISystem {
 
  private:
   UIPopupBase* ShowPopup_Internal(const QString& id, bool onlyOnce, bool isModal, const Args& args);
+  /// A record opens only the screen that it belongs to.
+  static void RequireOwnRecord(const QString& id, const Args& args);
   UIPopupBase* CreatePopup(const QString& id, bool isModal, const Args& args);
   UIPopupBase* CreatePopup(QQmlComponent* source, const QString& name, bool isModal, const Args& args);
   void CreateMessage(const QString& name, const Args& args);

@@ -5,6 +5,7 @@
 #include "core/map/map_navigation.h"
 #include "core/profile/i_user_profile.h"
 #include "core/screens/popup_drag_panel_controller.h"
+#include "core/screens/records/walls_screens.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ void WallPopup::AddDragListener(Callback dragUpCallback, Callback dragDownCallba
 void WallPopup::RemoveDragListeners() { popupDragPanel->RemoveDragListeners(); }
 
 void WallPopup::OnPressPostHere() {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_CREATE_POST_AT_POSITION, true, {0, WallMode::Search, wallData});
+  uiSystem->Open(CreatePostAtPositionArgs{}, true);
   wallMode = WallMode::Normal;
   uiSystem->CloseAllOpenedPopups(Constants::POPUP_NAME_WALLPANEL_V2, false);
 }

@@ -6,6 +6,7 @@
 #include "core/map/i_pins_manager.h"
 #include "core/map/map_navigation.h"
 #include "core/profile/i_user_profile.h"
+#include "core/screens/records/walls_screens.h"
 #include "core/session/user_auth.h"
 #include "core/storage/user_settings.h"
 #include "map/camera/wrld_map_controller.h"
@@ -33,7 +34,8 @@ void RememberChatPinWasCreated() {
 
 void CreateFreePostPopUp::Setup(const Args& args) {
   BaseWallPickerPopup::Setup(args);
-  isCreatingChat = args.Get<bool>(0).has_value();
+  const auto opened = args.Opened<CreatePostAtPositionArgs>();
+  isCreatingChat = opened.creatingChat;
   Objects::SetActive(createChatGroup, isCreatingChat);
   Objects::SetActive(createPostGroup, !isCreatingChat);
   if (isCreatingChat) {
@@ -43,7 +45,7 @@ void CreateFreePostPopUp::Setup(const Args& args) {
       pin->Show(*kindChips->Selected());
       UpdateContinueButton();
     });
-    kindChips->Build(args.Record<CommunityData>(0), args.Record<ExperienceTypeData>(1));
+    kindChips->Build(opened.community, opened.experienceType);
   }
   createPostPanel->Shrink(nullptr, true);
   UpdateContinueButton();
