@@ -125,7 +125,7 @@ TEST_F(ChatView, KeepsPollingThroughFailuresAndTellsOnlyTheFirst) {
   EXPECT_TRUE(app.SeesSoon(failed, 11));
   app.Step(5);
   const int polls = app.http.Count(PAGES);
-  EXPECT_FALSE(app.StepUntil([&] { return static_cast<bool>(app.Sees(failed)); }, 7));
+  EXPECT_FALSE(app.StepUntil([&] { return app.Find(failed) != nullptr; }, 7));
   EXPECT_EQ(app.http.Count(PAGES), polls + 1);
   Chats::JonasSays(app, *chat, "Back again");
   EXPECT_TRUE(app.SeesSoon("Back again", 11));
