@@ -1,6 +1,7 @@
 #include "chats/messages/chat_tags.h"
 #include "chats/settings/chat_invitation.h"
 #include "core/map/i_wrld_map_controller.h"
+#include "core/screens/records/chats_screens.h"
 #include "support/chats.h"
 
 namespace {
@@ -152,7 +153,7 @@ TEST_F(ChatSettings, TheInvitationCardSharesItsPictureWithTheLink) {
   app.SignIn();
   const auto chat = Chats::Find(app, Chats::PIZZA);
   chat->title = "{1} {oops";
-  app.Open("V2ChatLocationShare", {chat, Marina()->indicatorPosition->ToLatLong()});
+  app.Open(ChatLocationShareArgs{.chat = chat, .place = Marina()->indicatorPosition->ToLatLong()});
   app.Step(3);
   EXPECT_TRUE(app.Sees(chat->title));
   app.Tap("Share");

@@ -1,3 +1,4 @@
+#include "core/screens/records/chats_screens.h"
 #include "gallery/gallery.h"
 #include "support/chats.h"
 
@@ -72,7 +73,7 @@ SCREEN("V2ChatLocationSend") {
 SCREEN("V2ChatLocationShare") {
   app.SignIn();
   const auto chat = Chats::Find(app, Chats::PIZZA);
-  app.Open("V2ChatLocationShare", {chat, Chats::PlaceOf(app, *chat)->indicatorPosition->ToLatLong()});
+  app.Open(ChatLocationShareArgs{.chat = chat, .place = Chats::PlaceOf(app, *chat)->indicatorPosition->ToLatLong()});
   app.Step(3);
 }
 

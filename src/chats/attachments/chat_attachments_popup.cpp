@@ -2,6 +2,7 @@
 
 #include "chats/attachments/chat_send_media_popup.h"
 #include "core/helpers/constants.h"
+#include "core/screens/records/chats_screens.h"
 
 void ChatAttachmentsPopup::Setup(const Args& args) {
   wallData = args[0];
@@ -32,7 +33,10 @@ void ChatAttachmentsPopup::OnPressVideosFromGallery() {
 
 void ChatAttachmentsPopup::OnPressLocation() {
   uiSystem->HideAllOpenedPopups();
-  uiSystem->ShowPopup(Constants::POPUP_NAME_CHAT_SEND_LOCATION, true, {conversationData, message, listener});
+  uiSystem->Open(
+      ChatLocationSendArgs{
+          .chat = conversationData.Record<ConversationData>(), .caption = message, .listener = listener.Get()},
+      true);
   Close();
 }
 

@@ -3,6 +3,7 @@
 #include "chats/messages/chat_events.h"
 #include "chats/messages/chat_requests.h"
 #include "chats/messages/chat_tags.h"
+#include "core/screens/records/chats_screens.h"
 #include "engine/widgets/sprite.h"
 #include "walls/posts/post_events.h"
 
@@ -12,9 +13,10 @@ constexpr double KEYBOARD_SECONDS = 0.4;
 
 void ChatLocationSendPopup::Setup(const Args& args) {
   ChatPlacePicker::Setup(args);
-  conversationData = args.Record<ConversationData>(0);
-  inputField->SetText(args.Text(1));
-  SetOneListener(args.Object<ICustomEventListener>(2));
+  const auto opened = args.Opened<ChatLocationSendArgs>();
+  conversationData = opened.chat;
+  inputField->SetText(opened.caption);
+  SetOneListener(opened.listener);
   OnMapChangePosition();
 }
 

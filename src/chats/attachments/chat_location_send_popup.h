@@ -5,7 +5,7 @@
 #include "engine/widgets/input_field.h"
 #include "walls/attachments/uploading_send.h"
 
-/// Sends the place in the middle of the map into a chat, with a picture of it. Arguments: [chat, caption, listener].
+/// Sends the place in the middle of the map into a chat, with a picture of it. Opened with `ChatLocationSendArgs`.
 class ChatLocationSendPopup : public ChatPlacePicker {
   Q_OBJECT
   FIELD(PathItemAsset*, postNewChatRequest)

@@ -6,6 +6,7 @@
 #include "core/helpers/constants.h"
 #include "core/map/i_pins_manager.h"
 #include "core/profile/i_user_profile.h"
+#include "core/screens/records/chats_screens.h"
 #include "ui/rows/user_data_toggle.h"
 
 void ConversationsNewPopup::Setup(const Args& args) {
@@ -33,7 +34,7 @@ void ConversationsNewPopup::SetMember(bool isMember, const Ref<UserProfileData>&
 }
 
 void ConversationsNewPopup::OnPressedFriends() {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_CONVERSATION_INVITE, false, {this, conversationUsers});
+  uiSystem->Open(ConversationsInviteArgs{.listener = this, .tickedIds = conversationUsers});
 }
 
 void ConversationsNewPopup::OnEvent(QObject* sender, const QString& evName, const Arg& args) {

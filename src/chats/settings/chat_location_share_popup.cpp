@@ -4,18 +4,20 @@
 #include "core/map/i_pins_manager.h"
 #include "core/map/i_wrld_map_controller.h"
 #include "core/profile/i_user_profile.h"
+#include "core/screens/records/chats_screens.h"
 #include "engine/text/format.h"
 
 void ChatLocationSharePopup::Setup(const Args& args) {
   userData = Inject<IUserProfile>()->UserInfo();
-  conversationData = args.Record<ConversationData>(0);
+  const auto opened = args.Opened<ChatLocationShareArgs>();
+  conversationData = opened.chat;
   profileNameText->SetText("@" + userData->handle);
   inviteText->SetText(conversationData->title);
   addressText->SetText(conversationData->locationName);
 
   Inject<IPinsManager>()->ShowPins(false);
   uiSystem->HideAllOpenedPopups();
-  Inject<IWrldMapController>()->SetPosition(args.Get<LatLong>(1).value(), true);
+  Inject<IWrldMapController>()->SetPosition(opened.place, true);
 
   shareButton->SetInteractable(false);
   profileImage->onLoaded.Subscribe(this, [this] { shareButton->SetInteractable(true); });

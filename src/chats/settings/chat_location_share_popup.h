@@ -7,7 +7,8 @@
 #include "ui/images/url_image.h"
 #include "ui/share/share_card.h"
 
-/// A card over the chat's place on the map, shared as a picture with the invitation link. Arguments: [chat, LatLong].
+/// A card over the chat's place on the map, shared as a picture with the invitation link. Opened with
+/// `ChatLocationShareArgs`.
 class ChatLocationSharePopup : public UIPopupBase {
   Q_OBJECT
   FIELD(ShareCard*, card)

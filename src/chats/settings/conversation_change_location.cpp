@@ -3,12 +3,14 @@
 #include "chats/messages/chat_events.h"
 #include "chats/messages/chat_requests.h"
 #include "core/map/i_wrld_map_controller.h"
+#include "core/screens/records/chats_screens.h"
 
 void ConversationChangeLocation::Setup(const Args& args) {
   ChatPlacePicker::Setup(args);
-  SetOneListener(args.Object<ICustomEventListener>(0));
-  conversationData = args.Record<ConversationData>(2);
-  Run(GoToChat(args.Record<WallData>(1)));
+  const auto opened = args.Opened<ConversationsChangeLocationArgs>();
+  SetOneListener(opened.listener);
+  conversationData = opened.chat;
+  Run(GoToChat(opened.wall));
   SendEvent(ChatEvents::SHOW_CHANGE_LOCATION);
 }
 

@@ -4,7 +4,7 @@
 #include "core/data/conversation_data.h"
 #include "engine/widgets/button.h"
 
-/// Moves a chat's pin to the middle of the map. Arguments: [listener, wall of the chat's place, chat].
+/// Moves a chat's pin to the middle of the map. Opened with `ConversationsChangeLocationArgs`.
 class ConversationChangeLocation : public ChatPlacePicker {
   Q_OBJECT
   FIELD(PathItemAsset*, getWallDataRequestFromWallId)

@@ -3,6 +3,7 @@
 #include "core/events/friends_selected_args.h"
 #include "core/helpers/constants.h"
 #include "core/profile/i_user_profile.h"
+#include "core/screens/records/chats_screens.h"
 #include "ui/rows/user_data_toggle.h"
 #include "ui/rows/user_popup_friends_item.h"
 
@@ -12,8 +13,9 @@ constexpr int MAX_FRIENDS = Constants::MAX_CONVERSATION_MEMBERS - 1;
 }  // namespace
 
 void ConversationsInvitePopup::Setup(const Args& args) {
-  SetOneListener(args.Object<ICustomEventListener>(0));
-  Run(LoadFriends(args.Get<List<QString>>(1).value_or(List<QString>())));
+  const auto opened = args.Opened<ConversationsInviteArgs>();
+  SetOneListener(opened.listener);
+  Run(LoadFriends(opened.tickedIds));
 }
 
 Task ConversationsInvitePopup::LoadFriends(List<QString> listedFriends) {

@@ -7,7 +7,7 @@
 class UserDataToggle;
 class UserPopupFriendsItem;
 
-/// Lets the user tick the friends who belong to a chat. Arguments: [listener, the ids to tick at first].
+/// Lets the user tick the friends who belong to a chat. Opened with `ConversationsInviteArgs`.
 class ConversationsInvitePopup : public UIPopupBase, public ICustomEventListener, public ICustomEventSender {
   Q_OBJECT
   FIELD(QQmlComponent*, friendRowTemplate)

@@ -4,6 +4,7 @@
 #include "core/events/friends_selected_args.h"
 #include "core/profile/i_user_profile.h"
 #include "core/screens/notices.h"
+#include "core/screens/records/chats_screens.h"
 #include "engine/text/format.h"
 #include "platform/device.h"
 #include "ui/rows/user_popup_friends_item.h"
@@ -102,11 +103,11 @@ void ConversationsWallSettings::OnFriendsPicked(const UserList& picked) {
 }
 
 void ConversationsWallSettings::OnPressAddFriend() {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_CONVERSATION_INVITE, false, {this, ChatMembers::Ids(*newUsersList)});
+  uiSystem->Open(ConversationsInviteArgs{.listener = this, .tickedIds = ChatMembers::Ids(*newUsersList)});
 }
 
 void ConversationsWallSettings::OnPressWallLocation() {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_CONVERSATION_LOCTION_CHANGE, true, {this, wallData, conversationData});
+  uiSystem->Open(ConversationsChangeLocationArgs{.listener = this, .wall = wallData, .chat = conversationData}, true);
 }
 
 void ConversationsWallSettings::OnPressCopyInvitationLink() {

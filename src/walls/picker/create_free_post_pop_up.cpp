@@ -6,6 +6,7 @@
 #include "core/map/i_pins_manager.h"
 #include "core/map/map_navigation.h"
 #include "core/profile/i_user_profile.h"
+#include "core/screens/records/chats_screens.h"
 #include "core/screens/records/walls_screens.h"
 #include "core/session/user_auth.h"
 #include "core/storage/user_settings.h"
@@ -116,7 +117,7 @@ void CreateFreePostPopUp::OnEvent(QObject*, const QString& evName, const Arg& ar
 }
 
 void CreateFreePostPopUp::OnPressMyFriends() {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_CONVERSATION_INVITE, false, {this, friendChips->SelectedIds()});
+  uiSystem->Open(ConversationsInviteArgs{.listener = this, .tickedIds = friendChips->SelectedIds()});
 }
 
 void CreateFreePostPopUp::OnPressSearch() {

@@ -10,8 +10,7 @@
 #include "walls/picker/friend_chips.h"
 #include "walls/picker/post_kind_chips.h"
 
-/// Picks the point for a new post, experience, community or chat pin. Arguments: none for a post, [true] for a chat,
-/// or [community, experience type] to start on those.
+/// Picks the point for a new post, experience, community or chat pin. Opened with `CreatePostAtPositionArgs`.
 class CreateFreePostPopUp : public BaseWallPickerPopup, public ICustomEventListener, public ICustomEventSender {
   Q_OBJECT
   FIELD(PathItemAsset*, getWallDataRequest)
