@@ -1,6 +1,7 @@
 #include "chats/older/location_pin_item.h"
 #include "chats/older/ui_conversation_block.h"
 #include "chats/older/ui_friend_block.h"
+#include "core/screens/records/chats_screens.h"
 #include "support/chats.h"
 
 namespace {
@@ -25,7 +26,7 @@ struct OlderChat : testing::Test, QObject, ICustomEventListener {
 TEST_F(OlderChat, TheFormCreatesOneChatWithItsFirstMessage) {
   app.SignIn();
   const auto wall = Chats::PlaceOf(app, *Chats::Find(app, Chats::SAIL));
-  app.Open("V2ConversationsNewPopup", {wall, wall->indicatorPosition->ToLatLongAltitude()});
+  app.Open(ConversationsNewArgs{.wall = wall, .position = wall->indicatorPosition->ToLatLongAltitude()});
   app.Tap("Continue");
   EXPECT_TRUE(app.Sees("Title cannot be empty"));
   app.Fill("Title", "Lunch");

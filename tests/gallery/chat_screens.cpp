@@ -80,7 +80,7 @@ SCREEN("V2ChatLocationShare") {
 SCREEN("V2ConversationsNewPopup") {
   app.SignIn();
   const auto wall = Chats::PlaceOf(app, *Chats::Find(app, Chats::PIZZA));
-  app.Open("V2ConversationsNewPopup", {wall, wall->indicatorPosition->ToLatLongAltitude()});
+  app.Open(ConversationsNewArgs{.wall = wall, .position = wall->indicatorPosition->ToLatLongAltitude()});
   app.Fill("Title", "Lunch club");
 }
 

@@ -10,8 +10,8 @@
 #include "ui/rows/user_data_toggle.h"
 
 void ConversationsNewPopup::Setup(const Args& args) {
-  const auto wall = args.Record<SimpleWallData>(0);
-  pinPosition = args.Get<LatLongAltitude>(1).value();
+  const auto [wall, position] = args.Opened<ConversationsNewArgs>();
+  pinPosition = position;
   buildingName->SetText(wall ? wall->address : "");
   carousel->SetOneListener(this);
   carousel->SetActive(false);

@@ -11,7 +11,7 @@
 
 class UserDataToggle;
 
-/// A form that creates a chat together with its first message. Arguments: [wall or none, LatLongAltitude].
+/// A form that creates a chat together with its first message. Opened with `ConversationsNewArgs`.
 class ConversationsNewPopup : public UIPopupBase, public ICustomEventListener {
   Q_OBJECT
   FIELD(PathItemAsset*, addNewConvoRequest)

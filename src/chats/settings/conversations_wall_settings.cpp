@@ -15,9 +15,10 @@ constexpr char REMOVE[] = "REMOVE";
 }  // namespace
 
 void ConversationsWallSettings::Setup(const Args& args) {
-  wallData = args.Record<WallData>(0);
-  conversationData = args.Record<ConversationData>(1);
-  isOwnerMode = args.Flag(2);
+  const auto opened = args.Opened<ConversationsWallSettingsArgs>();
+  wallData = opened.wall;
+  conversationData = opened.chat;
+  isOwnerMode = opened.isOwner;
   newUsersList = MakeRef(conversationData->users);
   newUsersList->Remove(nullptr);
   ShowMembers();

@@ -9,7 +9,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/toggle.h"
 
-/// A chat's title, place, members and invitation link. Arguments: [wall, chat, whether the user created it].
+/// A chat's title, place, members and invitation link. Opened with `ConversationsWallSettingsArgs`.
 /// Every change that the server accepts is reported to the listener, also when this screen has gone by then.
 class ConversationsWallSettings : public UIPopupBase, public ICustomEventListener, public ICustomEventSender {
   Q_OBJECT

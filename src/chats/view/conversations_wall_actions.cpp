@@ -2,6 +2,7 @@
 #include "chats/messages/chat_tags.h"
 #include "chats/view/conversations_wall.h"
 #include "core/helpers/constants.h"
+#include "core/screens/records/chats_screens.h"
 #include "walls/posts/post_events.h"
 
 namespace {
@@ -65,7 +66,9 @@ void ConversationsWall::OnPressedAddAttachment() {
 void ConversationsWall::OnPressedOpenChatSettings() {
   if (IsClosing()) return;
   const bool isCreator = conversationData && ChatMembers::IsMe(conversationData->creatorId);
-  OpenForChat(Constants::POPUP_NAME_CONVERSATION_SETTINGS, {wallData, conversationData, isCreator});
+  OpenForChat(
+      Constants::POPUP_NAME_CONVERSATION_SETTINGS,
+      Args::Of(ConversationsWallSettingsArgs{.wall = wallData, .chat = conversationData, .isOwner = isCreator}));
 }
 
 void ConversationsWall::OpenForChat(const QString& popupId, const Args& args) {

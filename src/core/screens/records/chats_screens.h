@@ -41,3 +41,22 @@ struct ChatLocationShareArgs {
   Ref<ConversationData> chat;
   LatLong place;
 };
+
+/// "V2ConversationsWallSettings": a chat's title, place, members and invitation link.
+struct ConversationsWallSettingsArgs {
+  static constexpr auto ID = Constants::POPUP_NAME_CONVERSATION_SETTINGS;
+
+  Ref<WallData> wall;
+  Ref<ConversationData> chat;
+  /// Whether the user created the chat, and so may change it.
+  bool isOwner = false;
+};
+
+/// "V2ConversationsNewPopup": a form that creates a chat pin together with its first message.
+struct ConversationsNewArgs {
+  static constexpr auto ID = Constants::POPUP_NAME_CONVERSATION_NEW;
+
+  /// The place at the point, or none off places.
+  Ref<SimpleWallData> wall;
+  LatLongAltitude position;
+};
