@@ -23,6 +23,8 @@ struct HttpRequest {
   /// What the log names the request by, in place of its address, whose ids and query may be private:
   /// the path template, such as "/v{version}/Walls/{wallId}".
   QString route;
+  /// Called whenever bytes of the exchange move, either way.
+  std::function<void()> onProgress;
 };
 
 /// Why no answer came.

@@ -134,6 +134,26 @@ TEST_F(RestTest, AbortsOnlyARunningRequestAndDropsItsLateAnswer) {
   EXPECT_TRUE(Outcome(promise).Error().IsAborted());
 }
 
+TEST_F(RestTest, EndsARequestAfterHalfAMinuteOfSilenceOnly) {
+  const auto stalled = Find().Send();
+  engine.Tick(29);
+  EXPECT_FALSE(stalled.IsSettled());
+  engine.Tick(1.5);
+  ASSERT_TRUE(stalled.IsSettled());
+  EXPECT_TRUE(Outcome(stalled).Error().IsNetworkError());
+  EXPECT_EQ(Outcome(stalled).Error().Message, "Request timeout");
+  EXPECT_EQ(aborts, 1);
+
+  const auto moving = Find("8").Send();
+  for (int step = 0; step < 4; ++step) {
+    engine.Tick(20);
+    sent.back().onProgress();
+  }
+  EXPECT_FALSE(moving.IsSettled());
+  answer({200, "moved"});
+  EXPECT_EQ(*Outcome(moving), "moved");
+}
+
 TEST_F(RestTest, TheProxyAnswersThroughItsCallbacks) {
   RequestProxy proxy;
   QStringList heard;

@@ -4,6 +4,7 @@
 
 #include "core/rest/http_request_builder.h"
 #include "core/rest/path_item_asset.h"
+#include "core/rest/time_limit.h"
 #include "engine/scene/container.h"
 #include "platform/settings.h"
 
@@ -80,7 +81,7 @@ RequestPromise<> ApiAsset::ExecuteOperation(const OAOperation& operation) {
     response.IsSuccess() ? promise.Resolve(QString::fromUtf8(response.body))
                          : promise.Reject(RequestFailure::From(response));
   };
-  running.insert(hash, Inject<IHttpClient>()->Send(*request, settle));
+  running.insert(hash, SendWithTimeLimit(*request, settle));
   return promise;
 }
 

@@ -1,6 +1,7 @@
 #include "core/session/token_endpoint.h"
 
 #include "core/profile/i_user_profile.h"
+#include "core/rest/time_limit.h"
 #include "core/storage/local_storage.h"
 #include "core/storage/user_credentials.h"
 #include "engine/scene/container.h"
@@ -32,16 +33,15 @@ RequestPromise<> PostGrant(const QString& type, const Fields& own) {
   for (const auto& [name, value] : fields) form << name + '=' + PercentEncode(value);
 
   const RequestPromise<> reply;
-  Inject<IHttpClient>()->Send({.method = "POST",
-                               .url = settings->serverUrl + "/connect/token",
-                               .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
-                               .body = form.join('&').toUtf8(),
-                               .timeout = std::chrono::seconds(30),
-                               .route = "/connect/token"},
-                              [reply](const HttpResponse& response) {
-                                response.IsSuccess() ? reply.Resolve(QString::fromUtf8(response.body))
-                                                     : reply.Reject(RequestFailure::From(response));
-                              });
+  SendWithTimeLimit({.method = "POST",
+                     .url = settings->serverUrl + "/connect/token",
+                     .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+                     .body = form.join('&').toUtf8(),
+                     .route = "/connect/token"},
+                    [reply](const HttpResponse& response) {
+                      response.IsSuccess() ? reply.Resolve(QString::fromUtf8(response.body))
+                                           : reply.Reject(RequestFailure::From(response));
+                    });
   return reply;
 }
 

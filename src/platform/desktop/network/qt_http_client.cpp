@@ -76,6 +76,11 @@ HttpHandle QtHttpClient::Send(HttpRequest request, Callback callback) {
     QObject::connect(reply, &QNetworkReply::readyRead, &manager,
                      [reply, onData = request.onData] { Guarded(onData, reply->readAll()); });
   }
+  if (request.onProgress) {
+    const auto progress = [onProgress = request.onProgress] { Guarded(onProgress); };
+    QObject::connect(reply, &QNetworkReply::uploadProgress, &manager, progress);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &manager, progress);
+  }
   if (request.timeout.count() > 0) {
     QTimer::singleShot(request.timeout, reply,
                        [end] { end(HttpResponse::Failure(NetworkError::TimedOut, "Request timeout")); });
