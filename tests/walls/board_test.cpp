@@ -4,6 +4,7 @@
 #include "engine/text/markup.h"
 #include "support/harness.h"
 #include "support/town_feed.h"
+#include "ui/animations/loading_animations.h"
 #include "walls/board/wall_popup.h"
 
 namespace {
@@ -121,6 +122,36 @@ TEST(Board, JumpsToAPostAndNeverLeavesTheLoadingIconUp) {
     EXPECT_FALSE(app.ui->IsLockedUI()) << refused;
     app.Back();
   }
+}
+
+TEST(Board, AWallThatFailsOrStallsLeavesItsPlaceholdersForWhatWentWrong) {
+  Harness app({.user = Town::MAYA});
+  const QString wall = R"(GET .*/Walls/[^/]*$)";
+  for (const bool stalls : {false, true}) {
+    SCOPED_TRACE(stalls ? "stalls" : "fails");
+    stalls ? app.http.Hold(wall, 1) : app.http.Refuse(wall, 500, 1);
+    auto* board = OpenBoard(app, "Town Library");
+    const auto showsBones = [&] {
+      return Objects::GetComponentsInChildren<SkeletonFadeImageAnimation>(board->Item())
+          .Any(std::mem_fn(&Behaviour::IsActive));
+    };
+    if (stalls) {
+      app.Step(25);
+      EXPECT_TRUE(showsBones());
+      app.Step(6);
+    }
+    app.Step(4);
+    EXPECT_FALSE(showsBones());
+    EXPECT_TRUE(app.Sees(WallHeader::NO_WALL));
+    EXPECT_FALSE(app.Sees("No posts to show."));
+    EXPECT_FALSE(app.ui->IsLockedUI());
+    app.Back();
+  }
+  app.http.Refuse(PAGE, 500, 1);
+  OpenBoard(app, "Town Library");
+  app.Step(4);
+  EXPECT_TRUE(app.Sees(WallPopup::CANNOT_GET_POSTS));
+  EXPECT_FALSE(app.Sees("No posts to show."));
 }
 
 TEST(Board, InSearchModeAsksForPostsOnlyOnceMaximizedEvenBeforeTheWallHasCome) {

@@ -9,6 +9,7 @@ PostListFooter {
 
     implicitHeight: column.implicitHeight
     quickLoadingIndicator: spinner; noMorePostIndicator: end; skeleton: bones; emptyState: empty
+    failureState: failed; failureText: failed.textLabel
 
     ColumnLayout {
         id: column
@@ -20,5 +21,6 @@ PostListFooter {
         Caption { id: end; Layout.preferredHeight: Theme.rowHeight; visible: false; centered: true; verticalAlignment: Text.AlignVCenter; text: "No more posts" }
         Skeleton { id: bones; count: 2; cards: true; padding: Theme.margin }
         EmptyState { id: empty; Layout.topMargin: Theme.touch; visible: false; icon: "chat_bubble_outline"; text: "No posts to show." }
+        EmptyState { id: failed; Layout.topMargin: Theme.touch; visible: false; icon: "cloud_off" }
     }
 }

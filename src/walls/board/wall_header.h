@@ -53,6 +53,8 @@ class WallHeader : public Component {
 
   /// May be called again for the same wall; `episodeListener` hears the episodes' taps.
   void Show(const Ref<WallData>& wall, ICustomEventListener* episodeListener);
+  /// The wall could not be had: its placeholders go, and the screen tells why.
+  void ShowFailure() { preloader->Show(false); }
 
   Q_INVOKABLE void OnPressedAddToFavorites() { SetFavorite(true); }
   Q_INVOKABLE void OnPressedRemoveFromFavorites() { SetFavorite(false); }

@@ -48,6 +48,9 @@ Task WallPopup::RequestWallInfo() {
   if (wall) co_return OnReceiveWallData(*wall, postsWanted);
   NoteFirstPosts(FirstPosts::Failed);
   SetLoading(WallPostsDirection::Down, false);
+  ReportFailure(wall.Error());
+  header->ShowFailure();
+  loadingPanel->ShowFailure(WallHeader::NO_WALL);
   uiSystem->ShowMessage(WallHeader::NO_WALL);
 }
 

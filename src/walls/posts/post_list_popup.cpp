@@ -5,6 +5,14 @@ void PostListFooter::Show(bool loading, bool hasPosts) {
   skeleton->setVisible(loading && !hasPosts);
   noMorePostIndicator->setVisible(!loading && hasPosts);
   emptyState->setVisible(!loading && !hasPosts);
+  failureState->setVisible(false);
+}
+
+void PostListFooter::ShowFailure(const QString& text) {
+  Show(false, true);
+  noMorePostIndicator->setVisible(false);
+  failureText->SetText(text);
+  failureState->setVisible(true);
 }
 
 void PostListPopup::OnEvent(QObject*, const QString& evName, const Arg& args) {

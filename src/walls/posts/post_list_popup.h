@@ -14,9 +14,13 @@ class PostListFooter : public Widget {
   FIELD(QQuickItem*, noMorePostIndicator)
   FIELD(QQuickItem*, skeleton)
   FIELD(QQuickItem*, emptyState)
+  FIELD(QQuickItem*, failureState)
+  FIELD(Label*, failureText)
 
  public:
   void Show(bool loading, bool hasPosts);
+  /// In place of the empty state, when what the list needed could not be had.
+  void ShowFailure(const QString& text);
 };
 
 /// A screen whose list is some leading rows, then post cards, then a footer.
