@@ -101,20 +101,41 @@ TEST(Session, AStoppedServerBringsOneNoticeAndAMemberGoesOnWhenItIsBack) {
   EXPECT_TRUE(app.profile->Loaded());
 }
 
-TEST(Profile, OnlyARefusalLogsOut) {
+TEST(Profile, APassingFaultAtTheStartKeepsTheMemberAndTheLoadIsTriedAgain) {
   Harness app({.user = Town::MAYA});
-  int failedLoads = 0;
-  app.profile->OnLoad.Subscribe(&Engine::Current(), [&](bool success) { failedLoads += !success; });
-  const std::pair<QByteArray, int> answers[] = {{"", 0}, {"{\"id\":", 200}, {"", 503}, {"{}", 200}};
+  const std::pair<QByteArray, int> answers[] = {
+      {"", 500}, {"", 0}, {R"({"error":"Refused"})", 200}, {"[1, 2]", 200}, {R"({"id":)", 200}};
   for (const auto& [body, status] : answers) {
-    EXPECT_FALSE(app.auth->IsAnonymous());
+    SCOPED_TRACE(body.toStdString() + " " + std::to_string(status));
     app.http.Answer("GET /v1/Me$", body, status, 1);
-    app.profile->Reload(false, false, false);
-    app.Settle();
+    app.Start();
+    EXPECT_FALSE(app.auth->IsAnonymous());
+    EXPECT_EQ(app.profile->UserInfo()->email, Town::MAYA);
+    EXPECT_TRUE(app.Sees("Unable to connect to Tirvo securely"));
+    EXPECT_TRUE(app.StepUntil([&] { return app.profile->Loaded(); }, 3));
   }
-  EXPECT_EQ(failedLoads, 3);
+}
+
+TEST(Profile, OnlyARefusalOfTheTokensLogsOut) {
+  Harness app({.user = Town::MAYA});
+  app.http.ForgetSent();
+  app.http.Refuse("GET /v1/Me$", 401, 1);
+  app.profile->Reload(false, false, false);
+  app.Settle();
+  EXPECT_EQ(app.http.Count(TOKEN), 1) << "the tokens are renewed";
+  EXPECT_TRUE(app.profile->Loaded());
+
+  app.http.Refuse("GET /v1/Me$", 403, 2);
+  app.profile->Reload(false, false, false);
+  app.Settle();
+  EXPECT_TRUE(app.auth->IsAnonymous()) << "the server refuses fresh tokens too";
+
+  app.SignIn();
+  app.http.Refuse("GET /v1/Me$", 401, 1);
+  app.http.Refuse(TOKEN, 400, 1);
+  app.profile->Reload(false, false, false);
+  app.Settle();
   EXPECT_TRUE(app.auth->IsAnonymous());
-  EXPECT_TRUE(app.Sees("Unable to connect to Tirvo securely"));
 }
 
 TEST(Profile, AReloadWaitsForSavesAndANewPictureLoadsBesideIt) {

@@ -11,6 +11,8 @@ namespace {
 
 constexpr auto REFUSED_TEXT = "Unable to connect to Tirvo securely";
 constexpr double COMPLETION_NOTICE_DELAY = 10;
+/// Between the loads of a profile that failed; the last one repeats.
+constexpr double RETRY_DELAYS[] = {2, 5, 10, 20, 40, 80};
 
 template <class T>
 T ReadContent(const QString& name) {
@@ -46,6 +48,8 @@ void UserProfile::OnLoggedOut() {
   favoriteWalls.clear();
   favoriteWallData.clear();
   friendsLoaded = favoriteWallLoaded = false;
+  failedLoads = 0;
+  renewedTokens = false;
 }
 
 bool UserProfile::UseDeviceCopy() {
@@ -99,10 +103,11 @@ Task UserProfile::FetchProfile(bool withPicture, bool withFriends, bool withFavo
   load = {};
   if (!reply) co_return OnProfileGettingError(reply.Error());
   if (reply->id.isEmpty()) {
-    co_return OnProfileGettingError(
-        {.kind = RequestFailure::Kind::Http, .StatusCode = 400, .ServerText = REFUSED_TEXT});
+    co_return OnProfileGettingError({.kind = RequestFailure::Kind::Unreadable, .Message = "The profile has no id"});
   }
   userInfo = *reply;
+  failedLoads = 0;
+  renewedTokens = false;
   if (withPicture) LoadPicture();
   if (withFriends) {
     LoadFriends();
@@ -116,20 +121,33 @@ Task UserProfile::FetchProfile(bool withPicture, bool withFriends, bool withFavo
   AnnounceLoaded();
 }
 
+// Losing a session loses what the user has not sent yet, so only the server's refusal of the tokens ends one. Any
+// other fault keeps the tokens and the stored profile, and the load is tried again.
 void UserProfile::OnProfileGettingError(const RequestFailure& failure) {
   ReportFailure(failure);
-  if (!failure.IsTransferError()) return OnLoad.Raise(false);
+  if (failure.IsAborted()) return;
   const Inject<IAnalytics> analytics;
   analytics->LogEvent("load_profile_error", {{"OnProfileGettingError", failure.Details()}});
-  const bool refused = List<qint64>{400, 401, 403, 500}.Contains(failure.StatusCode);
-  if (!refused && !UserId().isEmpty()) {
-    ProfileUpdated();
-    loaded = false;
-    return OnLoad.Raise(false);
+  const bool refused = failure.IsHttpError() && (failure.StatusCode == 401 || failure.StatusCode == 403);
+  if (refused && std::exchange(renewedTokens, true)) {
+    analytics->LogEvent("logout_on_loading_profile", {{"LogoutReason", failure.Details()}});
+    uiSystem->ShowWarning(REFUSED_TEXT);
+    return userAuthSystem->Logout();
   }
-  analytics->LogEvent("logout_on_loading_profile", {{"LogoutReason", failure.Details()}});
-  uiSystem->ShowWarning(REFUSED_TEXT);
-  userAuthSystem->Logout();
+  loaded = false;
+  if (userInfo) ProfileUpdated();
+  OnLoad.Raise(false);
+  // Fresh tokens load the profile again; the token endpoint's refusal of them ends the session.
+  if (refused) return userAuthSystem->RenewTokens();
+  if (failedLoads == 0) uiSystem->ShowWarning(REFUSED_TEXT);
+  Restart(retry, LoadAgainLater());
+}
+
+Task UserProfile::LoadAgainLater() {
+  const double delay = RETRY_DELAYS[std::min(failedLoads, std::size(RETRY_DELAYS) - 1)];
+  ++failedLoads;
+  co_await Seconds(delay);
+  Reload(true, true, true);
 }
 
 void UserProfile::AnnounceLoaded() {

@@ -71,6 +71,7 @@ class UserProfile : public Component, public IUserProfile {
   Task FetchFriends(Promise<> done);
   Task FetchFavoriteWalls();
   void OnProfileGettingError(const RequestFailure& failure);
+  Task LoadAgainLater();
   void AnnounceLoaded();
   void ProfileUpdated();
   Task RemindToCompleteProfile();
@@ -101,7 +102,12 @@ class UserProfile : public Component, public IUserProfile {
   Routine load;
   Routine waitSaveLoader;
   Routine completionReminder;
+  Routine retry;
   int saveRequestsCounter = 0;
+  /// Loads that failed since the last that came through.
+  std::size_t failedLoads = 0;
+  /// Whether the tokens were renewed because the server refused them, since the last load that came through.
+  bool renewedTokens = false;
   bool loaded = false;
   bool friendsLoaded = false;
   bool profilePictureLoaded = false;

@@ -39,6 +39,9 @@ class IUserAuthSystem {
   virtual void SignUpThroughSocialNetwork(AuthSocialNetwork socialNetwork, ResponseAction handler) = 0;
 
   virtual void RefreshTokenIfNeeded() = 0;
+  /// Asks for fresh tokens now, as when the server has refused the present ones. The token endpoint's refusal ends
+  /// the session.
+  virtual void RenewTokens() = 0;
   /// Forgets the member and starts over as a guest.
   virtual void Logout() = 0;
 };

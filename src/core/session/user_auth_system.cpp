@@ -76,6 +76,10 @@ void UserAuthSystem::RefreshTokenIfNeeded() {
   if (CheckExpiringTokens()) Restart(refresh, RefreshToken());
 }
 
+void UserAuthSystem::RenewTokens() {
+  if (credentialsData && !refresh.IsRunning()) Restart(refresh, RefreshToken());
+}
+
 Task UserAuthSystem::RefreshToken() {
   const auto refreshed = credentialsData;
   for (std::size_t failures = 0;; ++failures) {

@@ -23,6 +23,7 @@ class UserAuthSystem : public Component, public IUserAuthSystem, public IAuthTok
   QString AuthorizationToken() const override;
   QString GetAuthToken() const override { return AuthorizationToken(); }
   void RefreshTokenIfNeeded() override;
+  void RenewTokens() override;
   void Logout() override;
 
   void RequestVerificationCode(const QString& email, ResponseAction handler) override;
