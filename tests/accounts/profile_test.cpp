@@ -157,6 +157,18 @@ TEST_F(Friends, ANumberVerifiedBeforeTheContactsWereSharedStillLeadsToTheMatches
   EXPECT_EQ(Person(app, "jonas")->friendshipStatus, UserFriendshipStatus::FriendRequestSent);
 }
 
+TEST_F(Friends, AFavouriteWithoutAPositionLeavesTheMapWhereItIs) {
+  const auto nowhere = MakeRef<SimpleWallData>();
+  nowhere->id = "somewhere";
+  nowhere->name = "Nowhere in particular";
+  app.profile->FavoriteWallData().insert(nowhere->id, nowhere);
+  app.Open("V2FavoritePlacesPopup");
+  const LatLong before = WrldMapHelper::CurrentLocation();
+  app.Tap(nowhere->name, 2);
+  EXPECT_EQ(WrldMapHelper::CurrentLocation(), before);
+  EXPECT_EQ(app.Top(), "V2FavoritePlacesPopup");
+}
+
 TEST_F(Friends, AFavouriteIsRemovedForGoodOrFliesTheMapThere) {
   const auto favorites = app.profile->FavoriteWalls();
   app.Open("V2FavoritePlacesPopup");

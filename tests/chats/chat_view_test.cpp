@@ -131,6 +131,34 @@ TEST_F(ChatView, KeepsPollingThroughFailuresAndTellsOnlyTheFirst) {
   EXPECT_TRUE(app.SeesSoon("Back again", 11));
 }
 
+TEST_F(ChatView, AChatWhoseChatOrWallCannotBeHadSaysSoAndSendsOnlyWhatItCan) {
+  app.SignIn();
+  const auto chat = Chats::Find(app, Chats::SAIL);
+  // Without its wall, the chat still takes messages; without the chat, nothing can be sent.
+  const std::tuple<QString, Args, int> failures[] = {
+      {"GET .*/Conversations/" + chat->id, {nullptr, nullptr, chat->id}, 0},
+      {R"(GET .*/Walls/[^/]*$)", {nullptr, chat}, 1}};
+  for (const auto& [refused, args, sent] : failures) {
+    SCOPED_TRACE(refused.toStdString());
+    app.http.Refuse(refused);
+    app.Open(CHAT, args);
+    app.http.ForgetSent();
+    for (const char* control : {"Chat settings", "Show on map", "Attach"}) {
+      app.Tap(control);
+      EXPECT_TRUE(app.Sees("Cannot get data for this wall")) << control;
+      app.Step(4);
+    }
+    app.platform.push.Receive({{"ActionType", "301"}, {"wallId", chat->id}});
+    app.Fill("Message", "Anyone?");
+    app.Tap("Send");
+    app.Settle();
+    EXPECT_EQ(app.http.Count("POST .*/Posts"), sent);
+    EXPECT_EQ(app.Top(), CHAT);
+    app.Back();
+    app.http.ClearRules();
+  }
+}
+
 TEST_F(ChatView, AnOpenedPushJumpsToItsMessage) {
   const auto chat = LongChat();
   app.SignIn();

@@ -3,10 +3,13 @@
 #include "core/map/i_wrld_map_controller.h"
 #include "core/notifications/notification_content.h"
 #include "engine/time.h"
+#include "engine/widgets/button.h"
+#include "platform/preferences.h"
 #include "platform/push_services.h"
 #include "support/chats.h"
 #include "support/people.h"
 #include "support/sample_communities.h"
+#include "support/stage.h"
 
 namespace {
 
@@ -141,6 +144,29 @@ TEST(Dispatch, WhatComesWhileTheAppStartsOpensOnceEachInOrder) {
                                   TRACK_EVENT_NAME_PUSH_NOTIF_CLICKED}));
   EXPECT_EQ(app.Top(), POPUP_NAME_WALLPANEL_V2);
   EXPECT_TRUE(app.IsOpen(POPUP_NAME_HASHTAG_POST) && app.IsOpen(POPUP_NAME_USER_PROFILE));
+}
+
+TEST(Dispatch, BeforeAnyProfileAFriendRequestPushOpensNothingAndAButtonReportsNobody) {
+  Harness app({.user = Town::MAYA});
+  Inject<IPreferences>()->DeleteKey(IUserProfile::MYSELF_PROFILE_SAVE_NAME);
+  Inject<IPreferences>()->Save();
+  app.http.Hold("GET /v1/Me$");
+  app.Start();
+  ASSERT_FALSE(app.profile->UserInfo());
+  app.OpenPush({{"ActionType", "100"}});
+  EXPECT_EQ(app.Top(), POPUP_NAME_HOMEPANEL);
+
+  QQuickItem* button =
+      LoadQml(R"(PrimaryButton { TrackEventOnButtonClick { eventID: "Counted tap" } })", Engine::Current().Canvas());
+  app.Step();
+  Objects::GetComponent<Button>(button)->Click();
+  app.Settle();
+  const auto tapped = app.http.Last("UsageEvents").Json();
+  EXPECT_EQ(tapped["name"].toString(), "Counted tap");
+  EXPECT_EQ(tapped["properties"].toObject()["userId"].toString(), "");
+  app.http.ReleaseHeld();
+  app.Settle();
+  EXPECT_TRUE(app.profile->Loaded());
 }
 
 TEST(Dispatch, APushThatArrivesInFrontOpensWhenItsBannerIsTapped) {

@@ -111,6 +111,18 @@ TEST_F(MediaViewer, OnlyALongDownwardDragCloses) {
   EXPECT_EQ(opener.heard, (QStringList{"DeleteMe", "DeleteMe"}));
 }
 
+TEST_F(MediaViewer, ClosesAfterTheViewAndTheScreenThatOpenedItAreGone) {
+  QQuickItem* sender = Load("Item { width: 300; height: 300 }");
+  auto* gone = new Opener;
+  FullscreenViewerPopup::ShowFor({&views[0], &views[1], &views[2]}, &views[0], sender, gone);
+  Settle();
+  delete gone;
+  Objects::Remove(sender);
+  Step();
+  Drag(Centre(), Centre() - QPointF(0, 102), 0.3, 1);
+  EXPECT_FALSE(IsOpen());
+}
+
 TEST_F(MediaViewer, AVideoStopsAndFallsSilentWhenItsPageLeaves) {
   Load("Item { VideoPlayer {} }");
   auto* player = Get<VideoPlayer>();

@@ -145,6 +145,7 @@ TEST(Board, AWallThatFailsOrStallsLeavesItsPlaceholdersForWhatWentWrong) {
     EXPECT_TRUE(app.Sees(WallHeader::NO_WALL));
     EXPECT_FALSE(app.Sees("No posts to show."));
     EXPECT_FALSE(app.ui->IsLockedUI());
+    if (!stalls) app.Shot("V2WallPanel-failed");
     app.Back();
   }
   app.http.Refuse(PAGE, 500, 1);

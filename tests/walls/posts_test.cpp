@@ -83,6 +83,15 @@ TEST(PostCard, IsSharedAndReportedByOthersAndDeletedByItsAuthor) {
   EXPECT_EQ(PostsOf(app, "Corner Cup").front()->text, "Buy now");
 }
 
+TEST(PostCard, TheShareCardShowsItsAuthorAsWritten) {
+  Harness app({.user = Town::MAYA});
+  const auto author = MakeRef<UserProfileData>();
+  author->name = "<i>Bo</i> & Co";
+  author->handle = "bo<b>";
+  app.Open("V2WallPanelPostShare", {author, QString("Hello"), QImage()});
+  EXPECT_TRUE(app.Sees("<i>Bo</i> & Co ( @bo<b> )"));
+}
+
 TEST(Nearby, ShowsOnlyTheLatestRequestAndLoadsPostsWhenTheFocusHashtagIsMissing) {
   Harness app({.user = Town::MAYA});
   app.profile->UserInfo()->CustomExploreText = "#coffee";
