@@ -101,9 +101,12 @@ Task UserProfile::LoadAfterSaves(bool withPicture, bool withFriends, bool withFa
 Task UserProfile::FetchProfile(bool withPicture, bool withFriends, bool withFavorites) {
   const auto reply = co_await Get(getMyProfileRequest).As<UserSelfProfileData>();
   load = {};
-  if (!reply) co_return OnProfileGettingError(reply.Error());
+  const auto fail = [=, this](const RequestFailure& failure) {
+    OnProfileGettingError(failure, [=, this] { Reload(withPicture, withFriends, withFavorites); });
+  };
+  if (!reply) co_return fail(reply.Error());
   if (reply->id.isEmpty()) {
-    co_return OnProfileGettingError({.kind = RequestFailure::Kind::Unreadable, .Message = "The profile has no id"});
+    co_return fail({.kind = RequestFailure::Kind::Unreadable, .Message = "The profile has no id"});
   }
   userInfo = *reply;
   failedLoads = 0;
@@ -123,7 +126,7 @@ Task UserProfile::FetchProfile(bool withPicture, bool withFriends, bool withFavo
 
 // Losing a session loses what the user has not sent yet, so only the server's refusal of the tokens ends one. Any
 // other fault keeps the tokens and the stored profile, and the load is tried again.
-void UserProfile::OnProfileGettingError(const RequestFailure& failure) {
+void UserProfile::OnProfileGettingError(const RequestFailure& failure, std::function<void()> again) {
   ReportFailure(failure);
   if (failure.IsAborted()) return;
   const Inject<IAnalytics> analytics;
@@ -140,14 +143,10 @@ void UserProfile::OnProfileGettingError(const RequestFailure& failure) {
   // Fresh tokens load the profile again; the token endpoint's refusal of them ends the session.
   if (refused) return userAuthSystem->RenewTokens();
   if (failedLoads == 0) uiSystem->ShowWarning(REFUSED_TEXT);
-  Restart(retry, LoadAgainLater());
-}
-
-Task UserProfile::LoadAgainLater() {
   const double delay = RETRY_DELAYS[std::min(failedLoads, std::size(RETRY_DELAYS) - 1)];
   ++failedLoads;
-  co_await Seconds(delay);
-  Reload(true, true, true);
+  retry.Stop();
+  retry = After(delay, std::move(again));
 }
 
 void UserProfile::AnnounceLoaded() {

@@ -70,8 +70,8 @@ class UserProfile : public Component, public IUserProfile {
   Task LoadAfterSaves(bool withPicture, bool withFriends, bool withFavorites);
   Task FetchFriends(Promise<> done);
   Task FetchFavoriteWalls();
-  void OnProfileGettingError(const RequestFailure& failure);
-  Task LoadAgainLater();
+  /// `again` loads the same parts once more.
+  void OnProfileGettingError(const RequestFailure& failure, std::function<void()> again);
   void AnnounceLoaded();
   void ProfileUpdated();
   Task RemindToCompleteProfile();
