@@ -4,6 +4,7 @@ find_package(nlohmann_json 3.11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(SQLite3 REQUIRED IMPORTED_TARGET sqlite3)
 find_library(PHONENUMBER_LIBRARY phonenumber REQUIRED)
 find_library(PROTOBUF_LIBRARY protobuf REQUIRED)
 

@@ -1,5 +1,12 @@
 #include "api/call.h"
 
+QString Call::Text(const QString& name, qsizetype limit) const { return Checked(parameters.value(name), name, limit); }
+
+QJsonValue Call::Json() const {
+  if (body.size() > Limit::BODY_BYTES) throw TooLarge("The body is too large");
+  return ReadJson(body);
+}
+
 bool Call::Flag(const QString& name) const {
   const QString text = Text(name).toLower();
   if (!text.isEmpty() && text != "true" && text != "false") throw BadRequest("True or false is expected");

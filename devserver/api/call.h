@@ -32,14 +32,17 @@ struct Call {
   QByteArray body;
   QList<Delivery> deliveries;
 
-  QString Text(const QString& name) const { return parameters.value(name); }
+  /// A parameter of at most `limit` units; longer is a bad request that names it.
+  QString Text(const QString& name, qsizetype limit = Limit::OTHER) const;
   bool Flag(const QString& name) const;
   /// A whole number from 0 to `highest`; 0 when absent.
   int Number(const QString& name, int highest) const;
   std::optional<GeoPoint> Point(const QString& name) const;
   /// The box around the four corners; the whole globe without them.
   GeoBox Area() const;
-  Fields Body() const { return Fields(ReadJson(body)); }
+  /// The body read as JSON; too large is refused before reading.
+  QJsonValue Json() const;
+  Fields Body() const { return Fields(Json()); }
 
   /// Files are stored by path, so that the data outlives a change of port.
   QString Url(const QString& path) const { return path.isEmpty() ? path : origin + path; }

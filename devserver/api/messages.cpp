@@ -1,5 +1,8 @@
 #include "api/messages.h"
 
+#include <QRegularExpression>
+
+#include "base/errors.h"
 #include "base/json.h"
 
 Response Response::Json(const QJsonValue& value) {
@@ -12,12 +15,21 @@ Response Response::Error(int status, const char* text) {
   return response;
 }
 
+QString DecodeValue(const QByteArray& encoded, const QString& name) {
+  if (auto text = DecodeUtf8(QByteArray::fromPercentEncoding(encoded))) return *text;
+  // A name is input too; only one that could be declared is safe to repeat.
+  static const QRegularExpression DECLARABLE("^[A-Za-z0-9_]{1,40}$");
+  if (!DECLARABLE.match(name).hasMatch()) throw BadRequest("A parameter is not valid UTF-8");
+  throw BadRequest(("\"" + name + "\" is not valid UTF-8").toStdString());
+}
+
 Parameters ParseQuery(const QByteArray& query) {
   Parameters parameters;
   for (const QByteArray& pair : query.split('&')) {
     if (pair.isEmpty()) continue;
     const QByteArray name = pair.split('=').first();
-    parameters.insert(QUrl::fromPercentEncoding(name), QUrl::fromPercentEncoding(pair.mid(name.size() + 1)));
+    const QString decodedName = DecodeValue(name, {});
+    parameters.insert(decodedName, DecodeValue(pair.mid(name.size() + 1), decodedName));
   }
   return parameters;
 }

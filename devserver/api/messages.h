@@ -25,6 +25,8 @@ struct Response {
 
 using Parameters = QHash<QString, QString>;
 
+/// Percent-decoded UTF-8, or a bad request that names the parameter `name`.
+QString DecodeValue(const QByteArray& encoded, const QString& name);
 /// Reads "a=1&b=2", decoding percent signs once and leaving "+" alone.
 Parameters ParseQuery(const QByteArray& query);
 Parameters ParseQuery(const QUrl& url);

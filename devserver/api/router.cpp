@@ -21,7 +21,8 @@ std::optional<Parameters> MatchPath(const QStringList& pattern, const QStringLis
     const QString& expected = pattern[index];
     const QString& segment = segments[index];
     if (expected.startsWith('{')) {
-      values.insert(expected.sliced(1).chopped(1), QUrl::fromPercentEncoding(segment.toLatin1()));
+      const QString name = expected.sliced(1).chopped(1);
+      values.insert(name, DecodeValue(segment.toLatin1(), name));
     } else if (expected == VERSION_SEGMENT ? segment != "v1" && segment != "v2.0" : segment != expected) {
       return {};
     }

@@ -1,19 +1,49 @@
 #include "base/database.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
+#include <sqlite3.h>
 
-#include "base/secrets.h"
+#include "base/text.h"
 
 namespace {
 
-[[noreturn]] void Fail(const QSqlError& error, const QString& subject) {
-  throw std::runtime_error((error.text() + ": " + subject).toStdString());
+void Bind(sqlite3_stmt* statement, int index, const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr: sqlite3_bind_null(statement, index); return;
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: sqlite3_bind_int64(statement, index, value.toLongLong()); return;
+    case QMetaType::Double:
+    case QMetaType::Float: sqlite3_bind_double(statement, index, value.toDouble()); return;
+    case QMetaType::QByteArray: {
+      const QByteArray bytes = value.toByteArray();
+      sqlite3_bind_blob64(statement, index, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+      return;
+    }
+    default: {
+      // A null string is bound as an empty text; only an empty QVariant means NULL.
+      const QByteArray text = value.toString().toUtf8();
+      sqlite3_bind_text64(statement, index, text.constData(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+  }
 }
 
-/// Qt would bind a null string as NULL; here only an empty QVariant means that.
-QVariant Bindable(const QVariant& value) {
-  return value.typeId() == QMetaType::QString && value.toString().isNull() ? QString("") : value;
+QVariant Column(sqlite3_stmt* statement, int index) {
+  switch (sqlite3_column_type(statement, index)) {
+    case SQLITE_INTEGER: return qint64(sqlite3_column_int64(statement, index));
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, index);
+    case SQLITE_TEXT: {
+      const QByteArrayView text(sqlite3_column_text(statement, index), sqlite3_column_bytes(statement, index));
+      return DecodeUtf8(text).value_or(QString::fromUtf8(text));
+    }
+    case SQLITE_BLOB: {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, index));
+      return QByteArray(bytes, sqlite3_column_bytes(statement, index));
+    }
+    default: return {};
+  }
 }
 
 }  // namespace
@@ -24,9 +54,9 @@ Row Row::OrThrow(const ApiError& error) const {
 }
 
 QVariant Row::Value(const char* column) const {
-  const int index = record.indexOf(column);
+  const qsizetype index = names ? names->indexOf(column) : -1;
   if (index < 0) throw std::logic_error(std::string("No column ") + column);
-  return record.value(index);
+  return values[index];
 }
 
 Filter Filter::Inside(const GeoBox& box) {
@@ -37,18 +67,23 @@ Filter Filter::operator&(const Filter& other) const {
   return {"(" + sql + ") AND (" + other.sql + ")", values + other.values};
 }
 
-Database::Database(const QString& path) : connection(NewId()) {
-  QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connection);
-  database.setDatabaseName(path);
-  if (!database.open()) Fail(database.lastError(), path);
+Database::Database(const QString& path) {
+  const int opened = sqlite3_open_v2(path.toUtf8().constData(), &connection,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (opened != SQLITE_OK) {
+    const QString error = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(opened);
+    sqlite3_close(connection);
+    throw std::runtime_error((error + ": " + path).toStdString());
+  }
+  sqlite3_busy_timeout(connection, 5000);
   Run("PRAGMA foreign_keys = ON");
   // Safe against a crash of the server; sample data need not survive a power cut.
   Run("PRAGMA synchronous = OFF");
 }
 
 Database::~Database() {
-  statements.clear();
-  QSqlDatabase::removeDatabase(connection);
+  for (const auto& [sql, statement] : statements) sqlite3_finalize(statement);
+  sqlite3_close(connection);
 }
 
 void Database::Transaction(const std::function<void()>& work) {
@@ -65,16 +100,14 @@ void Database::Transaction(const std::function<void()>& work) {
 
 void Database::RunScript(const QString& script) {
   for (const QString& statement : script.split(";\n", Qt::SkipEmptyParts)) {
-    QSqlQuery query(QSqlDatabase::database(connection));
-    if (!query.exec(statement)) Fail(query.lastError(), statement);
+    if (sqlite3_exec(connection, statement.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+      Fail(statement);
   }
 }
 
 bool Database::Run(const QString& sql, const QVariantList& values) {
-  QSqlQuery& query = Execute(sql, values);
-  const bool changed = query.numRowsAffected() > 0;
-  query.finish();
-  return changed;
+  Execute(sql, values);
+  return sqlite3_changes(connection) > 0;
 }
 
 void Database::Insert(const char* table, const Columns& columns) {
@@ -99,20 +132,26 @@ void Database::Update(const char* table, const QString& id, const Columns& colum
 }
 
 QList<Row> Database::All(const QString& sql, const QVariantList& values) {
-  QSqlQuery& query = Execute(sql, values);
   QList<Row> rows;
-  while (query.next()) rows.append(Row(query.record()));
-  query.finish();
+  std::shared_ptr<QList<QByteArray>> names;
+  Execute(sql, values, [&](sqlite3_stmt* statement) {
+    const int count = sqlite3_column_count(statement);
+    if (!names) {
+      names = std::make_shared<QList<QByteArray>>();
+      for (int index = 0; index < count; ++index) names->append(sqlite3_column_name(statement, index));
+    }
+    QVariantList row;
+    for (int index = 0; index < count; ++index) row.append(Column(statement, index));
+    rows.append(Row(names, row));
+  });
   return rows;
 }
 
 Row Database::One(const QString& sql, const QVariantList& values) { return All(sql + " LIMIT 1", values).value(0); }
 
 QStringList Database::Texts(const QString& sql, const QVariantList& values) {
-  QSqlQuery& query = Execute(sql, values);
   QStringList texts;
-  while (query.next()) texts.append(query.value(0).toString());
-  query.finish();
+  Execute(sql, values, [&](sqlite3_stmt* statement) { texts.append(Column(statement, 0).toString()); });
   return texts;
 }
 
@@ -120,16 +159,34 @@ qint64 Database::Number(const QString& sql, const QVariantList& values) {
   return Texts(sql, values).value(0).toLongLong();
 }
 
-QSqlQuery& Database::Execute(const QString& sql, const QVariantList& values) {
-  auto statement = statements.find(sql);
-  if (statement == statements.end()) {
-    QSqlQuery prepared(QSqlDatabase::database(connection));
-    prepared.setForwardOnly(true);
-    if (!prepared.prepare(sql)) Fail(prepared.lastError(), sql);
-    statement = statements.emplace(sql, std::move(prepared)).first;
+void Database::Execute(const QString& sql, const QVariantList& values, const std::function<void(sqlite3_stmt*)>& each) {
+  sqlite3_stmt* statement = Prepared(sql);
+  const auto ready = qScopeGuard([statement] {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+  });
+  if (values.size() != sqlite3_bind_parameter_count(statement))
+    throw std::logic_error("Wrong count of values: " + sql.toStdString());
+  for (int index = 0; index < values.size(); ++index) Bind(statement, index + 1, values[index]);
+  for (;;) {
+    const int step = sqlite3_step(statement);
+    if (step == SQLITE_DONE) return;
+    if (step != SQLITE_ROW) Fail(sql);
+    if (each) each(statement);
   }
-  QSqlQuery& query = statement->second;
-  for (int index = 0; index < values.size(); ++index) query.bindValue(index, Bindable(values[index]));
-  if (!query.exec()) Fail(query.lastError(), sql);
-  return query;
+}
+
+sqlite3_stmt* Database::Prepared(const QString& sql) {
+  auto found = statements.find(sql);
+  if (found != statements.end()) return found->second;
+  sqlite3_stmt* statement = nullptr;
+  const QByteArray text = sql.toUtf8();
+  if (sqlite3_prepare_v3(connection, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                         nullptr) != SQLITE_OK)
+    Fail(sql);
+  return statements.emplace(sql, statement).first->second;
+}
+
+void Database::Fail(const QString& subject) const {
+  throw std::runtime_error((QString::fromUtf8(sqlite3_errmsg(connection)) + ": " + subject).toStdString());
 }

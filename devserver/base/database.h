@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "base/errors.h"
 #include "base/geo.h"
@@ -13,9 +12,10 @@
 class Row {
  public:
   Row() = default;
-  explicit Row(const QSqlRecord& record) : record(record) {}
+  Row(std::shared_ptr<const QList<QByteArray>> names, QVariantList values)
+      : names(std::move(names)), values(std::move(values)) {}
 
-  explicit operator bool() const { return !record.isEmpty(); }
+  explicit operator bool() const { return names != nullptr; }
   Row OrThrow(const ApiError& error) const;
 
   QVariant Value(const char* column) const;
@@ -28,7 +28,8 @@ class Row {
   GeoPoint Position() const { return {Real("latitude"), Real("longitude")}; }
 
  private:
-  QSqlRecord record;
+  std::shared_ptr<const QList<QByteArray>> names;
+  QVariantList values;
 };
 
 /// A condition of a WHERE clause with the values of its placeholders.
@@ -41,7 +42,12 @@ struct Filter {
   Filter operator&(const Filter& other) const;
 };
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 /// An SQLite file. Statements are the program's own text; input reaches them only as bound values.
+/// Texts travel as UTF-8 both ways: SQLite's UTF-16 interface would take a leading U+FEFF or U+FFFE for a byte order
+/// mark, turn noncharacters into U+FFFD and pair a lone surrogate with the unit after it.
 class Database {
  public:
   using Columns = QList<std::pair<const char*, QVariant>>;
@@ -69,8 +75,11 @@ class Database {
   qint64 Number(const QString& sql, const QVariantList& values = {});
 
  private:
-  QSqlQuery& Execute(const QString& sql, const QVariantList& values);
+  /// Calls `each` with every row; the statement is ready for its next use afterwards.
+  void Execute(const QString& sql, const QVariantList& values, const std::function<void(sqlite3_stmt*)>& each = {});
+  sqlite3_stmt* Prepared(const QString& sql);
+  [[noreturn]] void Fail(const QString& subject) const;
 
-  QString connection;
-  std::map<QString, QSqlQuery> statements;
+  sqlite3* connection = nullptr;
+  std::map<QString, sqlite3_stmt*> statements;
 };

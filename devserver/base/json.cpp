@@ -4,16 +4,25 @@
 #include <QJsonDocument>
 
 #include "base/errors.h"
+#include "base/text.h"
+
+namespace {
+
+/// Qt's parser drops a U+FEFF that starts a string, as does QString::fromUtf8 in many a reader, while the escape
+/// survives both. In UTF-8 these bytes are that character and nothing else, so only strings can hold them.
+QByteArray EscapeByteOrderMarks(QByteArray json) { return json.replace("\xEF\xBB\xBF", "\\ufeff"); }
+
+}  // namespace
 
 // QJsonDocument knows only objects and arrays, so bare values pass through an array of one.
 QByteArray WriteJson(const QJsonValue& value) {
   QJsonArray wrapper;
   wrapper.append(value);
-  return QJsonDocument(wrapper).toJson(QJsonDocument::Compact).sliced(1).chopped(1);
+  return EscapeByteOrderMarks(QJsonDocument(wrapper).toJson(QJsonDocument::Compact).sliced(1).chopped(1));
 }
 
 QJsonValue ReadJson(const QByteArray& text) {
-  const QJsonArray wrapper = QJsonDocument::fromJson('[' + text + ']').array();
+  const QJsonArray wrapper = QJsonDocument::fromJson('[' + EscapeByteOrderMarks(text) + ']').array();
   return wrapper.size() == 1 ? wrapper.first() : QJsonValue(QJsonValue::Undefined);
 }
 
@@ -24,12 +33,12 @@ QJsonObject Merged(QJsonObject object, const QJsonObject& more) {
   return object;
 }
 
-QStringList ReadTexts(const QJsonValue& array) {
+QStringList ReadTexts(const QJsonValue& array, const QString& field) {
   if (!array.isArray()) throw BadRequest("An array of texts is expected");
   QStringList texts;
   for (const QJsonValue item : array.toArray()) {
     if (!item.isString()) throw BadRequest("An array of texts is expected");
-    if (!item.toString().isEmpty()) texts.append(item.toString());
+    if (!item.toString().isEmpty()) texts.append(Checked(item.toString(), field, Limit::OTHER));
   }
   texts.removeDuplicates();
   return texts;
@@ -39,11 +48,13 @@ Fields::Fields(const QJsonValue& value) : object(value.toObject()) {
   if (!value.isObject()) throw BadRequest("A JSON object is expected");
 }
 
-QString Fields::Text(const QString& key) const { return Typed(key, QJsonValue::String).toString(); }
+QString Fields::Text(const QString& key, qsizetype limit) const {
+  return Checked(Typed(key, QJsonValue::String).toString(), key, limit);
+}
 
-QString Fields::Filled(const QString& key, const char* complaint) const {
-  const QString text = Text(key).trimmed();
-  if (text.isEmpty()) throw BadRequest(complaint);
+QString Fields::Filled(const QString& key, const char* complaint, qsizetype limit) const {
+  const QString text = Text(key, limit);
+  if (text.trimmed().isEmpty()) throw BadRequest(complaint);
   return text;
 }
 
@@ -56,7 +67,7 @@ int Fields::Number(const QString& key, int highest) const {
   return number;
 }
 
-QStringList Fields::Texts(const QString& key) const { return ReadTexts(Typed(key, QJsonValue::Array).toArray()); }
+QStringList Fields::Texts(const QString& key) const { return ReadTexts(Typed(key, QJsonValue::Array).toArray(), key); }
 
 QList<Fields> Fields::Records(const QString& key) const {
   QList<Fields> records;

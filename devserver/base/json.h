@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/geo.h"
+#include "base/text.h"
 
 /// Writes any value, also a bare text, number or boolean.
 QByteArray WriteJson(const QJsonValue& value);
@@ -14,8 +15,8 @@ QJsonValue ReadJson(const QByteArray& text);
 QString TimeText(qint64 time);
 /// `object` with the fields of `more`.
 QJsonObject Merged(QJsonObject object, const QJsonObject& more);
-/// The texts of an array, without blanks and repeats; anything else is a bad request.
-QStringList ReadTexts(const QJsonValue& array);
+/// The texts of an array, without blanks and repeats; anything else is a bad request that names `field`.
+QStringList ReadTexts(const QJsonValue& array, const QString& field);
 
 template <typename Items, typename Convert>
 QJsonArray JsonList(const Items& items, Convert convert) {
@@ -29,9 +30,10 @@ class Fields {
  public:
   explicit Fields(const QJsonValue& value);
 
-  QString Text(const QString& key) const;
-  /// Trimmed, and a bad request with the text `complaint` when nothing is left.
-  QString Filled(const QString& key, const char* complaint) const;
+  /// A text of valid Unicode and at most `limit` units, or a bad request that names the field.
+  QString Text(const QString& key, qsizetype limit = Limit::OTHER) const;
+  /// A bad request with the text `complaint` when only blanks are there.
+  QString Filled(const QString& key, const char* complaint, qsizetype limit = Limit::OTHER) const;
   bool Flag(const QString& key) const;
   /// A whole number from 0 to `highest`.
   int Number(const QString& key, int highest) const;

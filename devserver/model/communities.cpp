@@ -70,8 +70,8 @@ void AddExperienceType(Call& call, const QString& communityId, const Fields& typ
 }
 
 Database::Columns CaptionColumns(const Fields& body) {
-  return {{"title", body.Filled("title", "A title is required")},
-          {"description", body.Text("description")},
+  return {{"title", body.Filled("title", "A title is required", Limit::CAPTION_TITLE)},
+          {"description", body.Text("description", Limit::CAPTION_DESCRIPTION)},
           {"icon", body.Text("icon")}};
 }
 

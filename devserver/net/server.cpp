@@ -61,8 +61,12 @@ void Server::AcceptWebSockets() {
     connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
     if (socket->requestUrl().path() == PUSH_PATH) {
       pushHub.Accept(socket);
-    } else {
+      continue;
+    }
+    try {
       liveRelay.Accept(socket, ParseQuery(socket->requestUrl()));
+    } catch (const ApiError&) {
+      socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "Bad query");
     }
   }
 }

@@ -39,7 +39,7 @@ QJsonObject Create(Call& call) {
   call.db.Insert("chats", {{"id", id},
                            {"place_id", place.Id()},
                            {"creator_id", call.me},
-                           {"title", body.Text("title")},
+                           {"title", body.Text("title", Limit::TITLE)},
                            {"link_password", NewToken()},
                            {"created_at", call.now}});
   AddMembers(call, id, QStringList(call.me) + body.Texts("users"));
@@ -48,7 +48,7 @@ QJsonObject Create(Call& call) {
 
 void Delete(Call& call) { call.db.Run("DELETE FROM walls WHERE id = ?", {OwnChatId(call)}); }
 
-void SetTitle(Call& call) { call.db.Update("chats", OwnChatId(call), {{"title", call.Text("value")}}); }
+void SetTitle(Call& call) { call.db.Update("chats", OwnChatId(call), {{"title", call.Text("value", Limit::TITLE)}}); }
 
 QJsonObject Move(Call& call) {
   const QString id = OwnChatId(call);
@@ -60,12 +60,12 @@ QJsonObject Move(Call& call) {
 
 void Invite(Call& call) {
   const QString id = OwnChatId(call);
-  AddMembers(call, id, ReadTexts(ReadJson(call.body)));
+  AddMembers(call, id, ReadTexts(call.Json(), "users"));
 }
 
 void RemoveMembers(Call& call) {
   const QString id = OwnChatId(call);
-  for (const QString& userId : ReadTexts(ReadJson(call.body))) {
+  for (const QString& userId : ReadTexts(call.Json(), "users")) {
     if (userId == call.me) throw BadRequest("The creator cannot be removed");
     if (call.db.Run("DELETE FROM chat_members WHERE chat_id = ? AND user_id = ?", {id, userId})) {
       call.db.Run("INSERT OR IGNORE INTO chat_removals VALUES (?, ?)", {id, userId});

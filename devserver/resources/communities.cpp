@@ -12,8 +12,8 @@ namespace {
 Database::Columns EditableColumns(const Fields& body) {
   static const QRegularExpression color(R"(\A[0-9A-Fa-f]{6}\z)");
   if (!color.match(body.Text("color")).hasMatch()) throw BadRequest("Invalid color");
-  return {{"title", body.Filled("title", "A title is required")},
-          {"description", body.Text("description")},
+  return {{"title", body.Filled("title", "A title is required", Limit::TITLE)},
+          {"description", body.Text("description", Limit::DESCRIPTION)},
           {"color", body.Text("color")},
           {"privacy", body.Number("privacy", PUBLIC_COMMUNITY)}};
 }
@@ -36,7 +36,7 @@ QString CreateHome(Call& call, const Fields& body) {
   if (!point) throw BadRequest("A position is required");
   Place home = PlaceOf(WallAt(call, *point));
   home.position = *point;
-  home.name = body.Text("title").trimmed();
+  home.name = body.Text("title", Limit::TITLE).trimmed();
   home.pois.clear();
   return CreateWall(call, "home", home);
 }
@@ -45,7 +45,8 @@ QJsonObject Create(Call& call) {
   const Fields body = call.Body();
   const QString id = NewId();
   const QString homeId = CreateHome(call, body);
-  const Database::Columns identity{{"id", id}, {"home_id", homeId}, {"handle", HandleFor(body.Text("title"))}};
+  const Database::Columns identity{
+      {"id", id}, {"home_id", homeId}, {"handle", HandleFor(body.Text("title", Limit::TITLE))}};
   call.db.Insert("communities", identity + EditableColumns(body));
   call.db.Insert("members", {{"community_id", id}, {"user_id", call.me}, {"is_admin", true}});
   AddMissingDefaultCircles(call, id);
@@ -60,7 +61,7 @@ void Edit(Call& call) {
   const Row community = RequireCommunity(call, Role::Admin);
   const Fields body = call.Body();
   call.db.Update("communities", community.Id(), EditableColumns(body));
-  call.db.Update("walls", community.Text("home_id"), {{"name", body.Text("title").trimmed()}});
+  call.db.Update("walls", community.Text("home_id"), {{"name", body.Text("title", Limit::TITLE).trimmed()}});
   AddMissingDefaultCircles(call, community.Id());
 }
 

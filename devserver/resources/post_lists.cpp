@@ -54,7 +54,7 @@ Filter ByUser(Call& call) {
 }
 
 Filter WithHashtag(Call& call) {
-  const QString hashtag = NormalHashtag(call.Text("hashtag"));
+  const QString hashtag = NormalHashtag(call.Text("hashtag", Limit::SEARCH));
   return ORDINARY & Filter{"id IN (SELECT post_id FROM post_hashtags WHERE hashtag = ?)", {hashtag}};
 }
 

@@ -65,7 +65,7 @@ void ReadAll(Call& call) { call.db.Run("UPDATE notifications SET unread = 0 WHER
 QString PhoneKey(const QString& number) { return DigitsOf(number).right(SIGNIFICANT_DIGITS); }
 
 void UploadContacts(Call& call) {
-  const QJsonValue contacts = ReadJson(call.body);
+  const QJsonValue contacts = call.Json();
   if (!contacts.isArray()) throw BadRequest("An array of contacts is expected");
   const auto keep = [&](const QString& address) {
     if (!address.isEmpty()) call.db.Run("INSERT OR IGNORE INTO contacts VALUES (?, ?)", {call.me, address});

@@ -44,7 +44,7 @@ QString InsertPost(Call& call, const Fields& body, const Destination& to) {
                            {"parent_id", to.parent ? to.parent.Id() : QVariant()},
                            {"root_id", to.parent ? to.parent.Text("root_id") : id},
                            {"created_at", call.now},
-                           {"text", body.Text("text")},
+                           {"text", body.Text("text", Limit::POST_TEXT)},
                            {"category", std::max<int>(body.Number("category", 255), GENERAL_CATEGORY)},
                            {"checkin", body.Flag("checkin")},
                            {"friends_only", body.Number("privacyOptions", 1)},
@@ -52,7 +52,7 @@ QString InsertPost(Call& call, const Fields& body, const Destination& to) {
                            {"longitude", geoTag.value_or(to.location).longitude},
                            {"is_geotagged", geoTag.has_value()}});
   Attach(call, id, body.Texts("attchmentIds"));
-  for (const QString& hashtag : HashtagsIn(body.Text("text"))) {
+  for (const QString& hashtag : HashtagsIn(body.Text("text", Limit::POST_TEXT))) {
     call.db.Run("INSERT INTO post_hashtags VALUES (?, ?)", {hashtag, id});
   }
   return id;

@@ -22,7 +22,7 @@ QJsonObject PlaceJson(const Place& place, GeoPoint centre) {
 
 QJsonArray SearchPlaces(Call& call) {
   const GeoPoint centre = GeoPoint::Parse(call.Text("centerPointLatitude") + ',' + call.Text("centerPointLongitude"));
-  const QString term = call.Text("searchTerm").trimmed();
+  const QString term = call.Text("searchTerm", Limit::SEARCH).trimmed();
   QList<Place> found;
   for (const Row& wall :
        call.db.All("SELECT * FROM places WHERE kind = 'building' OR id IN (SELECT wall_id FROM posts)")) {
@@ -36,7 +36,7 @@ QJsonArray SearchPlaces(Call& call) {
 }
 
 QJsonArray SearchUsers(Call& call) {
-  const QString term = call.Text("name").trimmed().remove('@');
+  const QString term = call.Text("name", Limit::SEARCH).trimmed().remove('@');
   // SQLite folds the case of ASCII letters only, so the names are compared here.
   QJsonArray ids;
   for (const Row& user : call.db.All("SELECT id, name || ' ' || handle AS names FROM accounts")) {
@@ -62,10 +62,12 @@ QJsonArray Hashtags(Call& call, const QString& term, int limit) {
   });
 }
 
-QJsonArray SearchHashtags(Call& call) { return Hashtags(call, NormalHashtag(call.Text("hashtag")), MOST_RESULTS); }
+QJsonArray SearchHashtags(Call& call) {
+  return Hashtags(call, NormalHashtag(call.Text("hashtag", Limit::SEARCH)), MOST_RESULTS);
+}
 
 QVariantList Following(Call& call) {
-  const QString hashtag = NormalHashtag(call.Text("hashtag"));
+  const QString hashtag = NormalHashtag(call.Text("hashtag", Limit::SEARCH));
   if (hashtag.isEmpty()) throw BadRequest("Invalid hashtag");
   return {hashtag, call.me};
 }

@@ -33,7 +33,9 @@ void TrackUsage(Call& call) {
   WriteJournal(call, "usage", call.Body().Filled("name", "A name is required"), call.body);
 }
 
-void TakeFeedback(Call& call) { WriteJournal(call, "feedback", call.Body().Filled("text", "A text is required")); }
+void TakeFeedback(Call& call) {
+  WriteJournal(call, "feedback", call.Body().Filled("text", "A text is required", Limit::POST_TEXT));
+}
 
 QString UploadAttachment(Call& call) {
   const Media media = StoreUpload(call);
