@@ -20,7 +20,7 @@ QString DecodeValue(const QByteArray& encoded, const QString& name) {
   // A name is input too; only one that could be declared is safe to repeat.
   static const QRegularExpression DECLARABLE("^[A-Za-z0-9_]{1,40}$");
   if (!DECLARABLE.match(name).hasMatch()) throw BadRequest("A parameter is not valid UTF-8");
-  throw BadRequest(("\"" + name + "\" is not valid UTF-8").toStdString());
+  throw BadRequest(("The field " + name + " is not valid UTF-8").toStdString());
 }
 
 Parameters ParseQuery(const QByteArray& query) {

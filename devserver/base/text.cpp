@@ -13,7 +13,8 @@ std::optional<QString> DecodeUtf8(QByteArrayView bytes) {
 
 const QString& Checked(const QString& text, const QString& field, qsizetype limit) {
   // Names come from the program, never from the request, so the message echoes no input.
-  if (!QStringView(text).isValidUtf16()) throw BadRequest(("\"" + field + "\" is not valid Unicode").toStdString());
-  if (text.size() > limit) throw BadRequest(("\"" + field + "\" is too long").toStdString());
+  if (!QStringView(text).isValidUtf16())
+    throw BadRequest(("The field " + field + " is not valid Unicode").toStdString());
+  if (text.size() > limit) throw BadRequest(("The field " + field + " is too long").toStdString());
   return text;
 }

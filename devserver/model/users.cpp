@@ -99,7 +99,7 @@ QString DigitsOf(const QString& phoneNumber) {
 void SetProfileValue(Call& call, const QString& userId, const QString& property, const QString& value) {
   const auto set = [&](const char* column, const QVariant& to) { call.db.Update("users", userId, {{column, to}}); };
   const QString key = property.toLower();
-  if (key == "name") return set("name", Checked(value, "name", Limit::USER_NAME));
+  if (key == "name") return set("name", Checked(value, "value", Limit::USER_NAME));
   if (key == "handle") return set("handle", CheckedHandle(call, userId, value));
   if (key == "gender") return set("gender", CheckedGender(value));
   if (key == "birthdate") return set("birthdate", CheckedBirthdate(value));
