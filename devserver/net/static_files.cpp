@@ -15,7 +15,9 @@ const QHash<QString, QByteArray> CONTENT_TYPES = {
 Response Send(const Request& request, QIODevice& file, const QByteArray& contentType) {
   static const QRegularExpression pattern(R"(\Abytes=(?:([0-9]{1,18})-([0-9]{0,18})|-([0-9]{1,18}))\z)");
   if (!file.open(QIODevice::ReadOnly) || file.size() == 0) return Response::Error(404, "No such file");
-  Response response{.contentType = contentType, .headers = {{"Accept-Ranges", "bytes"}}};
+  // A browser must not take an upload for a page, whatever it holds.
+  Response response{.contentType = contentType,
+                    .headers = {{"Accept-Ranges", "bytes"}, {"X-Content-Type-Options", "nosniff"}}};
   const auto range = pattern.match(request.headers.value("range"));
   const qint64 size = file.size();
   qint64 first = range.captured(1).toLongLong();

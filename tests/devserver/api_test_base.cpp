@@ -1,5 +1,8 @@
 #include "api_test_base.h"
 
+#include <QBuffer>
+#include <QtEndian>
+
 ApiTest::ApiTest()
     : ada(NewUser("ada")),
       ben(NewUser("ben")),
@@ -35,6 +38,27 @@ Response ApiTest::Upload(const Person& who, const QString& path, const QByteArra
                          QUrl("/v1" + path),
                          {{"authorization", "Bearer " + who.token.toLatin1()}, {"content-type", type}},
                          bytes});
+}
+
+QByteArray ApiTest::Picture(const char* format, const QImage& image) {
+  QImage picture = image;
+  if (picture.isNull()) {
+    picture = QImage(16, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  EXPECT_TRUE(picture.save(&buffer, format));
+  return bytes;
+}
+
+QByteArray ApiTest::Video(const QByteArray& samples) {
+  const auto box = [](const char* type, const QByteArray& content) {
+    QByteArray size(4, 0);
+    qToBigEndian<quint32>(content.size() + 8, size.data());
+    return size + type + content;
+  };
+  return box("ftyp", "isom") + box("moov", {}) + box("mdat", samples);
 }
 
 void ApiTest::ExpectRefused(const Person& who, const QStringList& lines, const QJsonValue& body) {

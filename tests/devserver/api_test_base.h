@@ -32,6 +32,10 @@ class ApiTest : public testing::Test {
   QStringList Listed(const Person& who, const QString& line, const QString& key);
   static QStringList Values(const QJsonValue& list, const QString& key);
   Response Upload(const Person& who, const QString& path, const QByteArray& bytes, const QByteArray& type);
+  /// A small picture in `format`, "JPEG" or "PNG".
+  static QByteArray Picture(const char* format = "JPEG", const QImage& image = QImage());
+  /// The boxes of an MP4 file around `samples`.
+  static QByteArray Video(const QByteArray& samples);
   /// Expects that every request is refused with a 4xx status and leaves the database as it was.
   void ExpectRefused(const Person& who, const QStringList& lines, const QJsonValue& body = {});
 

@@ -60,7 +60,7 @@ class NetworkTest : public ApiTest {
 };
 
 TEST_F(NetworkTest, AnUploadComesBackWholeOrInRanges) {
-  const QByteArray video = "start" + QByteArray(5'000'000, 'v') + "end";
+  const QByteArray video = Video("start" + QByteArray(5'000'000, 'v') + "end");
   const Response upload =
       Fetch("POST", backend.origin + "/v1/Attachments",
             {{"Authorization", "Bearer " + ada.token.toLatin1()}, {"Content-Type", "video/mp4"}}, video);
@@ -68,10 +68,10 @@ TEST_F(NetworkTest, AnUploadComesBackWholeOrInRanges) {
       Ok(ada, "POST /Walls/" + cafe + "/Posts", QJsonObject{{"attchmentIds", QJsonArray{ReadJson(upload.body)}}});
   const QString url = post["attachments"][0]["url"].toString();
   EXPECT_TRUE(Fetch("GET", url, {}).body == video);
-  EXPECT_EQ(Fetch("GET", url, {{"Range", "bytes=1-3"}}).body, "tar");
+  EXPECT_EQ(Fetch("GET", url, {{"Range", "bytes=5-7"}}).body, "typ");
   EXPECT_EQ(Fetch("GET", url, {{"Range", "bytes=-3"}}).body, "end");
-  EXPECT_EQ(Fetch("GET", url, {{"Range", "bytes=5000005-"}}).status, 206);
-  EXPECT_EQ(Fetch("GET", url, {{"Range", "bytes=5000008-"}}).status, 416);
+  EXPECT_EQ(Fetch("GET", url, {{"Range", "bytes=" + QByteArray::number(video.size() - 3) + "-"}}).status, 206);
+  EXPECT_EQ(Fetch("GET", url, {{"Range", "bytes=" + QByteArray::number(video.size()) + "-"}}).status, 416);
   EXPECT_EQ(Fetch("GET", backend.origin + "/media/..%2Ftirvo.db", {}).status, 404);
 }
 

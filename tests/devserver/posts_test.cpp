@@ -80,7 +80,7 @@ TEST_F(PostsTest, LikesAndCommentsAreCountedAndAnnouncedOnceAndAGuestsLikeQuietl
 }
 
 TEST_F(PostsTest, BadInputChangesNothing) {
-  const QString foreign = ReadJson(Upload(ben, "/Attachments", "picture", "image/jpeg").body).toString();
+  const QString foreign = ReadJson(Upload(ben, "/Attachments", Picture(), "image/jpeg").body).toString();
   const QString elsewhere = "POST /Walls/" + NO_ID + "/Posts?point=10,10";
   for (const QJsonValue& body : QList<QJsonValue>{
            "text", QJsonObject{{"text", 5}}, QJsonObject{{"privacyOptions", 2}}, QJsonObject{{"category", 1.5}},
@@ -94,7 +94,7 @@ TEST_F(PostsTest, BadInputChangesNothing) {
                 {"POST /Walls/" + cafe + "/Posts", "POST /Walls/" + NO_ID + "/Posts", "GET /Walls",
                  "GET /Walls?point=nan,1", "GET /Me?undeclared=1", "GET /Walls/x'%20OR%201--"},
                 QJsonObject());
-  EXPECT_EQ(Upload(ada, "/Attachments", QByteArray(4'000'001, 'x'), "image/jpeg").status, 400);
+  EXPECT_EQ(Upload(ada, "/Attachments", QByteArray(4'000'001, 'x'), "image/jpeg").status, 413);
   Publish(ben, cafe, {{"attchmentIds", QJsonArray{foreign}}});
 }
 

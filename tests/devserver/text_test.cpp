@@ -1,10 +1,5 @@
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QTest>
-
-#include "api_test_base.h"
 #include "base/text.h"
-#include "net/server.h"
+#include "http_test.h"
 
 using testing::HasSubstr;
 
@@ -49,26 +44,9 @@ struct TextField {
 
 }  // namespace
 
-/// The server on a port, spoken to as a client would.
-class TextTest : public ApiTest {
+/// Texts written through every text field, and read back as another user where one may see them.
+class TextTest : public HttpTest {
  protected:
-  Response Fetch(const Person& who, const QString& line, const QByteArray& body = {}) {
-    QNetworkRequest request{QUrl(backend.origin + "/v1" + line.section(' ', 1))};
-    request.setRawHeader("Authorization", "Bearer " + who.token.toLatin1());
-    request.setRawHeader("Content-Type", "application/json");
-    QNetworkReply* reply = network.sendCustomRequest(request, line.section(' ', 0, 0).toLatin1(), body);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 20'000));
-    reply->deleteLater();
-    return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), {}, reply->readAll()};
-  }
-
-  /// Reads the text back in a second request, as another user where one may see it.
-  QJsonValue Get(const Person& who, const QString& line) {
-    const Response response = Fetch(who, line);
-    EXPECT_EQ(response.status, 200) << qPrintable(line) << ' ' << response.body.constData();
-    return ReadJson(response.body);
-  }
-
   QList<TextField> Fields() {
     const QString chatWall = "/Walls/" + chat["id"].toString() + "/Posts";
     const QString chatPath = "/Conversations/" + chat["id"].toString();
@@ -132,8 +110,6 @@ class TextTest : public ApiTest {
     };
   }
 
-  Server server{backend};
-  QNetworkAccessManager network;
   QString post = Publish(ada, cafe, {{"text", "Hello"}});
   QJsonObject chat = NewChat(ada, {ben.id});
   QJsonObject community = NewCommunity(ada, 0);

@@ -1,0 +1,114 @@
+#include <QBuffer>
+#include <QDir>
+#include <QImageReader>
+#include <QtEndian>
+
+#include "art/encoding.h"
+#include "http_test.h"
+#include "model/media.h"
+
+namespace {
+
+template <typename Number>
+QByteArray BigEndian(Number number) {
+  QByteArray bytes(sizeof number, 0);
+  qToBigEndian(number, bytes.data());
+  return bytes;
+}
+
+/// `jpeg` with an EXIF block that turns it a quarter to the right and tells that it was taken in the north.
+QByteArray WithExif(const QByteArray& jpeg) {
+  const auto entry = [](quint16 tag, quint16 type, const QByteArray& value) {
+    return BigEndian(tag) + BigEndian(type) + BigEndian<quint32>(type == 2 ? value.indexOf('\0') + 1 : 1) + value;
+  };
+  constexpr quint32 GPS_AT = 8 + 2 + 2 * 12 + 4;
+  const QByteArray tiff = QByteArray("MM\0\x2a", 4) + BigEndian<quint32>(8) + BigEndian<quint16>(2) +
+                          entry(0x0112, 3, BigEndian<quint16>(6) + QByteArray(2, 0)) +
+                          entry(0x8825, 4, BigEndian(GPS_AT)) + BigEndian<quint32>(0) + BigEndian<quint16>(1) +
+                          entry(0x0001, 2, QByteArray("N\0\0\0", 4)) + BigEndian<quint32>(0);
+  const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
+  return jpeg.left(2) + "\xFF\xE1" + BigEndian<quint16>(exif.size() + 2) + exif + jpeg.mid(2);
+}
+
+/// Red on the left, blue on the right.
+QImage Halves() {
+  QImage image(40, 20, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 20; ++x) image.setPixel(x, y, qRgb(255, 0, 0));
+  }
+  return image;
+}
+
+}  // namespace
+
+class UploadTest : public HttpTest {
+ protected:
+  /// Where each operation that takes a picture serves it.
+  QList<std::function<QString(const QByteArray& picture, const QByteArray& type)>> PictureUploads() {
+    const QString community = "POST /Communities/" + NewCommunity(ada, 0)["communityId"].toString() + "/Image";
+    return {
+        [this](const QByteArray& picture, const QByteArray& type) {
+          const Response id = Fetch(ada, "POST /Attachments", picture, type);
+          if (id.status != 200) return QString();
+          const QJsonObject body{{"attchmentIds", QJsonArray{ReadJson(id.body)}}};
+          return Ok(ada, "POST /Walls/" + cafe + "/Posts", body)["attachments"][0]["url"].toString();
+        },
+        [this](const QByteArray& picture, const QByteArray& type) {
+          if (Fetch(ada, "POST /Me/Avatar", picture, type).status != 200) return QString();
+          return Get(ben, "GET /Users/" + ada.id)["profilePicture"].toString();
+        },
+        [=, this](const QByteArray& picture, const QByteArray& type) {
+          const Response url = Fetch(ada, community, picture, type);
+          return url.status == 200 ? QString(url.body) : QString();
+        },
+    };
+  }
+
+  qsizetype StoredFiles() const { return QDir(MediaFolder(backend.settings.dataDir)).entryList(QDir::Files).size(); }
+};
+
+TEST_F(UploadTest, WhatDoesNotDecodeAsItsKindIsRefused) {
+  const QByteArray html = "<!DOCTYPE html><html><script>alert(document.cookie)</script></html>";
+  const QByteArray video = Video("frames");
+  const auto uploads = PictureUploads();
+  const qsizetype before = StoredFiles();
+  for (const QByteArray& bytes : {html, "GIF89a" + html, Picture().left(40), video}) {
+    for (const auto& upload : uploads) EXPECT_EQ(upload(bytes, "image/jpeg"), "") << bytes.left(12).constData();
+  }
+  for (const QByteArray& bytes : {html, Picture(), video.chopped(1),
+                                  QByteArray("\0\0\0\x08"
+                                             "ftyp",
+                                             8)}) {
+    EXPECT_EQ(Fetch(ada, "POST /Attachments", bytes, "video/mp4").status, 400) << bytes.left(12).constData();
+  }
+  EXPECT_EQ(StoredFiles(), before);
+
+  QImage clear(8, 8, QImage::Format_ARGB32);
+  clear.fill(Qt::transparent);
+  const QByteArray gif = EncodeGif({Halves(), Halves().mirrored(true, false)}, 10);
+  for (const auto& upload : uploads) {
+    EXPECT_EQ(Fetch(guest, "GET " + upload(Picture("PNG", clear), "image/jpeg")).contentType, "image/png");
+    EXPECT_EQ(Fetch(guest, "GET " + upload(gif, "image/jpeg")).body, gif);
+  }
+  for (const QByteArray& film : {video, EncodeMovie({Halves(), Halves()}, 10)})
+    EXPECT_EQ(Fetch(ada, "POST /Attachments", film, "video/mp4").status, 200);
+}
+
+TEST_F(UploadTest, APhotoIsServedUprightWithoutItsExif) {
+  const QByteArray photo = WithExif(Picture("JPEG", Halves()));
+  ASSERT_EQ(QImage::fromData(photo).size(), QSize(40, 20));
+  for (const auto& upload : PictureUploads()) {
+    const Response served = Fetch(guest, "GET " + upload(photo, "image/jpeg"));
+    EXPECT_EQ(served.contentType, "image/jpeg");
+    EXPECT_FALSE(served.body.contains("Exif")) << "the place where it was taken is still there";
+    QBuffer buffer;
+    buffer.setData(served.body);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(false);
+    const QImage image = reader.read();
+    ASSERT_EQ(image.size(), QSize(20, 40));
+    EXPECT_GT(qRed(image.pixel(10, 5)), 200);
+    EXPECT_GT(qBlue(image.pixel(10, 35)), 200);
+  }
+}
