@@ -78,21 +78,43 @@ TEST_F(ImageLoader, RunsTenDownloadsAtATime) {
   EXPECT_EQ(http.Last("GET").url, QUrl(url + "11"));
 }
 
-TEST_F(ImageLoader, TellsOfAFailureAndTriesAgainNextTime) {
-  http.Answer("a.jpg", "<html>Sorry</html>", 200, 1);
+TEST_F(ImageLoader, TellsOfAFailureAndTriesAFailedDownloadAgainNextTime) {
   http.Refuse("a.jpg", 500, 1);
-  for (Claimant* claimant : {&first, &second}) {
-    claimant->Load(url);
-    Step();
-    EXPECT_EQ(claimant->failures, 1);
-    EXPECT_TRUE(claimant->textures.empty());
-    EXPECT_TRUE(CacheFiles().isEmpty());
-  }
-  Files::Write(NativeImageLoader::GetCachedImagePath(url), {});
-  third.Load(url);
-  first.claim.Release();
+  first.Load(url);
   Step();
-  EXPECT_EQ(third.textures.Count(), 1);
+  EXPECT_EQ(first.failures, 1);
+  EXPECT_TRUE(first.textures.empty());
+  Files::Write(NativeImageLoader::GetCachedImagePath(url), {});
+  second.Load(url);
+  Step();
+  EXPECT_EQ(second.textures.Count(), 1);
+  EXPECT_EQ(http.Count("a.jpg"), 2);
+}
+
+TEST_F(ImageLoader, APictureThatDoesNotDecodeIsNeitherFetchedNorDecodedAgain) {
+  const QByteArray page = "<html>Sorry</html>";
+  const QString broken = Serve("b.jpg", page);
+  first.Load(broken);
+  Step();
+  EXPECT_EQ(first.failures, 1);
+  EXPECT_TRUE(CacheFiles().isEmpty());
+
+  // A decode would fail and remove the file again.
+  Files::Write(NativeImageLoader::GetCachedImagePath(broken), page);
+  for (Claimant* claimant : {&second, &first}) {
+    claimant->Load(broken);
+    EXPECT_EQ(claimant->failures, 1 + (claimant == &first));
+  }
+  Step();
+  EXPECT_EQ(http.Count("b.jpg"), 1);
+  EXPECT_EQ(CacheFiles().size(), 1);
+
+  // Another size is tried once.
+  third.Load(broken, {50, 50});
+  Step();
+  EXPECT_EQ(third.failures, 1);
+  EXPECT_TRUE(CacheFiles().isEmpty());
+  EXPECT_TRUE(first.textures.empty() && second.textures.empty() && third.textures.empty());
 }
 
 TEST_F(ImageLoader, NeverReadsLocalFiles) {

@@ -65,6 +65,15 @@ TEST(Json, RefusesBadTextsWithoutQuotingThem) {
   }
 }
 
+TEST(Json, TextsReadBackAsWritten) {
+  for (const QString& text : {QStringLiteral(u"\uFEFF"), QStringLiteral(u"\uFEFFHi"), QStringLiteral(u"\uFFFEHello"),
+                              QStringLiteral(u"a\uFFFF\u0000b"), QStringLiteral(u"\u200F\u05E9\u200E \U0001F600")}) {
+    const QByteArray written = Json::Write(List<QString>{text}).toUtf8();
+    EXPECT_EQ(Json::Read<List<QString>>(written), List<QString>{text}) << written.toHex(' ').constData();
+  }
+  EXPECT_EQ(Json::Read<QString>(R"("\ufeffHi")"), QStringLiteral(u"\uFEFFHi"));
+}
+
 TEST(Json, ReadsBareValues) {
   EXPECT_EQ(Json::Read<bool>("false"), false);
   EXPECT_EQ(Json::Read<Shade>("1"), Shade::Dark);

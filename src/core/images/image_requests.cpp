@@ -19,6 +19,7 @@ std::shared_ptr<ImageRequest> ImageRequests::Acquire(const QString& url, QSize s
   const auto request = std::make_shared<ImageRequest>(this, url, size);
   activeImageRequests[url].push_back(request.get());
   request->texture.onFailed.Subscribe(this, [this, path, failed = request.get()] {
+    undecodable.insert(Key(failed->url, failed->size));
     QFile::remove(path);
     Drop(failed->shared_from_this());
   });

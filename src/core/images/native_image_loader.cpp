@@ -25,9 +25,16 @@ void NativeImageLoader::Load(const QString& url, QSize size, ImageClaim& claim, 
     claim.Release();
     return handler({});
   }
+  if (size.isEmpty()) size = QSize();
+  ImageRequests& requests = AppWide<ImageRequests>();
+  if (requests.IsUndecodable(url, size)) {
+    claim.Release();
+    if (onFailed) onFailed();
+    return;
+  }
   // The new hold is taken before the old one goes, so that asking again neither restarts nor decodes anything.
   if (claim.state && claim.state->request && claim.state->request->url != url) claim.Release();
-  const auto request = AppWide<ImageRequests>().Acquire(url, size.isEmpty() ? QSize() : size);
+  const auto request = requests.Acquire(url, size);
   claim.state = std::make_shared<ImageClaimState>();
   ImageClaimState* state = claim.state.get();
   state->request = request;

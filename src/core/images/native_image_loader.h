@@ -31,7 +31,8 @@ struct NativeImageLoader {
   using FailureHandler = std::function<void()>;
 
   /// Moves `claim` to this picture. One of the handlers is called, once: `handler` inside this call when the picture is
-  /// already decoded, or with a null image when `url` is blank; `onFailed` when it cannot be fetched or decoded.
+  /// already decoded, or with a null image when `url` is blank; `onFailed` when it cannot be fetched or decoded, inside
+  /// this call when it did not decode before at this size.
   static void Load(const QString& url, ImageClaim& claim, Handler handler, FailureHandler onFailed = {});
   /// The same, shrunk in proportion as far as the picture still covers `size` pixels.
   static void Load(const QString& url, QSize size, ImageClaim& claim, Handler handler, FailureHandler onFailed = {});

@@ -20,7 +20,7 @@ struct Tokens {
     return std::in_range<qint64>(number) ? builder.Scalar(number) : builder.Scalar(static_cast<double>(number));
   }
   bool number_float(double number, const std::string&) { return builder.Scalar(number); }
-  bool string(std::string& text) { return builder.IsSkipping() || builder.Scalar(QString::fromStdString(text)); }
+  bool string(std::string& text) { return builder.IsSkipping() || builder.Scalar(DecodeUtf8(text)); }
   bool binary(Document::binary_t&) { return false; }
   bool start_object(std::size_t) { return builder.Open(true); }
   bool start_array(std::size_t) { return builder.Open(false); }

@@ -1,5 +1,6 @@
 #include "engine/json/json_builder.h"
 
+#include <QStringDecoder>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -14,8 +15,6 @@ constexpr std::size_t MAX_DEPTH = 64;
 bool SameKey(std::string_view a, std::string_view b) {
   return a.size() == b.size() && (a == b || qstrnicmp(a.data(), b.data(), a.size()) == 0);
 }
-
-QString Decode(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 std::optional<qint64> WholeNumber(const JsonValue& value) {
   if (const auto* whole = std::get_if<qint64>(&value.content)) return *whole;
@@ -62,6 +61,11 @@ bool Store(Kind kind, void* address, JsonValue& value) {
 
 }  // namespace
 
+QString DecodeUtf8(std::string_view utf8) {
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  return decoder.decode(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
 bool JsonBuilder::Scalar(JsonValue value) {
   if (value.IsNull()) {
     if (frames.empty()) {
@@ -100,10 +104,10 @@ void JsonBuilder::Key(std::string_view name) {
   } else if (frame.slot.type->kind == Kind::Record) {
     next = FindField(frame, name);
   } else if (frame.slot.type->kind == Kind::Map) {
-    next = {&JsonTypes::OF<QString>, &(*static_cast<QMap<QString, QString>*>(frame.slot.address))[Decode(name)]};
+    next = {&JsonTypes::OF<QString>, &(*static_cast<QMap<QString, QString>*>(frame.slot.address))[DecodeUtf8(name)]};
   } else {
     auto& members = std::get<JsonValue::Object>(static_cast<JsonValue*>(frame.slot.address)->content);
-    next = {frame.slot.type, &members.emplace_back(Decode(name), nullptr).second};
+    next = {frame.slot.type, &members.emplace_back(DecodeUtf8(name), nullptr).second};
   }
 }
 
@@ -136,6 +140,6 @@ JsonBuilder::Slot JsonBuilder::FindField(Frame& frame, std::string_view name) {
 
 bool JsonBuilder::Mismatch() {
   error = "The JSON text holds a value of the wrong kind";
-  if (!lastField.empty()) error += " at " + Decode(lastField);
+  if (!lastField.empty()) error += " at " + DecodeUtf8(lastField);
   return false;
 }

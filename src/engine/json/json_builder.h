@@ -5,6 +5,9 @@
 
 #include "engine/json/json_type.h"
 
+/// UTF-8 as text. A U+FEFF at the start stays, where QString::fromUtf8 would take it for a byte order mark and drop it.
+QString DecodeUtf8(std::string_view utf8);
+
 /// Fills a value straight from a parser's tokens, with no document in between. Each step tells whether to go on.
 class JsonBuilder {
  public:
