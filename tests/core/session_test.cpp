@@ -152,7 +152,9 @@ TEST(Profile, AReloadWaitsForSavesAndANewPictureLoadsBesideIt) {
   app.Settle();
   EXPECT_EQ(app.profile->UserInfo()->name, "Maya M");
   EXPECT_TRUE(app.profile->ProfilePictureLoaded());
-  EXPECT_EQ(app.profile->GetProfilePicture().pixelColor(5, 5), QColor(Qt::red));
+  // The server writes pictures anew, so JPEG may shift a colour a little.
+  const QColor shown = app.profile->GetProfilePicture().pixelColor(5, 5);
+  EXPECT_TRUE(shown.red() > 245 && shown.green() < 10 && shown.blue() < 10) << qPrintable(shown.name());
 }
 
 TEST(Profile, ContactsLoseTheirEscapesAndStayValid) {
