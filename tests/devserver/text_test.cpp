@@ -61,9 +61,10 @@ class TextTest : public HttpTest {
     };
     const auto newCommunity = [this](const QByteArray& title, const QByteArray& description,
                                      const QByteArray& type = R"({"title": "Walks"})") {
-      return Fetch(ada, "POST /Communities",
-                   R"({"color": "FF8800", "geoPoint": {"latitude": 40.7, "longitude": -73.9}, "title": )" + title +
-                       R"(, "description": )" + description + R"(, "experienceTypes": [)" + type + "]}");
+      return Fetch(
+          ada, "POST /Communities",
+          R"({"color": "FF8800", "privacy": 2, "geoPoint": {"latitude": 40.7, "longitude": -73.9}, "title": )" + title +
+              R"(, "description": )" + description + R"(, "experienceTypes": [)" + type + "]}");
     };
     const auto community = [this](const QJsonValue& reply) {
       return Get(ben, "GET /Walls/" + reply["communityHomeId"].toString() + "/Community");
@@ -112,7 +113,7 @@ class TextTest : public HttpTest {
 
   QString post = Publish(ada, cafe, {{"text", "Hello"}});
   QJsonObject chat = NewChat(ada, {ben.id});
-  QJsonObject community = NewCommunity(ada, 0);
+  QJsonObject community = NewCommunity(ada, 2);
 };
 
 TEST_F(TextTest, EveryTextFieldReadsBackAsSent) {
