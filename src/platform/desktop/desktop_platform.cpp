@@ -9,6 +9,7 @@
 #include "platform/desktop/accounts/lib_phone_numbers.h"
 #include "platform/desktop/accounts/vcard_address_book.h"
 #include "platform/desktop/desktop_overlay.h"
+#include "platform/desktop/device/colour_emoji.h"
 #include "platform/desktop/device/desktop_device.h"
 #include "platform/desktop/device/desktop_display.h"
 #include "platform/desktop/device/desktop_location.h"
@@ -83,6 +84,7 @@ struct DesktopPlatform::Services {
 
 DesktopPlatform::DesktopPlatform(Settings settings) : services(std::make_unique<Services>(std::move(settings))) {
   ReturnPicturesAtOnce();
+  PreferColourEmoji();
 }
 
 DesktopPlatform::~DesktopPlatform() = default;
