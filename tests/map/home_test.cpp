@@ -3,7 +3,9 @@
 #include "engine/widgets/label.h"
 #include "map/home/home_panel.h"
 #include "map_app.h"
+#include "platform/desktop/device/desktop_location.h"
 #include "platform/preferences.h"
+#include "support/fakes/scripted_position_source.h"
 #include "ui/tooltip/tool_tip_bubble.h"
 #include "ui/widgets/colorizers.h"
 
@@ -224,4 +226,36 @@ TEST(Home, TheDockColoursAPressedButtonAndAPinLabelKeepsToHalfTheScreen) {
   label->SetText("Alder Park, by the old boathouse where the river bends twice");
   app.Step();
   EXPECT_EQ(label->width(), 540);
+}
+
+TEST(Home, LocateMeWithoutAPositionSourceShowsItsToastAtOnceAndASilentSourceHoldsTheLoadingIconNoLongerThanItsProbe) {
+  constexpr auto REFUSED = "Please change location access from settings to allow TIRVO to use your location";
+  using enum ScriptedPositionSource::Answer;
+  for (const bool hasSource : {false, true}) {
+    SCOPED_TRACE(hasSource ? "a source that never answers" : "no source");
+    MapApp app({.start = false});
+    DesktopLocation::OpenSource none = [] { return nullptr; };
+    app.platform.otherLocation =
+        std::make_unique<DesktopLocation>(std::nullopt, hasSource ? ScriptedPositionSource::Opening({Nothing}) : none);
+    app.Start();
+    auto& location = dynamic_cast<DesktopLocation&>(*app.platform.otherLocation);
+    location.Probe();
+    if (!hasSource) app.Step(DesktopLocation::ANSWER_SECONDS);
+
+    app.Tap("My location", 0);
+    double blocked = 0;
+    ASSERT_TRUE(app.StepUntil(
+        [&] {
+          blocked += app.ui->IsLockedUI() ? Driver::FRAME : 0;
+          return app.Find(REFUSED);
+        },
+        2 * DesktopLocation::ANSWER_SECONDS));
+    EXPECT_FALSE(app.ui->IsLockedUI());
+    if (hasSource) {
+      EXPECT_GT(blocked, 1);
+      EXPECT_LE(blocked, DesktopLocation::ANSWER_SECONDS);
+    } else {
+      EXPECT_EQ(blocked, 0);
+    }
+  }
 }

@@ -11,7 +11,7 @@ void FakePlatform::BindTo(Container& container) {
   }
 
   container.Bind<IPermissions>(&permissions);
-  container.Bind<ILocationService>(&location);
+  container.Bind<ILocationService>(otherLocation ? otherLocation.get() : &location);
   container.Bind<IDevice>(&device);
   container.Bind<IDisplay>(&display);
   container.Bind<IAnalytics>(&reports);

@@ -21,6 +21,8 @@ struct FakePlatform {
 
   FakePermissions permissions;
   FakeLocation location;
+  /// Takes the place of `location` when set.
+  std::unique_ptr<ILocationService> otherLocation;
   FakeDevice device;
   FakeDisplay display;
   FakeReports reports;

@@ -118,5 +118,6 @@ void DesktopPlatform::BindTo(Container& container) {
 
 void DesktopPlatform::AttachTo(Engine& engine) {
   services->display.AttachTo(engine);
+  services->location.Probe();
   services->overlay.emplace(engine, services->banner, services->viewfinder, services->gallery);
 }
