@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/scene/objects.h"
 #include "engine/widgets/soft_shadow.h"
 #include "platform/desktop/desktop_overlay.h"
@@ -13,6 +14,7 @@
 #include "platform/desktop/notifications/banner.h"
 #include "platform/events.h"
 #include "support/fakes/fake_user_input.h"
+#include "support/stage.h"
 
 namespace {
 
@@ -48,6 +50,26 @@ TEST_F(OverlayTest, TheBannerCanBeTapped) {
   Tap("banner");
   EXPECT_TRUE(tapped);
   EXPECT_FALSE(banner.IsShown());
+}
+
+TEST_F(OverlayTest, TheBannerLeavesTheBackKeyAndEveryTouchOutsideItToTheAppAndGoesAtTheFirstOne) {
+  auto* under = LoadQml("Tappable { objectName: \"under\"; width: 1080; height: 2436 }", engine.Canvas());
+  int backs = 0;
+  Input::Current().onBack.Subscribe(&engine, [&] { ++backs; });
+  banner.Show({.title = "Ann", .text = "See you there", .onTap = [] { ADD_FAILURE() << "The banner was tapped"; }});
+  const QQuickItem* shown = Settled("banner");
+
+  QTest::keyClick(&engine.Window(), Qt::Key_Escape);
+  EXPECT_EQ(backs, 1);
+  EXPECT_TRUE(banner.IsShown());
+
+  // Just under the banner, where a screen's header has its buttons.
+  const QPoint below = shown->mapToScene({shown->width() / 2, shown->height() + 2}).toPoint();
+  QTest::mousePress(&engine.Window(), Qt::LeftButton, {}, below);
+  engine.Tick(0.02);
+  EXPECT_TRUE(under->property("pressed").toBool());
+  EXPECT_FALSE(banner.IsShown());
+  QTest::mouseRelease(&engine.Window(), Qt::LeftButton, {}, below);
 }
 
 TEST_F(OverlayTest, TheShutterTakesAPhotoAndTheBackKeyDoesNot) {

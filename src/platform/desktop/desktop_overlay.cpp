@@ -14,16 +14,17 @@ constexpr int ABOVE_THE_APP = 1'000'000;
 }
 
 DesktopOverlay::DesktopOverlay(Engine& engine, Banner& banner, Viewfinder& viewfinder, FileGallery& gallery)
-    : canvas(engine.Canvas()), viewfinder(viewfinder) {
-  ShowOnDemand("platform/GalleryDialog", gallery, 0);
-  ShowOnDemand("platform/ViewfinderScreen", viewfinder, 1);
-  ShowOnDemand("platform/NoticeBanner", banner, 2);
+    : canvas(engine.Canvas()), banner(banner), viewfinder(viewfinder) {
+  ShowOnDemand("platform/GalleryDialog", gallery, 0, galleryItem);
+  ShowOnDemand("platform/ViewfinderScreen", viewfinder, 1, viewfinderItem);
+  ShowOnDemand("platform/NoticeBanner", banner, 2, bannerItem);
+  // Filters installed later see events first: this one sees them before the engine takes them.
   engine.Window().installEventFilter(this);
 }
 
 template <class Model>
-void DesktopOverlay::ShowOnDemand(const QString& path, Model& model, int layer) {
-  connect(&model, &Model::Changed, this, [=, this, &model, item = QPointer<QQuickItem>()]() mutable {
+void DesktopOverlay::ShowOnDemand(const QString& path, Model& model, int layer, QPointer<QQuickItem>& item) {
+  connect(&model, &Model::Changed, this, [=, this, &model, &item] {
     if (!item && canvas) item = Load(path, &model, layer);
   });
 }
@@ -46,7 +47,16 @@ QQuickItem* DesktopOverlay::Load(const QString& path, QObject* model, int layer)
 }
 
 bool DesktopOverlay::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) DismissBannerUnlessAt(static_cast<QMouseEvent*>(event)->position());
+  if (event->type() == QEvent::TouchBegin) {
+    for (const QEventPoint& point : static_cast<QTouchEvent*>(event)->points()) DismissBannerUnlessAt(point.position());
+  }
   if (event->type() != QEvent::KeyPress || !viewfinder.IsOpen()) return false;
   if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) viewfinder.Cancel();
   return true;
+}
+
+void DesktopOverlay::DismissBannerUnlessAt(QPointF point) {
+  if (!banner.IsShown() || !bannerItem) return;
+  if (!bannerItem->mapRectToScene(bannerItem->boundingRect()).contains(point)) banner.Dismiss();
 }

@@ -14,14 +14,19 @@ class DesktopOverlay : public QObject {
   DesktopOverlay(Engine& engine, Banner& banner, Viewfinder& viewfinder, FileGallery& gallery);
 
  protected:
-  /// The back key closes an open viewfinder, not the screen under it.
+  /// The back key closes an open viewfinder, not the screen under it. A touch of the app sends the banner away.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   template <class Model>
-  void ShowOnDemand(const QString& path, Model& model, int layer);
+  void ShowOnDemand(const QString& path, Model& model, int layer, QPointer<QQuickItem>& item);
   QQuickItem* Load(const QString& path, QObject* model, int layer) const;
+  void DismissBannerUnlessAt(QPointF point);
 
   QPointer<QQuickItem> canvas;
+  Banner& banner;
   Viewfinder& viewfinder;
+  QPointer<QQuickItem> galleryItem;
+  QPointer<QQuickItem> viewfinderItem;
+  QPointer<QQuickItem> bannerItem;
 };

@@ -3,7 +3,7 @@
 #include "engine/base/log.h"
 
 namespace {
-constexpr std::chrono::seconds SHOW_TIME{6};
+constexpr std::chrono::seconds SHOW_TIME{4};
 }
 
 Banner::Banner() {
