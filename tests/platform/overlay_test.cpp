@@ -1,5 +1,3 @@
-#include <sanitizer/lsan_interface.h>
-
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -10,6 +8,7 @@
 #include "platform/desktop/desktop_overlay.h"
 #include "platform/desktop/device/desktop_display.h"
 #include "platform/desktop/media/file_gallery.h"
+#include "platform/desktop/media/gallery_thumbnail.h"
 #include "platform/desktop/media/viewfinder.h"
 #include "platform/desktop/notifications/banner.h"
 #include "platform/events.h"
@@ -21,6 +20,8 @@ namespace {
 /// The overlay's real templates in the engine's window.
 struct OverlayTest : testing::Test {
   void SetUp() override { engine.Window().show(); }
+  /// What templates have let go must go while the engine is there, as the frame loop would have it.
+  void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
   /// The item of that name, once the templates have come to rest.
   QQuickItem* Settled(const QString& name) {
@@ -40,7 +41,8 @@ struct OverlayTest : testing::Test {
   FakeCamera cameras;
   Banner banner;
   Viewfinder viewfinder{cameras, OpenDefaultSoundPort, folder.path()};
-  FileGallery gallery{folder.path()};
+  QTemporaryDir videos;
+  FileGallery gallery{folder.path(), videos.path()};
   DesktopOverlay overlay{engine, banner, viewfinder, gallery};
 };
 
@@ -99,66 +101,73 @@ TEST_F(OverlayTest, TheLowestQualityDrawsNoShadows) {
   EXPECT_GT(shadowAlpha(), 0);
 }
 
-TEST_F(OverlayTest, TheFileDialogAnswersEachPick) {
+TEST_F(OverlayTest, TheGalleryIsAGridOfTheFolderInTheAppsWindowAndAnswersEachPick) {
   const QString inner = QDir(folder.path()).filePath("inner");
   QDir().mkpath(inner);
   QStringList files;
-  for (const char* name : {"a photo.png", "b photo.png", "c photo.png"}) {
+  for (const char* name : {"a photo.png", "b photo.PNG", "c photo.jpg"}) {
     files << QDir(inner).filePath(name);
-    QImage(4, 4, QImage::Format_RGB32).save(files.back());
+    QImage(800, 600, QImage::Format_RGB32).save(files.back(), name[0] == 'c' ? "JPG" : "PNG");
   }
-#if __has_feature(address_sanitizer)
-  const __lsan::ScopedDisabler qtLeaksTheDialogsIcons;
-#endif
-  QQuickWindow* window = nullptr;
-  const auto openDialog = [&] {
-    window = engine.Canvas()->findChild<QQuickWindow*>("fileDialogWindow");
-    if (!window || !QTest::qWaitForWindowExposed(window)) throw std::runtime_error("No dialog is shown");
-    return window;
+  QFile(QDir(inner).filePath("notes.txt")).open(QIODevice::WriteOnly);
+  const auto key = [&](Qt::Key pressed) {
+    QTest::keyClick(&engine.Window(), pressed);
+    engine.Tick(0.02);
   };
-  const auto find = [&](const QString& name) { return Objects::Find(name, window->contentItem()); };
-  const auto click = [&](const QString& name, bool twice = false) {
-    QQuickItem* item = nullptr;
-    if (!Eventually([&] { return item = find(name); })) throw std::runtime_error(name.toStdString() + " is not shown");
-    const QPoint at = item->mapToScene(item->boundingRect().center()).toPoint();
-    twice ? QTest::mouseDClick(window, Qt::LeftButton, {}, at) : QTest::mouseClick(window, Qt::LeftButton, {}, at);
+  const auto shows = [&](const QString& path, int tiles) {
+    engine.Tick(0.5);
+    const auto tile = [](int index) { return Objects::Find("galleryTile" + QString::number(index)); };
+    return Objects::Find("galleryFolder")->property("text") == path && (tiles == 0 || tile(tiles - 1)) && !tile(tiles);
   };
-  const auto shows = [&](const QString& path, const QString& firstRow) {
-    return Eventually([&] {
-      const QQuickItem* label = find("severalFilesFolder");
-      const QQuickItem* row = find("severalFilesRow0");
-      return label && row && label->property("text") == path && row->property("text") == firstRow;
-    });
+  const auto ticks = [&] {
+    QList<int> shown;
+    for (const char* tile : {"galleryTile0", "galleryTile1", "galleryTile2"}) {
+      shown << Objects::Find(tile)->property("tick").toInt();
+    }
+    return shown;
   };
 
-  // A list of its own, since Qt's dialog takes one file only: a click opens a folder or ticks a file, and the files go
-  // out in the order in which they were ticked.
+  // Several: one tap on a folder picks it out, and Enter opens it; files are ticked in order and untapped.
   const auto several = gallery.Pick(GalleryMedia::Images, true);
-  openDialog();
-  ASSERT_TRUE(shows(folder.path(), "inner/"));
-  click("severalFilesRow0");
-  ASSERT_TRUE(shows(inner, "a photo.png"));
-  for (const char* row : {"severalFilesRow2", "severalFilesRow1", "severalFilesRow0", "severalFilesRow1"}) click(row);
-  click("severalFilesOpen");
+  Settled("galleryTile0");
+  EXPECT_EQ(Objects::Find("galleryPicker")->size(), engine.Canvas()->size());
+  ASSERT_TRUE(shows(folder.path(), 1));
+  Tap("galleryTile0");
+  ASSERT_TRUE(shows(folder.path(), 1));
+  key(Qt::Key_Return);
+  ASSERT_TRUE(shows(inner, 3));
+  const auto* thumbnail = Objects::GetComponentsInChildren<GalleryThumbnail>(Settled("galleryTile0")).front();
+  EXPECT_TRUE(Eventually([&] { return !thumbnail->IsEmpty(); }));
+  EXPECT_LT(thumbnail->GetSprite().Image().width(), 800) << "decoded small";
+  for (const char* tile : {"galleryTile2", "galleryTile0", "galleryTile1"}) Tap(tile);
+  engine.Tick(0.5);
+  Tap("galleryTile1");
+  EXPECT_EQ(ticks(), (QList<int>{2, 0, 1}));
+  Tap("galleryOpen");
   EXPECT_EQ(*OutcomeOf(several), (QStringList{files[2], files[0]}));
-  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(Objects::Find("galleryPicker")->isVisible());
 
-  // The next pick starts where the last one ended, and goes up a level.
+  // The next pick starts where the last one ended, goes up a level, and ends on the back key.
   const auto abandoned = gallery.Pick(GalleryMedia::Images, true);
-  openDialog();
-  ASSERT_TRUE(shows(inner, "a photo.png"));
-  click("folderUp");
-  EXPECT_TRUE(shows(folder.path(), "inner/"));
-  window->close();
+  ASSERT_TRUE(shows(inner, 3));
+  Tap("folderUp");
+  EXPECT_TRUE(shows(folder.path(), 1));
+  key(Qt::Key_Escape);
   EXPECT_EQ(*OutcomeOf(abandoned), QStringList());
 
+  // One: a tap moves the tick, a double tap picks.
   const auto one = gallery.Pick(GalleryMedia::Images, false);
-  openDialog();
-  click("fileDialogDelegate1", true);
-  EXPECT_EQ(*OutcomeOf(one), QStringList{files[1]});
+  ASSERT_TRUE(shows(inner, 3));
+  Tap("galleryTile0");
+  Tap("galleryTile1");
+  EXPECT_EQ(ticks(), (QList<int>{0, 1, 0}));
+  Tap("galleryTile2");
+  Tap("galleryTile2");
+  EXPECT_EQ(*OutcomeOf(one), QStringList{files[2]});
 
   const auto none = gallery.Pick(GalleryMedia::Videos, false);
-  openDialog()->close();
+  ASSERT_TRUE(shows(videos.path(), 0));
+  Tap("galleryCancel");
   EXPECT_EQ(*OutcomeOf(none), QStringList());
 }
 

@@ -14,8 +14,8 @@ constexpr int ABOVE_THE_APP = 1'000'000;
 }
 
 DesktopOverlay::DesktopOverlay(Engine& engine, Banner& banner, Viewfinder& viewfinder, FileGallery& gallery)
-    : canvas(engine.Canvas()), banner(banner), viewfinder(viewfinder) {
-  ShowOnDemand("platform/GalleryDialog", gallery, 0, galleryItem);
+    : canvas(engine.Canvas()), banner(banner), viewfinder(viewfinder), gallery(gallery) {
+  ShowOnDemand("platform/GalleryPicker", gallery, 0, galleryItem);
   ShowOnDemand("platform/ViewfinderScreen", viewfinder, 1, viewfinderItem);
   ShowOnDemand("platform/NoticeBanner", banner, 2, bannerItem);
   // Filters installed later see events first: this one sees them before the engine takes them.
@@ -51,8 +51,16 @@ bool DesktopOverlay::eventFilter(QObject*, QEvent* event) {
   if (event->type() == QEvent::TouchBegin) {
     for (const QEventPoint& point : static_cast<QTouchEvent*>(event)->points()) DismissBannerUnlessAt(point.position());
   }
-  if (event->type() != QEvent::KeyPress || !viewfinder.IsOpen()) return false;
-  if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) viewfinder.Cancel();
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (viewfinder.IsOpen()) {
+    if (key == Qt::Key_Escape) viewfinder.Cancel();
+    return true;
+  }
+  if (!gallery.IsOpen()) return false;
+  if (key == Qt::Key_Escape) gallery.Cancel();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) gallery.Enter();
+  if (key == Qt::Key_Backspace) gallery.Up();
   return true;
 }
 

@@ -14,7 +14,8 @@ class DesktopOverlay : public QObject {
   DesktopOverlay(Engine& engine, Banner& banner, Viewfinder& viewfinder, FileGallery& gallery);
 
  protected:
-  /// The back key closes an open viewfinder, not the screen under it. A touch of the app sends the banner away.
+  /// The back key closes an open viewfinder or gallery, not the screen under it. A touch of the app sends the banner
+  /// away.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -26,6 +27,7 @@ class DesktopOverlay : public QObject {
   QPointer<QQuickItem> canvas;
   Banner& banner;
   Viewfinder& viewfinder;
+  FileGallery& gallery;
   QPointer<QQuickItem> galleryItem;
   QPointer<QQuickItem> viewfinderItem;
   QPointer<QQuickItem> bannerItem;

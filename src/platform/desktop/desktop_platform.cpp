@@ -71,7 +71,7 @@ struct DesktopPlatform::Services {
 
   DesktopCameras cameras;
   Viewfinder viewfinder{cameras, OpenDefaultSoundPort, settings.cacheDir + "/camera"};
-  FileGallery gallery{QDir::homePath()};
+  FileGallery gallery;
   ClipboardShare share{settings.dataDir + "/shared", banner};
 
   VCardAddressBook addressBook{settings.contactsFile};
