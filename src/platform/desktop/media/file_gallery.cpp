@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QImageReader>
 #include <QStandardPaths>
-#include <QTimer>
-#include <QUrl>
 
 #include "engine/time.h"
 
@@ -44,10 +42,8 @@ bool FileGallery::AtTop() const { return QDir(folder).isRoot(); }
 QVariantList FileGallery::Entries() const {
   QVariantList shown;
   for (const Entry& entry : entries) {
-    shown << QVariantMap{{"name", QFileInfo(entry.path).fileName()},
-                         {"path", entry.path},
-                         {"url", QUrl::fromLocalFile(entry.path)},
-                         {"isFolder", entry.isFolder}};
+    shown << QVariantMap{
+        {"name", QFileInfo(entry.path).fileName()}, {"path", entry.path}, {"isFolder", entry.isFolder}};
   }
   return shown;
 }
@@ -59,8 +55,11 @@ void FileGallery::Tap(int index) {
   current = index;
   const Entry entry = entries[index];
   if (entry.isFolder && again) return Show(entry.path);
-  // A double tap picks a file at once when one is wanted, and leaves a tick as it was when several are.
-  if (!entry.isFolder && again) return several ? void() : Finish({entry.path});
+  if (!entry.isFolder && again) {
+    // A double tap picks a file at once when one is wanted, and leaves its tick alone when several are.
+    if (!several) Finish({entry.path});
+    return;
+  }
   if (!entry.isFolder) Toggle(entry.path);
   emit Changed();
 }

@@ -16,7 +16,7 @@ class FileGallery : public QObject, public IGallery {
   Q_PROPERTY(QString title READ Title NOTIFY Changed)
   Q_PROPERTY(QString folder MEMBER folder NOTIFY FolderChanged)
   Q_PROPERTY(bool atTop READ AtTop NOTIFY FolderChanged)
-  /// Folders first, then the files: each with `name`, `path`, `url` and `isFolder`.
+  /// Folders first, then the files: each with `name`, `path` and `isFolder`.
   Q_PROPERTY(QVariantList entries READ Entries NOTIFY FolderChanged)
   /// The ticked files' paths, in the order in which they were ticked.
   Q_PROPERTY(QStringList ticked MEMBER ticked NOTIFY Changed)
