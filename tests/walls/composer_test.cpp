@@ -204,7 +204,8 @@ TEST(DropScreen, TheAddressLineAndContinueDescribeOnePoint) {
   }
   ASSERT_FALSE(lineByPoint.isEmpty());
   for (const auto& [point, text] : lineByPoint.asKeyValueRange()) {
-    EXPECT_EQ(app.server.Get<Ref<WallData>>(Town::MAYA, "/v1/Walls?point=" + point)->address, text) << point.toStdString();
+    EXPECT_EQ(app.server.Get<Ref<WallData>>(Town::MAYA, "/v1/Walls?point=" + point)->address, text)
+        << point.toStdString();
   }
   EXPECT_EQ(line->Text(), "91 Baker St");
   app.Tap("Continue", 1);
