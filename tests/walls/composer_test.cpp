@@ -207,7 +207,8 @@ TEST(DropScreen, TheAddressLineAndContinueDescribeOnePoint) {
     EXPECT_EQ(app.server.Get<Ref<WallData>>(Town::MAYA, "/v1/Walls?point=" + point)->address, text)
         << point.toStdString();
   }
-  EXPECT_EQ(line->Text(), "91 Baker St");
+  EXPECT_EQ(line->Text(),
+            app.server.Get<Ref<WallData>>(Town::MAYA, "/v1/Walls/" + Town::WallId("Corner Cup"))->address);
   app.Tap("Continue", 1);
   EXPECT_EQ(app.http.Last("GET .*/Walls\\?").Query("point"), PointUnderPin());
 }
