@@ -8,8 +8,10 @@ Row {
 
     property int count
     property int current
-    property color color: Theme.brand
-    property color offColor: Theme.disabled
+    // Over a picture or a video, where the brand's blue would not read.
+    property bool overMedia: false
+    property color color: overMedia ? Theme.white : Theme.brand
+    property color offColor: overMedia ? Theme.alpha(Theme.white, 0.5) : Theme.disabled
 
     Layout.alignment: Qt.AlignHCenter
     spacing: Theme.step

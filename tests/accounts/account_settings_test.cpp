@@ -1,6 +1,7 @@
 #include "accounts/account_steps.h"
 #include "accounts/signin/verification_code_popup.h"
 #include "core/storage/user_credentials.h"
+#include "platform/desktop/storage/file_preferences.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST(AccountSettings, ChangesThePasswordTwice) {
   EXPECT_EQ(app.http.Count("/Me/Password"), 2);
 }
 
-TEST(AccountSettings, EachSwitchSavesOnceAndShadowsLastOverARestart) {
+TEST(AccountSettings, EachSwitchSavesOnceAndShadowsAreStoredAtOnce) {
   Harness app({.user = Town::MAYA});
   OpenMenuEntry(app, "Settings");
   app.Tap("Replies");
@@ -90,6 +91,8 @@ TEST(AccountSettings, EachSwitchSavesOnceAndShadowsLastOverARestart) {
 
   app.Tap("Shadows");
   EXPECT_EQ(app.platform.display.qualityLevel.Value(), 0);
+  // On the disk already, for an app that is killed and never quits.
+  EXPECT_EQ(FilePreferences(app.DataDir() + "/preferences.json").GetInt("UserGraphicsQuality", 3), 0);
   app.platform.display.qualityLevel.Set(3);
   app.Start();
   EXPECT_EQ(app.platform.display.qualityLevel.Value(), 0);

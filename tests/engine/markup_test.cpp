@@ -1,6 +1,7 @@
 #include "engine/text/markup.h"
 
 #include "engine/text/direction.h"
+#include "engine/text/marks.h"
 #include "support/printing.h"
 
 TEST(Markup, TranslatesKnownTagsAndShowsAllElseAsText) {
@@ -42,4 +43,15 @@ TEST(Direction, OnlyLettersMakeATextRightToLeft) {
   EXPECT_TRUE(HasRightToLeftLetter(u"hi مرحبا"));
   EXPECT_TRUE(HasRightToLeftLetter(u"שלום"));
   EXPECT_FALSE(HasRightToLeftLetter(u"hello ١٢٣"));
+}
+
+TEST(Marks, OnlyAPileOfMarksOnOneLetterCounts) {
+  // Vietnamese written with separate marks, Thai, Hindi, pointed Hebrew and a flag.
+  for (const char16_t* ordinary : {u"Pho\u031B\u0309 bo\u0300", u"\u0E01\u0E34\u0E4A\u0E19",
+                                   u"\u0915\u094D\u0937\u093F", u"\u05E9\u05C1\u05B8\u05DC", u"\U0001F1E9\U0001F1EA"}) {
+    EXPECT_FALSE(HasPiledUpMarks(ordinary)) << QString::fromUtf16(ordinary).toStdString();
+  }
+  EXPECT_TRUE(HasPiledUpMarks(u"Z\u0301\u0316\u0302\u0317a"));
+  EXPECT_TRUE(HasPiledUpMarks(u"\u0E01\u0E49\u0E49\u0E49\u0E49"));
+  EXPECT_TRUE(HasPiledUpMarks(u"a\U0001D167\U0001D168\U0001D169\U0001D167")) << "marks beyond the first plane";
 }

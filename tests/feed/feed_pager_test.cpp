@@ -67,6 +67,27 @@ TEST(Feed, AVideoPlaysOnItsPage) {
   EXPECT_TRUE(app.WaitUntil([&] { return app.Find("Stop"); }));
 }
 
+TEST(Feed, OnlyAVideoKeepsTheStripUnderItsCaption) {
+  Harness app;
+  const auto video = PostsOf(app, "Alder Marina").Find([](const auto& post) {
+    return !post->attachments.empty() && post->attachments[0]->mediaType == MediaType::Video;
+  });
+  const auto photos = PostsOf(app, "Corner Cup").Find([](const auto& post) { return post->attachments.Count() > 1; });
+  app.Open(POPUP_FEED_VIEW, {Delivery({video, photos})});
+  for (int turn = 0; turn < 2; ++turn) {
+    const auto carousels = app.All<AttachmentCarousel>();
+    ASSERT_EQ(carousels.Count(), 2);
+    EXPECT_EQ(std::ranges::count_if(carousels, &AttachmentCarousel::ShowsVideo), 1);
+    for (AttachmentCarousel* carousel : carousels) {
+      const auto* overlay = carousel->Item()->parentItem()->property("overlay").value<QObject*>();
+      EXPECT_EQ(overlay->property("overVideo").toBool(), carousel->ShowsVideo());
+    }
+    // Once more with the other page in view.
+    ListOf(app)->ScrollToCell(1, true, true, 10);
+    app.Settle();
+  }
+}
+
 TEST(Feed, FollowsItsSource) {
   Harness app;
   Source source;

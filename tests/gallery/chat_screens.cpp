@@ -1,6 +1,7 @@
 #include "core/screens/records/chats_screens.h"
 #include "gallery/gallery.h"
 #include "support/chats.h"
+#include "support/hostile_text.h"
 
 namespace {
 
@@ -21,6 +22,13 @@ SCREEN("V3ConversationsList") {
 }
 
 SCREEN("V2ConversationsWall") {
+  app.SignIn();
+  const auto sail = Chats::Find(app, Chats::SAIL);
+  Chats::JonasSays(app, *sail, PiledUpMarks());
+  Chats::JonasSays(app, *sail, "Under the pile");
+  Chats::Open(app, Chats::SAIL);
+  app.Shot("V2ConversationsWall-marks");
+  app.Back();
   Chats::Open(app, Chats::PIZZA);
   Chats::ScrollBackTo(app, "You started a chat pin.");
   app.Wheel(app.Centre(), 2);

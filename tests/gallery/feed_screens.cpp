@@ -16,6 +16,7 @@ SCREEN("Feed/V3FeedViewPopup") {
   SwipeUp(app);
   app.Shot("Feed/V3FeedViewPopup-experience");
   SwipeUp(app);
+  app.Shot("Feed/V3FeedViewPopup-photos");
   app.Tap("Read more");
   app.Shot("Feed/V3FeedViewPopup-expanded");
   app.Back();

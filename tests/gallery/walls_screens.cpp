@@ -2,6 +2,7 @@
 #include "core/data/search_data.h"
 #include "core/notifications/notification_content.h"
 #include "gallery/gallery.h"
+#include "support/hostile_text.h"
 #include "support/town_feed.h"
 
 namespace {
@@ -20,6 +21,11 @@ void OpenForPost(Harness& app, const QString& id) {
 
 SCREEN("V2WallPanel") {
   app.SignIn();
+  app.server.Call(Town::JONAS, "POST /v1/Walls/" + Town::WallId("Forno Rosso") + "/Posts",
+                  QJsonObject{{"text", PiledUpMarks()}});
+  app.Open("V2WallPanel", {Town::WallId("Forno Rosso")});
+  app.Shot("V2WallPanel-marks");
+  app.Back();
   for (const QString place : {"Museum of Modern Colour", "Founders Green", "The Velvet Anchor"}) {
     app.Open("V2WallPanel", {Town::WallId(place)});
     app.Shot("V2WallPanel-" + place.section(' ', -1).toLower());
@@ -65,7 +71,17 @@ SCREEN("V2HashTagPostPopup") { app.Open("V2HashTagPostPopup", {MakeRef(HashTagDa
 
 SCREEN("V2WallExploreNearby") { app.Open("V2WallExploreNearby"); }
 
-SCREEN("Posts/V3PostCommentsPanel") { OpenForPost(app, "Posts/V3PostCommentsPanel"); }
+SCREEN("Posts/V3PostCommentsPanel") {
+  const auto post = PostsOf(app, "Forno Rosso").front();
+  for (const QString& text : {PiledUpMarks(), QString("Under the pile")}) {
+    app.server.Call(Town::JONAS, "POST /v1/Walls/" + post->wall->id + "/Posts/" + post->postId + "/Replies",
+                    QJsonObject{{"text", text}});
+  }
+  app.Open("Posts/V3PostCommentsPanel", {post->wall, post});
+  app.Shot("Posts/V3PostCommentsPanel-marks");
+  app.Back();
+  OpenForPost(app, "Posts/V3PostCommentsPanel");
+}
 
 SCREEN("V2WallPanelComments") {
   app.SignIn();

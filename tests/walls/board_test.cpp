@@ -155,6 +155,33 @@ TEST(Board, AWallThatFailsOrStallsLeavesItsPlaceholdersForWhatWentWrong) {
   EXPECT_FALSE(app.Sees("No posts to show."));
 }
 
+TEST(Board, PullingAboveAnOlderPostBringsTheNewerOnesNewestFirst) {
+  Harness app({.user = Town::MAYA});
+  WallPopup* board = OpenBoard(app);
+  for (int turn = 0; turn < 60 && board->Posts().Count() < 41; ++turn) app.Wheel(app.Centre(), -10), app.Step(0.3);
+  QStringList newestFirst;
+  for (int index = 0; index < board->Posts().Count(); ++index) newestFirst << board->Posts()[index]->postId;
+  const auto old = board->Posts()[35];
+  app.Back();
+
+  app.OpenPush({{"ActionType", "301"},
+                {"wallId", old->wall->id},
+                {"postId", old->postId},
+                {"continuationToken", old->continuationToken}});
+  app.Step(4);
+  board = app.ui->FindOpenedPopup<WallPopup>(BOARD);
+  ASSERT_TRUE(board);
+  const int around = board->Posts().Count();
+  board->OnPressedPostsOnTop();
+  app.Step(2);
+  app.Drag({500, 1400}, {500, 300}, 0.5, 2);
+  ASSERT_GT(board->Posts().Count(), around);
+  const int first = newestFirst.indexOf(board->Posts()[0]->postId);
+  for (int index = 0; index < board->Posts().Count(); ++index) {
+    EXPECT_EQ(newestFirst.indexOf(board->Posts()[index]->postId), first + index) << index;
+  }
+}
+
 TEST(Board, InSearchModeAsksForPostsOnlyOnceMaximizedEvenBeforeTheWallHasCome) {
   Harness app({.user = Town::MAYA});
   app.http.ForgetSent();

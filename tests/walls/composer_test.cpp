@@ -188,6 +188,31 @@ TEST(DropScreen, FoundAndLocatedPlacesArriveUnderThePin) {
   EXPECT_LT(WrldMapHelper::GetDistance(Inject<MapView>()->Position(), here), 0.5) << "the home screen centres again";
 }
 
+TEST(DropScreen, TheAddressLineAndContinueDescribeOnePoint) {
+  Harness app({.user = Town::MAYA});
+  QObject* screen = app.Open(DROP_SCREEN);
+  auto* line = qobject_cast<Label*>(screen->property("addressText").value<QObject*>());
+  auto* button = qobject_cast<QQuickItem*>(screen->property("createPostButton").value<QObject*>());
+  app.Tap("Search places");
+  app.Fill("Search for", "Corner Cup");
+  app.Step(1.3);
+  app.Tap("Corner Cup", 0);
+  QMap<QString, QString> lineByPoint;
+  for (int frame = 0; frame < 150; ++frame) {
+    app.Step();
+    if (button->isEnabled()) lineByPoint.insert(PointUnderPin(), line->Text());
+  }
+  ASSERT_FALSE(lineByPoint.isEmpty());
+  for (const auto& [point, text] : lineByPoint.asKeyValueRange()) {
+    EXPECT_EQ(app.server.Get<Ref<WallData>>(Town::MAYA, "/v1/Walls?point=" + point)->address, text)
+        << point.toStdString();
+  }
+  EXPECT_EQ(line->Text(),
+            app.server.Get<Ref<WallData>>(Town::MAYA, "/v1/Walls/" + Town::WallId("Corner Cup"))->address);
+  app.Tap("Continue", 1);
+  EXPECT_EQ(app.http.Last("GET .*/Walls\\?").Query("point"), PointUnderPin());
+}
+
 TEST(DropScreen, AbortedLookupIsNoFailureAndAGuestSendsNothing) {
   Harness app;
   app.http.Hold("GET .*/Walls\\?");

@@ -1,5 +1,9 @@
+#include "engine/widgets/label.h"
 #include "support/harness.h"
+#include "support/hostile_text.h"
 #include "support/town_feed.h"
+#include "ui/list/cell.h"
+#include "walls/comments/wall_popup_comment_block.h"
 #include "walls/hashtags/wall_explore_hashtag_item.h"
 #include "walls/hashtags/wall_explore_nearby_popup.h"
 #include "walls/posts/post_text.h"
@@ -14,7 +18,47 @@ WallPostItem* CardOfNewPost(Harness& app, const QString& author, const QString& 
   return app.All<WallPostItem>().Find([&](auto* card) { return card->BoundPost()->text == text; });
 }
 
+/// How many pixels outside its cell, the item that carries a `Cell`, the label of that text changes.
+template <class Cell>
+int PixelsDrawnOutsideTheCell(Harness& app, const QString& text) {
+  auto labels = app.All<Label>();
+  labels.RemoveIf([&](Label* each) { return each->Text() != text; });
+  if (labels.empty()) return -1;
+  Label* label = labels.back();
+  auto* cell = Objects::GetComponentInParent<Cell>(label);
+  const QImage shown = app.Grab();
+  label->setOpacity(0);
+  const QImage hidden = app.Grab();
+  label->setOpacity(1);
+  const double scale = shown.devicePixelRatio();
+  const QRectF bounds = cell->Item()->mapRectToScene(QRectF(0, 0, cell->Item()->width(), cell->Item()->height()));
+  const QRect inside(QPoint(std::floor(bounds.left() * scale), std::floor(bounds.top() * scale)),
+                     QPoint(std::ceil(bounds.right() * scale), std::ceil(bounds.bottom() * scale)));
+  int outside = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x)
+      outside += !inside.contains(x, y) && shown.pixel(x, y) != hidden.pixel(x, y);
+  }
+  return outside;
+}
+
 }  // namespace
+
+TEST(PostText, PiledUpMarksStayInsideTheirCard) {
+  Harness app({.user = Town::MAYA});
+  const QString text = PiledUpMarks();
+  ASSERT_TRUE(CardOfNewPost(app, Town::JONAS, text));
+  EXPECT_EQ(PixelsDrawnOutsideTheCell<BaseCell>(app, text), 0) << "on the board";
+
+  const auto post = PostsOf(app, "Corner Cup").front();
+  for (const QString& comment : {text, QString("Under the pile")}) {
+    app.server.Call(Town::JONAS, "POST /v1/Walls/" + post->wall->id + "/Posts/" + post->postId + "/Replies",
+                    QJsonObject{{"text", comment}});
+  }
+  app.Back();
+  app.Open("Posts/V3PostCommentsPanel", {post->wall, post});
+  EXPECT_EQ(PixelsDrawnOutsideTheCell<WallPopupCommentBlock>(app, text), 0) << "among the comments";
+}
 
 TEST(PostText, LinksOnlyHashtagsThatStartAWordAndHaveALatinLetter) {
   for (const char* text : {"#one", "a #b_2", "#1a"}) EXPECT_TRUE(PostText::WithLinks(text).contains("<link=#")) << text;

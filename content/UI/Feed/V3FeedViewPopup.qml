@@ -12,9 +12,9 @@ Page {
         canFetchAtScrollEnd: true; canFetchAtPullToRefresh: true
         minimizedHeight: Theme.headerHeight; maximizer: handle
         feedItemTextTemplate: TextPage { overlay: over; PostOverlay { id: over } }
-        feedItemAttachmentTemplate: AttachmentPage { overlay: over; PostOverlay { id: over; overMedia: true } }
+        feedItemAttachmentTemplate: AttachmentPage { overlay: over; PostOverlay { id: over } }
         experienceItemTextTemplate: TextPage { overlay: over; ExperienceOverlay { id: over } }
-        experienceItemAttachmentTemplate: AttachmentPage { overlay: over; ExperienceOverlay { id: over; overMedia: true } }
+        experienceItemAttachmentTemplate: AttachmentPage { overlay: over; ExperienceOverlay { id: over } }
         feedLoadingPostTemplate: LoadingPage {}
     }
     overlay: [

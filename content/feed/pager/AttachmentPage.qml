@@ -10,6 +10,7 @@ Item {
     required property Overlay overlay
 
     V3FeedAttachmentPost { frontPanel: page.overlay.panel; carousel: carousel }
+    Binding { target: page.overlay; property: "overVideo"; value: carousel.showsVideo }
     V3FeedPaginationPositionController {
         animationController: page.overlay.animator
         rtToAnchorAbove: page.overlay.details; paginationRT: carousel.dots; spacing: Theme.gap

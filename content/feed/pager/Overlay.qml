@@ -8,8 +8,8 @@ Item {
     id: overlay
 
     required property QtObject panel
-    // Whether it lies over a post's attachments rather than over its text.
-    property bool overMedia: false
+    // Whether it lies over a video, whose own controls take the strip under the block.
+    property bool overVideo: false
     property alias badges: badges.data
     property alias rows: rows.data
     readonly property alias animator: animator
@@ -32,11 +32,11 @@ Item {
     V3FeedAddressLinkHandler { id: links; titleText: title }
 
     Scrim { atTop: true; height: 2 * Theme.headerHeight; opacity: 0.6 }
-    // Over media it ends where the block does, and leaves the strip under the block to a video's own controls, which
-    // would not read under it.
+    // Over a video it ends where the block does, and leaves the strip under the block to the video's own controls,
+    // which would not read under it.
     Scrim {
-        y: overlay.height - height - (overlay.overMedia ? Theme.touch : 0)
-        height: details.height + (overlay.overMedia ? 4 : 5) * Theme.touch; endColor: Theme.alpha(Theme.black, 0.95)
+        y: overlay.height - height - (overlay.overVideo ? Theme.touch : 0)
+        height: details.height + (overlay.overVideo ? 4 : 5) * Theme.touch; endColor: Theme.alpha(Theme.black, 0.95)
         opacity: 1 - animator.minimization
     }
     Panel { anchors.fill: parent; visible: opacity > 0; opacity: animator.expansion; color: Theme.scrim }

@@ -19,6 +19,6 @@ AttachmentCarousel {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.wideGap }
         visible: count > 1
         count: pager.pageCount; current: pager.currentPage
-        offColor: Theme.softWhite
+        overMedia: true
     }
 }

@@ -39,10 +39,11 @@ Column {
                 Secondary { id: name; maxLines: 1; horizontalAlignment: Text.AlignLeft; color: Theme.text; font.weight: Font.DemiBold }
                 Body { id: words; target: block; action: "OnClickHyperlink" }
                 AttachmentRow { id: media; Layout.fillWidth: true; implicitHeight: 3 * Theme.touch; spacing: Theme.step }
+                // The age takes what the others leave, so that the likes and "Reply" stand in one column on every row.
                 RowLayout {
                     spacing: Theme.gap
 
-                    Caption { id: age; Layout.fillWidth: false }
+                    Caption { id: age; maxLines: 1 }
                     Tappable {
                         implicitWidth: Theme.touch; implicitHeight: Theme.chipHeight
                         label: "Comment likes"; target: block; action: "OnLikesCountClick"
@@ -55,14 +56,17 @@ Column {
                             Caption { id: likes; text: "0" }
                         }
                     }
-                    Tappable {
+                    Item {
                         implicitWidth: Theme.touch; implicitHeight: Theme.chipHeight
-                        visible: !block.itsReply
-                        target: block; action: "OnWriteReply"
 
-                        Caption { anchors.centerIn: parent; text: "Reply"; color: Theme.link; font.weight: Font.DemiBold }
+                        Tappable {
+                            anchors.fill: parent
+                            visible: !block.itsReply
+                            target: block; action: "OnWriteReply"
+
+                            Caption { anchors.centerIn: parent; text: "Reply"; color: Theme.link; font.weight: Font.DemiBold }
+                        }
                     }
-                    Spacer {}
                 }
             }
             Toggle {

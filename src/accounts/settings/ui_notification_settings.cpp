@@ -36,7 +36,10 @@ void UINotificationSettings::OnSettingChanges(const QString& property, bool isOn
 void UINotificationSettings::OnSetShadows(bool shadows) {
   const int level = static_cast<int>(IDisplay::QualityNames().indexOf(shadows ? "Good" : "Fastest"));
   Inject<IDisplay>()->qualityLevel.Set(level);
-  Inject<IPreferences>()->SetInt(Constants::USER_GRAPHICS_QUALITY, level);
+  // Written at once, as the other switches are: an app that is killed never quits.
+  const Inject<IPreferences> preferences;
+  preferences->SetInt(Constants::USER_GRAPHICS_QUALITY, level);
+  preferences->Save();
 }
 
 QML_TYPE(UINotificationSettings)

@@ -1,6 +1,7 @@
 #include "engine/widgets/label.h"
 
 #include "engine/text/direction.h"
+#include "engine/text/marks.h"
 
 namespace {
 
@@ -40,8 +41,17 @@ bool Label::IsTruncated() const { return view->property("truncated").toBool(); }
 void Label::Show(const QString& plain) {
   text = plain;
   rightToLeft = HasRightToLeftLetter(text);
+  ClipPiledUpMarks();
   Restyle();
   Q_EMIT textChanged();
+}
+
+void Label::ClipPiledUpMarks() {
+  // Ordinary text keeps what reaches a little past its lines, and costs the renderer no clip.
+  const bool piledUp = HasPiledUpMarks(text);
+  if (piledUp == clipsMarks) return;
+  clipsMarks = piledUp;
+  setClip(piledUp);
 }
 
 void Label::Restyle() {

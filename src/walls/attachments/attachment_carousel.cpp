@@ -1,6 +1,7 @@
 #include "walls/attachments/attachment_carousel.h"
 
 #include "ui/viewer/fullscreen_viewer_popup.h"
+#include "walls/attachments/post_graphic_item_video.h"
 
 void AttachmentCarousel::Show(const PostData& post, QQuickItem* leadingPage) {
   auto attachments = post.attachments;
@@ -11,6 +12,8 @@ void AttachmentCarousel::Show(const PostData& post, QQuickItem* leadingPage) {
   views = graphicItemPooler->GetPostGraphicItems(attachments);
   for (PostGraphicItemBase* view : views) AddPage(view);
   for (int i = 0; i < views.Count(); ++i) views[i]->SetupReadOnly(attachments[i], post.postId + QString::number(i));
+  // A recycled page may show as many pages as before, and so not change the pager's count.
+  Q_EMIT showsVideoChanged();
 }
 
 PostGraphicItemBase* AttachmentCarousel::Add(MediaType type, const Args& args) {
@@ -32,6 +35,8 @@ PostGraphicItemBase* AttachmentCarousel::CurrentView() const {
   return views.HasIndex(index) ? views[index] : nullptr;
 }
 
+bool AttachmentCarousel::ShowsVideo() const { return dynamic_cast<PostGraphicItemVideo*>(CurrentView()); }
+
 void AttachmentCarousel::SetLastSelectedPicture(int page) {
   if (!scrollSnap->Pages().HasIndex(page)) return;
   scrollSnap->SetPageSilently(knownPage = page);
@@ -47,6 +52,7 @@ void AttachmentCarousel::OnEvent(QObject*, const QString& evName, const Arg& arg
 }
 
 void AttachmentCarousel::OnCreated() {
+  connect(scrollSnap, &SnapPager::pagesChanged, this, &AttachmentCarousel::showsVideoChanged);
   scrollSnap->onPageChanged.Subscribe(this, [this](int page) {
     if (page != std::exchange(knownPage, page)) onPageChanged.Raise(page);
   });

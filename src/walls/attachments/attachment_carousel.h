@@ -6,6 +6,7 @@
 /// A post's attachments as pages, for stored posts (`Show`) or for one that is being written (`Add`).
 class AttachmentCarousel : public Widget, public ICustomEventListener {
   Q_OBJECT
+  Q_PROPERTY(bool showsVideo READ ShowsVideo NOTIFY showsVideoChanged)
   FIELD(SnapPager*, scrollSnap)
   FIELD(PostGraphicItemPooler*, graphicItemPooler)
   /// Whether the media cover their pages rather than fit inside them.
@@ -27,6 +28,8 @@ class AttachmentCarousel : public Widget, public ICustomEventListener {
   /// Null on the leading page.
   PostGraphicItemBase* CurrentView() const;
   int CurrentPage() const { return scrollSnap->CurrentPage(); }
+  /// Whether the page in view is a video, whose controls lie along the bottom.
+  bool ShowsVideo() const;
   /// Jumps there without raising `onPageChanged`; a page that does not exist is ignored.
   void SetLastSelectedPicture(int page);
   SnapPager* Pager() const { return scrollSnap; }
@@ -38,6 +41,9 @@ class AttachmentCarousel : public Widget, public ICustomEventListener {
 
   /// Another page was chosen, here or in the viewer.
   Event<int> onPageChanged;
+
+ Q_SIGNALS:
+  void showsVideoChanged();
 
  protected:
   void OnCreated() override;

@@ -66,8 +66,7 @@ void CreateFreePostPopUp::Close() {
 }
 
 void CreateFreePostPopUp::OnDestroyed() {
-  lookup.Stop();
-  lookupRequest.Abort();
+  StopLookUp();
   if (!isLeaving) TakeMap(false);
   BaseWallPickerPopup::OnDestroyed();
 }
@@ -128,13 +127,24 @@ void CreateFreePostPopUp::OnPressGoToMyLocation() { MapNavigation::GoToMyLocatio
 
 void CreateFreePostPopUp::OnMapChangePosition() {
   // Kept at once, so that a confirmation before the map has rested takes the point that the user sees.
-  currentLatLong = Inject<MapView>()->PositionAt(DropPin::ScreenPoint());
+  const LatLongAltitude point = Inject<MapView>()->PositionAt(DropPin::ScreenPoint());
+  if (point != currentLatLong) {
+    currentLatLong = point;
+    // The line, and any answer still to come, describe a point that is no longer under the pin.
+    StopLookUp();
+    fetchedWallData = false;
+    UpdateContinueButton();
+  }
   LimitRepeatedCalls([this] { OnReceiveCoords(currentLatLong.GetLatitude(), currentLatLong.GetLongitude()); });
 }
 
-void CreateFreePostPopUp::OnReceiveCoords(double latitude, double longitude) {
+void CreateFreePostPopUp::StopLookUp() {
   lookup.Stop();
   lookupRequest.Abort();
+}
+
+void CreateFreePostPopUp::OnReceiveCoords(double latitude, double longitude) {
+  StopLookUp();
   if (!isLeaving && (latitude != 0 || longitude != 0)) lookup = Run(LookUpAddress());
 }
 

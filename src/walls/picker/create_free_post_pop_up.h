@@ -50,6 +50,7 @@ class CreateFreePostPopUp : public BaseWallPickerPopup, public ICustomEventListe
   /// While on, a place that is searched for or located arrives under the pin, which stands above the map's middle.
   void AimMovesAtPin(bool on);
   Task LookUpAddress();
+  void StopLookUp();
   void UpdateContinueButton();
   WallPostCategoryToggle::PostToggleType SelectedKind() const;
   Task ConfirmPlace(LatLongAltitude point);

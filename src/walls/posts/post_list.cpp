@@ -14,7 +14,10 @@ bool PostList::Insert(int index, const Ref<PostData>& post) {
 
 bool PostList::Add(const List<Ref<PostData>>& page, bool atFirst) {
   const int before = Count();
-  for (const auto& post : page) Insert(atFirst ? 0 : Count(), post);
+  int next = atFirst ? 0 : Count();
+  for (const auto& post : page) {
+    if (Insert(next, post)) ++next;
+  }
   return Count() > before;
 }
 

@@ -15,7 +15,7 @@ class PostList {
 
   /// Tells whether the post was taken.
   bool Insert(int index, const Ref<PostData>& post);
-  /// Takes a page post by post, so that `atFirst` turns it round. Tells whether any was new.
+  /// Takes a page, which is newest first, above the listed posts or below them. Tells whether any was new.
   bool Add(const List<Ref<PostData>>& page, bool atFirst = false);
   void Remove(const QString& postId);
   void Clear() { *this = {}; }
