@@ -2,7 +2,10 @@
 
 #include <QElapsedTimer>
 #include <QQuickWindow>
+#include <QScopedValueRollback>
+#include <QThread>
 #include <QTimer>
+#include <cmath>
 
 #include "engine/async/task_runner.h"
 #include "engine/async/waits.h"
@@ -17,6 +20,8 @@ namespace {
 
 /// After a stall the app goes on where it was, rather than in one leap.
 constexpr double LONGEST_FRAME = 1.0 / 3;
+/// What a sleep may last before the loop looks again; it keeps a timer's milliseconds in range.
+constexpr double LONGEST_SLEEP = 3600;
 
 struct Clock {
   double delta = 0;
@@ -40,8 +45,15 @@ struct Engine::State {
   Input input;
   QQuickWindow window;
   QQuickItem* canvas = new QQuickItem(window.contentItem());
+  /// Fires once for the next frame, or for the deadline of the first timed wait while the loop sleeps.
   QTimer loop;
   QElapsedTimer frameTimer;
+  /// Seconds between frames while the loop runs by itself, and 0 while tests drive it.
+  double interval = 0;
+  bool ticking = false;
+  /// Since the end of a frame that found nothing waiting for the next one.
+  bool asleep = false;
+  int awakeHolds = 0;
   bool paused = false;
   bool quitting = false;
 };
@@ -75,16 +87,60 @@ Engine& Engine::Current() {
 }
 
 void Engine::RunLoop(double framesPerSecond) {
+  state->interval = 1 / framesPerSecond;
   state->loop.setTimerType(Qt::PreciseTimer);
-  state->loop.start(static_cast<int>(1000 / framesPerSecond));
+  state->loop.setSingleShot(true);
   state->frameTimer.start();
   // The first frame starts whatever the scene holds, which need not wait a whole interval.
-  QTimer::singleShot(0, this, &Engine::TickOnTime);
+  state->loop.start(0);
 }
 
-void Engine::TickOnTime() { Tick(std::min(state->frameTimer.nsecsElapsed() / 1e9, LONGEST_FRAME)); }
+void Engine::TickOnTime() {
+  if (state->asleep) CountSleep();
+  Tick(std::min(state->frameTimer.nsecsElapsed() / 1e9, LONGEST_FRAME));
+  ScheduleNextFrame();
+}
+
+void Engine::ScheduleNextFrame() {
+  const double spent = state->frameTimer.nsecsElapsed() / 1e9;
+  state->asleep = !NeedsFrame();
+  const double wait = state->asleep ? state->waits.NextDue() - Time::Elapsed() - spent : state->interval - spent;
+  if (wait > LONGEST_SLEEP) return state->loop.start(static_cast<int>(LONGEST_SLEEP * 1000));
+  // Rounded up, so that the wait is due when the timer fires.
+  state->loop.start(std::max(0, static_cast<int>(std::ceil(wait * 1000))));
+}
+
+// The time asleep counts on the clock, so that waits and polls keep their length, but not in the duration of the frame
+// that follows: that is an ordinary frame.
+void Engine::CountSleep() {
+  const double slept = state->frameTimer.nsecsElapsed() / 1e9;
+  frameClock.elapsed += slept;
+  frameClock.fixedElapsed += slept;
+  state->frameTimer.start();
+  state->asleep = false;
+}
+
+bool Engine::NeedsFrame() const {
+  return state->awakeHolds > 0 || state->input.IsInHand() || !state->tweens.tweens.empty() ||
+         state->scene.NeedsFrame() || state->waits.NextDue() <= Time::Elapsed();
+}
+
+void Engine::RequestFrame() {
+  if (state->interval == 0 || state->ticking || !state->asleep) return;
+  CountSleep();
+  state->loop.start(0);
+}
+
+ScopeGuard Engine::StayAwake() {
+  ++state->awakeHolds;
+  RequestFrame();
+  return ScopeGuard([engine = QPointer(this)] {
+    if (engine && engine->state) --engine->state->awakeHolds;
+  });
+}
 
 void Engine::Tick(double seconds) {
+  const QScopedValueRollback ticking(state->ticking, true);
   state->frameTimer.start();
   frameClock.delta = seconds;
   frameClock.elapsed += seconds;
@@ -127,6 +183,7 @@ bool Engine::IsQuitting() const { return state->quitting; }
 
 void Engine::Clear() {
   state->loop.stop();
+  state->interval = 0;
   state->quitting = true;
   state->tasks.StopEverything();
   for (QQuickItem* item : Canvas()->childItems()) Objects::Destroy(item);
@@ -156,6 +213,13 @@ Input& Engine::Pointers() { return state->input; }
 TaskRunner& Engine::Tasks() { return state->tasks; }
 WaitQueue& Engine::Waits() { return state->waits; }
 TweenRunner& Engine::Animations() { return state->tweens; }
+
+void RequestFrame() {
+  if (!current) return;
+  if (QThread::currentThread() == current->thread()) return current->RequestFrame();
+  QMetaObject::invokeMethod(
+      current, [] { RequestFrame(); }, Qt::QueuedConnection);
+}
 
 double Time::Delta() { return frameClock.delta; }
 

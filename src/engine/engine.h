@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/base/event.h"
+#include "engine/base/scope_guard.h"
 
 class Container;
 class Input;
@@ -24,10 +25,18 @@ class Engine : public QObject {
 
   static Engine& Current();
 
-  /// Lets the loop tick on its own. Tests leave it and call `Tick`.
+  /// Lets the loop tick on its own. Tests leave it and call `Tick`. The loop sleeps while no frame is needed: see
+  /// `NeedsFrame`. A timed wait wakes it at its deadline, and `RequestFrame` at once.
   void RunLoop(double framesPerSecond);
   /// One frame of the given duration.
   void Tick(double seconds);
+  /// Whether anything waits for the next frame: a behaviour that asks for frames, a tween, a wait in the frame phases,
+  /// a creation or destruction, a pointer that is down or a hold of `StayAwake`.
+  bool NeedsFrame() const;
+  /// Wakes the sleeping loop for a frame now; for work that reaches the scene from outside the loop.
+  void RequestFrame();
+  /// Keeps the loop running every frame while the guard lives: for what changes the screen by itself, such as video.
+  ScopeGuard StayAwake();
 
   /// Makes "now" this moment; from then on it advances only with the frames.
   void SetNow(const QDateTime& now);
@@ -58,6 +67,8 @@ class Engine : public QObject {
  private:
   struct State;
   void TickOnTime();
+  void ScheduleNextFrame();
+  void CountSleep();
   void FitCanvas();
 
   std::unique_ptr<State> state;

@@ -1,13 +1,13 @@
 // Starts the app with its usual flags and says "ready" at the first frame with all tiles and some pins. With
-// TIRVO_BENCH_IDLE set it goes on, and prints how much of a core the home screen takes once it has come to rest.
+// TIRVO_BENCH_IDLE set to a number of seconds it goes on, and prints how much of a core the home screen takes in those
+// seconds once it has come to rest. Its pins go on cycling through their icons meanwhile.
 
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <ctime>
-#include <iostream>
 
 #include "app/app.h"
 #include "app/settings_loader.h"
+#include "bench/idle.h"
 #include "core/storage/user_settings.h"
 #include "map/home/home_panel.h"
 #include "map/kit/map_view.h"
@@ -16,9 +16,6 @@
 #include "platform/preferences.h"
 
 namespace {
-
-constexpr double REST_SECONDS = 8;
-constexpr double IDLE_SECONDS = 5;
 
 void BecomeReturningGuest() {
   auto settings = LocalStorage::Read<UserSettings>();
@@ -36,11 +33,11 @@ Task Measure() {
   });
   co_await NextFrame();
   std::cout << "ready" << std::endl;
-  if (qEnvironmentVariableIsSet("TIRVO_BENCH_IDLE")) {
-    co_await Seconds(REST_SECONDS);
+  if (const double seconds = Idle::Seconds(); seconds > 0) {
+    co_await Seconds(Idle::REST_SECONDS);
     const std::clock_t start = std::clock();
-    co_await Seconds(IDLE_SECONDS);
-    std::cout << "idle_cpu_percent=" << 100.0 * (std::clock() - start) / CLOCKS_PER_SEC / IDLE_SECONDS << std::endl;
+    co_await Seconds(seconds);
+    Idle::Report(start, seconds);
   }
   QCoreApplication::exit();
 }

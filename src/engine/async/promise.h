@@ -48,6 +48,7 @@ class Promise {
     const auto keep = state;
     if (keep->outcome) return;
     keep->outcome = std::move(outcome);
+    RequestFrame();
     for (const auto& continuation : std::exchange(keep->continuations, {})) Guarded(continuation, *keep->outcome);
   }
   bool IsSettled() const { return state->outcome.has_value(); }

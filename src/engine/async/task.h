@@ -115,5 +115,9 @@ Routine Run(const QObject* owner, Task task);
 /// Starts a task that runs to its end. It must hold values, services and weak references, never `this` of a screen.
 Routine Detach(Task task);
 
+/// Wakes the frame loop, if it sleeps, for a frame now; from any thread. What reaches the scene from outside the loop,
+/// such as input or an answer, calls it.
+void RequestFrame();
+
 /// Calls `function` after `seconds`, unless `owner` is destroyed first.
 Routine DelayedCall(const QObject* owner, double seconds, std::function<void()> function);

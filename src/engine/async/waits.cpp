@@ -1,5 +1,7 @@
 #include "engine/async/waits.h"
 
+#include <cmath>
+
 #include "engine/engine.h"
 #include "engine/time.h"
 
@@ -16,6 +18,7 @@ Task CallAfter(double seconds, std::function<void()> function) {
 }
 
 void WaitQueue::Add(const Wait& wait, Resumer resumer) {
+  RequestFrame();  // first, so that a wait that begins in a sleep counts from now
   entries.push_back({&wait, resumer, Time::Frame(), Time::Elapsed() + wait.seconds - TIME_TOLERANCE});
 }
 
@@ -28,6 +31,16 @@ void WaitQueue::Resume(Wait::Phase phase) {
       entries.push_back(entry);
     }
   }
+}
+
+double WaitQueue::NextDue() const {
+  double due = INFINITY;
+  for (const Entry& entry : entries) {
+    if (!entry.resumer.IsAlive()) continue;
+    const bool everyFrame = entry.wait->condition || entry.wait->phase == Wait::Phase::EndOfFrame;
+    due = std::min(due, everyFrame ? -INFINITY : entry.dueAt);
+  }
+  return due;
 }
 
 bool WaitQueue::IsDue(const Entry& entry, Wait::Phase phase) {

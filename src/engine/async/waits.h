@@ -53,6 +53,9 @@ class WaitQueue {
  public:
   void Add(const Wait& wait, Resumer resumer);
   void Resume(Wait::Phase phase);
+  /// The clock's time from which a wait may be due: minus infinity for one that looks in every frame, and infinity
+  /// when none waits.
+  double NextDue() const;
 
  private:
   struct Entry {

@@ -80,6 +80,9 @@ bool Input::eventFilter(QObject*, QEvent* event) {
     }
   });
   if (taken) event->accept();
+  // A bare hover concerns only Qt's own items; anything else may start work in the next frame.
+  const bool hover = event->type() == QEvent::MouseMove && !IsInHand();
+  if (!hover && (taken || event->isInputEvent())) RequestFrame();
   return taken;
 }
 

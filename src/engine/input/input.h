@@ -25,6 +25,8 @@ class Input : public QObject {
 
   /// The pointers that are down, in the order of their ids.
   List<PointerEvent> Touches() const;
+  /// Whether a finger or a button is down.
+  bool IsInHand() const { return !pointers.empty(); }
   /// Where the mouse or the last finger was seen.
   QPointF Position() const { return lastPosition; }
 

@@ -61,11 +61,16 @@ class Behaviour {
   virtual void FixedUpdate() { skips[Fixed] = true; }
   virtual void Update() { skips[Normal] = true; }
   virtual void LateUpdate() { skips[Late] = true; }
+  /// Asked after each frame of a behaviour that has an update: whether it needs the next frame. One that follows
+  /// something, or only looks for a change, says no while nothing moves; its updates still run in every frame that
+  /// comes, and what wakes the loop (input, answers, tweens, waits) brings one.
+  virtual bool AsksForFrames() const { return true; }
 
   void Create();
   void SyncEnabled();
   void RunStep(Step step);
   bool NeedsSteps() const { return enabled && !(started && skips[Fixed] && skips[Normal] && skips[Late]); }
+  bool NeedsFrame() const { return enabled && (!started || (NeedsSteps() && AsksForFrames())); }
   void End();
 
   QObject* self;

@@ -45,6 +45,11 @@ QQmlComponent* Scene::LoadTemplate(const QString& path) {
   return templates[path] = loaded;
 }
 
+void Scene::Add(Behaviour* behaviour) {
+  pending.emplace_back(behaviour);
+  RequestFrame();
+}
+
 void Scene::CreatePending(std::size_t mark) {
   std::vector<Weak<Behaviour>> batch(pending.begin() + mark, pending.end());
   pending.resize(mark);
@@ -62,6 +67,12 @@ void Scene::CreatePending(std::size_t mark) {
 
 void Scene::AddToSteps(Behaviour* behaviour) {
   if (!std::exchange(behaviour->stepping, true)) stepping.emplace_back(behaviour);
+  RequestFrame();
+}
+
+bool Scene::NeedsFrame() const {
+  const auto asks = [](const Weak<Behaviour>& behaviour) { return behaviour && behaviour->NeedsFrame(); };
+  return !pending.empty() || !doomed.empty() || std::any_of(stepping.begin(), stepping.end(), asks);
 }
 
 void Scene::RunStep(Behaviour::Step step) {
@@ -74,7 +85,9 @@ void Scene::RunStep(Behaviour::Step step) {
 }
 
 void Scene::Doom(QQuickItem* item) {
-  if (!IsDoomed(item)) doomed.emplace_back(item);
+  if (IsDoomed(item)) return;
+  doomed.emplace_back(item);
+  RequestFrame();
 }
 
 bool Scene::IsDoomed(const QQuickItem* item) const {

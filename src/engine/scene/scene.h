@@ -17,7 +17,7 @@ class Scene {
   void Prefetch(const QString& path);
 
   /// Queues a completed behaviour for its created hook.
-  void Add(Behaviour* behaviour) { pending.emplace_back(behaviour); }
+  void Add(Behaviour* behaviour);
   std::size_t PendingMark() const { return pending.size(); }
   /// Creates and enables what was queued since `mark`.
   void CreatePending(std::size_t mark = 0);
@@ -27,6 +27,8 @@ class Scene {
   void FixedUpdate() { RunStep(Behaviour::Fixed); }
   void Update() { RunStep(Behaviour::Normal); }
   void LateUpdate() { RunStep(Behaviour::Late); }
+  /// Whether something is to be created, started, stepped or destroyed in the next frame.
+  bool NeedsFrame() const;
 
   void Doom(QQuickItem* item);
   bool IsDoomed(const QQuickItem* item) const;

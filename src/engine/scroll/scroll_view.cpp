@@ -31,6 +31,10 @@ void ScrollView::componentComplete() {
     content = new QQuickItem(this);
     RectTransform(content).SetAsFirstSibling();
   }
+  // A layout can resize the content after the last frame, and the change is told in the next one.
+  for (const auto changed : {&QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
+    connect(content, changed, this, [] { RequestFrame(); });
+  }
   Widget::componentComplete();
 }
 
@@ -147,6 +151,17 @@ void ScrollView::OnDisabled() { StopMovement(); }
 void ScrollView::LateUpdate() {
   if (!dragging) Glide(Time::Delta());
   ReportChange();
+}
+
+bool ScrollView::AsksForFrames() const {
+  if (!velocity.isNull() || !wheelTravel.isNull()) return true;
+  if (movementType != MovementType::Elastic) return false;
+  // Content beyond an end springs back.
+  QPointF position = ContentPosition();
+  return std::any_of(std::begin(AXES), std::end(AXES), [&](Axis axis) {
+    const double along = On(axis, position);
+    return orientation.testFlag(axis) && Limits(axis).Clamp(along) != along;
+  });
 }
 
 void ScrollView::Glide(double seconds) {

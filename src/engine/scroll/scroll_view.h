@@ -69,6 +69,7 @@ class ScrollView : public Widget, public IDragHandler, public IWheelHandler {
   void componentComplete() override;
   void OnDisabled() override;
   void LateUpdate() override;
+  bool AsksForFrames() const override;
 
   /// Moves the content for one frame in which no pointer holds it.
   virtual void Glide(double seconds);

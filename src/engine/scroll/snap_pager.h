@@ -44,6 +44,7 @@ class SnapPager : public ScrollView {
  protected:
   void geometryChange(const QRectF& now, const QRectF& before) override;
   void LateUpdate() override;
+  bool AsksForFrames() const override { return !resting || ScrollView::AsksForFrames(); }
   void Glide(double seconds) override;
 
  private:

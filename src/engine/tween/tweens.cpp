@@ -29,6 +29,7 @@ Tween Tweens::Start(const QObject* target, double seconds, std::function<Apply()
   state->target = target;
   state->duration = seconds;
   state->begin = std::move(begin);
+  RequestFrame();
   return Tween(state);
 }
 

@@ -29,6 +29,7 @@ class SmoothMapInertia : public Component {
 
   void FixedUpdate() override;
   void Update() override;
+  bool AsksForFrames() const override { return isInteract || IsGliding(); }
   void OnMapPress();
   void OnMapRelease();
   Motion Pose() const;

@@ -33,6 +33,8 @@ class MapControl : public Component,
 
  private:
   void Update() override;
+  /// The turn of several fingers is followed while input is in hand, which keeps the loop awake anyway.
+  bool AsksForFrames() const override { return wheelZoom != 0; }
   void OnFingerUp(const PointerEvent& event);
   /// From the first finger to the last; a point for one finger.
   QLineF Span() const { return {fingers.begin()->second, fingers.rbegin()->second}; }

@@ -70,6 +70,8 @@ class MapView : public Widget {
   void LayTiles();
 
   void LateUpdate() override { LayTiles(); }
+  /// Stale tiles are laid at the next polish too, which Qt runs without a frame of the loop.
+  bool AsksForFrames() const override { return false; }
   void updatePolish() override {
     Guarded([this] { LayTiles(); });
   }

@@ -20,6 +20,8 @@ class V3ToolTipIndicators : public UIPopupBase {
 
  protected:
   void Update() override;
+  /// What it looks at changes by input, answers and the screens' own animations, which all bring frames.
+  bool AsksForFrames() const override { return false; }
 
  private:
   Inject<IUserAuthSystem> userAuthSystem;

@@ -9,6 +9,7 @@
 #include <QVideoSink>
 
 #include "core/images/file_download.h"
+#include "engine/engine.h"
 #include "platform/settings.h"
 
 VideoPlayer::VideoPlayer() = default;
@@ -96,6 +97,7 @@ void VideoPlayer::Close() {
   downloadFolder.reset();
   frame = firstFrame = {};
   playing = failed = false;
+  awake.Release();
 }
 
 void VideoPlayer::SetPlaying(bool value) {
@@ -105,10 +107,12 @@ void VideoPlayer::SetPlaying(bool value) {
 }
 
 void VideoPlayer::ApplyState() {
+  const bool runs = player && !failed && playing && watchers > 0 && !appPaused && !firstFrame.isNull();
+  // Its frames arrive by themselves, and what shows or follows them runs in the frames of the loop.
+  if (runs != static_cast<bool>(awake)) awake = runs ? Engine::Current().StayAwake() : ScopeGuard();
   if (!player || failed) return;
   if (QAudioOutput* audio = player->audioOutput()) audio->setMuted(muted);
   // A paused player still delivers the frame at its position.
-  const bool runs = playing && watchers > 0 && !appPaused && !firstFrame.isNull();
   runs ? player->play() : player->pause();
 }
 

@@ -75,6 +75,7 @@ class VideoPlayer : public Component {
   std::unique_ptr<QMediaPlayer> player;
   QImage frame;
   QImage firstFrame;
+  ScopeGuard awake;
   int watchers = 0;
   bool playing = false;
   bool appPaused = false;

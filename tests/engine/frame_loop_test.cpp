@@ -1,0 +1,115 @@
+// The loop that runs by itself, in real time: it sleeps while nothing needs a frame, wakes on time for a wait, and at
+// once for what comes from outside.
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "engine/async/promise.h"
+#include "engine/async/waits.h"
+#include "engine/scene/component.h"
+#include "engine/time.h"
+#include "engine/tween/tween.h"
+#include "support/stage.h"
+
+namespace {
+
+/// Updates in every frame, and asks for frames only while `asking`.
+struct Follower : Component {
+  void Update() override { ++updates; }
+  bool AsksForFrames() const override { return asking; }
+
+  bool asking = false;
+  int updates = 0;
+};
+
+Task NoteWhenDue(double seconds, const QElapsedTimer* clock, qint64* at) {
+  co_await Seconds(seconds);
+  *at = clock->elapsed();
+}
+
+struct FrameLoop : testing::Test {
+  FrameLoop() {
+    stage.engine.RunLoop(60);
+    FramesIn(0.1);  // the first frames start what the scene holds
+  }
+
+  /// Lets the loop run by itself for this long, and gives the number of frames that it made.
+  static qint64 FramesIn(double seconds) {
+    const qint64 before = Time::Frame();
+    QEventLoop events;
+    QTimer::singleShot(qRound(seconds * 1000), &events, &QEventLoop::quit);
+    events.exec();
+    return Time::Frame() - before;
+  }
+
+  Stage stage;
+  QQuickItem* item = stage.Load("Item { width: 100; height: 100 }");
+  Follower* follower = AddComponent<Follower>(item);
+};
+
+TEST_F(FrameLoop, SleepsAtRestAndWakesOnTimeForAWait) {
+  EXPECT_EQ(FramesIn(0.3), 0);
+  QElapsedTimer clock;
+  clock.start();
+  qint64 dueAt = -1;
+  follower->Run(NoteWhenDue(0.25, &clock, &dueAt));
+  const double before = Time::Elapsed();
+  EXPECT_LE(FramesIn(0.5), 3);
+  EXPECT_GE(dueAt, 250);
+  EXPECT_LT(dueAt, 450);
+  // The time asleep counts on the clock, which stands still from the last frame on.
+  EXPECT_NEAR(Time::Elapsed() - before, dueAt / 1000.0, 0.05);
+}
+
+TEST_F(FrameLoop, RunsWhileABehaviourAsksOrAPointerIsDownAndUpdatesInEveryFrame) {
+  follower->asking = true;
+  RequestFrame();
+  EXPECT_GE(FramesIn(0.3), 6);
+  follower->asking = false;
+  FramesIn(0.05);
+  EXPECT_EQ(FramesIn(0.3), 0);
+  stage.Press(stage.Centre());
+  EXPECT_GE(FramesIn(0.3), 6);
+  stage.Release();
+  FramesIn(0.05);
+  EXPECT_EQ(FramesIn(0.3), 0);
+  const int updates = follower->updates;
+  Tweens::Fade(item, 0.5, 0.2);
+  const qint64 tweening = FramesIn(0.4);
+  EXPECT_GE(tweening, 4);
+  EXPECT_EQ(follower->updates - updates, tweening);
+}
+
+TEST_F(FrameLoop, WakesAtOnceForInputATweenAnEnabledBehaviourAndAnAnswer) {
+  const std::pair<const char*, std::function<void()>> wakers[] = {
+      {"a click",
+       [&] {
+         stage.Press(stage.Centre());
+         stage.Release();
+       }},
+      {"a tween", [&] { Tweens::Fade(item, 0.5, 0.1); }},
+      {"an enabled behaviour", [&] { follower->SetHooksEnabled(true); }},
+      {"an answer", [] { Promise<int>().Resolve(1); }},
+  };
+  follower->SetHooksEnabled(false);
+  for (const auto& [name, wake] : wakers) {
+    FramesIn(0.2);
+    ASSERT_EQ(FramesIn(0.1), 0) << "asleep before " << name;
+    wake();
+    EXPECT_GE(FramesIn(0.05), 1) << name;
+  }
+}
+
+TEST_F(FrameLoop, TheFrameAfterASleepIsAnOrdinaryOne) {
+  FramesIn(0.4);
+  double firstDelta = -1;
+  Tweens::Fade(item, 0, 0.3).OnUpdate(item, [&] {
+    if (firstDelta < 0) firstDelta = Time::Delta();
+  });
+  while (firstDelta < 0) FramesIn(0.01);
+  EXPECT_LT(firstDelta, 0.1);
+  EXPECT_GT(item->opacity(), 0.6);
+}
+
+}  // namespace
