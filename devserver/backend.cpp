@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int SCHEMA_VERSION = 2;
+constexpr int SCHEMA_VERSION = 3;
 
 QString DatabasePath(const QString& dataDir) { return dataDir + "/tirvo.db"; }
 
@@ -65,7 +65,12 @@ Call Backend::NewCall() {
 void Backend::CreateIfNew() {
   const qint64 version = db.Number("PRAGMA user_version");
   if (version == SCHEMA_VERSION) return;
-  if (version != 0) throw std::runtime_error("The data folder is of another version; start with --reset");
+  if (version != 0) {
+    throw std::runtime_error(QString("The data folder %1 holds data of another version of this server; start it with "
+                                     "--reset to replace that data with a fresh sample town")
+                                 .arg(settings.dataDir)
+                                 .toStdString());
+  }
   db.Transaction([this] {
     db.RunScript(ReadWholeFile(":/devserver/schema.sql"));
     Seeder seeder(*this);

@@ -294,6 +294,8 @@ WHERE NOT EXISTS (SELECT 1 FROM blocks b WHERE b.user_id = u.id AND b.other_id I
   AND NOT EXISTS (SELECT 1 FROM blocks b WHERE b.other_id = u.id AND b.user_id IN (p.author_id, root.author_id))
   AND CASE
     WHEN root.kind = 'message' THEN EXISTS (SELECT 1 FROM chat_members WHERE chat_id = p.wall_id AND user_id = u.id)
+    -- A hidden community keeps nothing for those outside it, not even what they wrote while in it.
+    WHEN c.privacy = 0 AND m.user_id IS NULL THEN 0
     WHEN root.author_id = u.id THEN 1
     WHEN root.friends_only
       AND NOT EXISTS (SELECT 1 FROM friends WHERE user_id = u.id AND other_id = root.author_id) THEN 0

@@ -81,6 +81,23 @@ TEST_F(CommunitiesTest, AHiddenCommunityIsUnknownToOutsiders) {
   EXPECT_EQ(Ok(cy, "GET /Walls/" + home)["community"]["title"], "Runners");
 }
 
+TEST_F(CommunitiesTest, AMemberRemovedFromAHiddenCommunityKeepsNoWayBackThroughTheirOwnPosts) {
+  Ok(ada, "POST " + path + "/Members/" + ben.id + "/Promote");
+  const QString post = Publish(ben, home, {{"text", "mine"}});
+  const QString experience = Publish(ben, home, ExperienceIn(community, {{"text", "my plan"}}));
+  Ok(ada, "POST " + path, Merged(community, {{"privacy", 0}}));
+  Ok(ada, "DELETE " + path + "/Members/" + ben.id);
+
+  for (const QString& line :
+       {"GET " + post + "/Replies", "POST " + post + "/Replies", "POST " + experience + "/Likes"}) {
+    EXPECT_EQ(Send(ben, line, QJsonObject{{"text", "Still here"}}).status, 404) << qPrintable(line);
+  }
+  EXPECT_THAT(Listed(ben, "GET /Pins?" + AROUND_CAFE, "id"), IsEmpty());
+  EXPECT_THAT(Listed(ben, "GET /Pins?expandCommunities=true&" + AROUND_CAFE, "id"), IsEmpty());
+  EXPECT_THAT(Listed(ben, "GET /Users/" + ben.id + "/Posts", "text"), IsEmpty());
+  EXPECT_THAT(Board(ada), ElementsAre("my plan", "mine"));
+}
+
 TEST_F(CommunitiesTest, RightsFollowTheRole) {
   const QString experience = Plan({});
   const QString posts = "POST /Walls/" + home + "/Posts";
