@@ -59,7 +59,7 @@ class EventTable {
 
   EventTable& Bind(const QString& name, Bound handler) {
     if (handlers.contains(name)) Fail("The event \"" + name + "\" is bound twice");
-    handlers.insert(name, std::move(handler));
+    handlers.emplace(name, std::move(handler));
     return *this;
   }
   static void WrongRecord(const QString& name, const Arg& args, const QString& wanted) {
