@@ -16,7 +16,7 @@ WallActivityPin* WallPinPool::MakePin(QQuickItem* parent) const {
 }
 
 void WallPinPool::Rebuild(List<Ref<WallData>> walls, ICustomEventListener* listener) {
-  while (pinObjects.Count() < walls.Count()) {
+  while (pinObjects.Count() < std::min(walls.Count(), MOST_PINS)) {
     pinObjects.push_back(MakePin(wallsRoot));
     pinObjects.back()->SetOneListener(listener);
   }

@@ -2,7 +2,8 @@
 
 #include "map/pins/wall_activity_pin.h"
 
-/// The wall pins on the map. It only grows, and a pin keeps its wall for as long as that stays in view.
+/// The wall pins on the map. It only grows, up to `MOST_PINS`, and a pin keeps its wall for as long as that stays in
+/// view. Walls of a reply beyond that many get no pin; they stay in the reply's data.
 class WallPinPool : public Component {
   Q_OBJECT
   FIELD(MapView*, map)
@@ -11,6 +12,10 @@ class WallPinPool : public Component {
   FIELD(QQuickItem*, landmarksRoot)
 
  public:
+  /// A phone's view holds about 180 discs side by side (1080 by 2340 units, each disc 120 across). Twice as many still
+  /// shows a part of each; beyond that, more pins mostly lie under others and only cost memory and frames.
+  static constexpr int MOST_PINS = 360;
+
   void Rebuild(List<Ref<WallData>> walls, ICustomEventListener* listener);
   /// A pin that is not part of the pool.
   WallActivityPin* MakePin(QQuickItem* parent) const;
