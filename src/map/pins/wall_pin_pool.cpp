@@ -56,7 +56,8 @@ void WallPinPool::FollowView() {
   const MapCamera& now = map->Camera();
   const QPointF shift = now.ToView(placedFor.centre) - placedFor.Focus();
   // After a long pan the pins are placed anew, which keeps their coordinates small and the date line where it is.
-  if (!IsPan(placedFor, now) || shift.manhattanLength() > now.size.width() + now.size.height()) return UpdatePositions();
+  if (!IsPan(placedFor, now) || shift.manhattanLength() > now.size.width() + now.size.height())
+    return UpdatePositions();
   wallsRoot->setPosition(shift);
   landmarksRoot->setPosition(shift);
   for (const WallActivityPin* pin : pinObjects) {

@@ -83,7 +83,8 @@ void PostKindChips::MakeChips(int index) {
   Unmade& left = *found;
   const auto& types = left.community->experienceTypes;
   QQuickItem* strip = categoriesScrollRect->Content();
-  const double beyond = strip->width() + categoriesScrollRect->ContentPosition().x() - 2 * categoriesScrollRect->width();
+  const double beyond =
+      strip->width() + categoriesScrollRect->ContentPosition().x() - 2 * categoriesScrollRect->width();
   if (beyond > 0 && left.next > std::max(index, left.focused)) return;
   const int until = std::min(std::max({index, left.focused, left.next + CHIPS_AT_ONCE - 1}) + 1, types.Count());
   for (; left.next < until; ++left.next) {
