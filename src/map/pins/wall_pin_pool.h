@@ -16,8 +16,8 @@ class WallPinPool : public Component {
   LIST_FIELD(PinLook, looks)
 
  public:
-  /// A phone's view holds about 180 discs side by side (1080 by 2340 units, each disc 120 across). Twice as many still
-  /// shows a part of each; beyond that, more pins mostly lie under others and only cost memory and frames.
+  /// A phone's view holds about 180 discs side by side (1080 by 2340 units, a disc 120 across). The pool allows twice
+  /// that for views so crowded that pins overlap; beyond it, more pins would mostly lie under others.
   static constexpr int MOST_PINS = 360;
 
   void Rebuild(List<Ref<WallData>> walls, ICustomEventListener* listener);
