@@ -289,7 +289,7 @@ TEST(DropScreen, MakesTheChipsOfACommunityWithManyTypesAsTheStripReachesThem) {
   app.Back(1);
 
   // Opened for the last type, the chips reach that far and it is chosen.
-  app.Open(DROP_SCREEN, {runners, runners->experienceTypes.back()});
+  app.Open(CreatePostAtPositionArgs{.community = runners, .experienceType = runners->experienceTypes.back()});
   app.Settle();
   EXPECT_EQ(chosen()->communityExperienceTypeId, "type-999");
   EXPECT_TRUE(app.SeesSoon("Type 999"));
