@@ -31,17 +31,23 @@ double ResidentPages() {
   return statm.readAll().split(' ')[1].toDouble();
 }
 
+/// Walls of one category in a grid `columns` wide, from a point of the screen and so many units apart.
+List<Ref<WallData>> WallGrid(int count, int columns, QPointF from, QSizeF step) {
+  const Inject<MapView> map;
+  List<Ref<WallData>> walls;
+  for (int i = 0; i < count; ++i) {
+    const LatLong place = map->PositionAt(from + QPointF(i % columns * step.width(), i / columns * step.height()));
+    walls.push_back(MakeRef(WallData(NewGuid(), GeoPointData::From(place))));
+    walls.back()->categories = PostCategoryType::Food;
+  }
+  return walls;
+}
+
 /// Pans over a ten-wide grid of pins that stays in view, drawing every frame.
 double PanningSeconds(int pins) {
   Harness app({.realTiles = true});
   const Inject<MapView> map;
-  List<Ref<WallData>> walls;
-  for (int i = 0; i < pins; ++i) {
-    const LatLong place = map->PositionAt({140.0 + i % 10 * 88, 400.0 + i / 10 * 170});
-    walls.push_back(MakeRef(WallData(NewGuid(), GeoPointData::From(place))));
-    walls.back()->categories = PostCategoryType::Food;
-  }
-  app.http.Answer("GET /v1/Pins", Json::Write(walls, JsonWriter::General).toUtf8());
+  app.http.Answer("GET /v1/Pins", Json::Write(WallGrid(pins, 10, {140, 400}, {88, 170}), JsonWriter::General).toUtf8());
   Inject<IPinsManager>()->RefreshWallPins(true);
   app.Step(10);
   return CpuSeconds(200, [&](int frame) {
@@ -71,6 +77,22 @@ TEST(Measure, scroll_growth) { Report("scroll_growth", ScrollGrowth()); }
 TEST(Measure, pins_ratio) {
   const double crowded = PanningSeconds(100);
   Report("pins_ratio", crowded / PanningSeconds(0));
+}
+
+TEST(Measure, pins_memory_mb) {
+  Harness app;
+  // As many as the area of the view holds, all over it.
+  const auto answer = [&](int pins) {
+    const QSizeF step(Screen::Width() / 25, Screen::Height() / 40);
+    const QPointF from(step.width() / 2, step.height() / 2);
+    app.http.Answer("GET /v1/Pins", Json::Write(WallGrid(pins, 25, from, step), JsonWriter::General).toUtf8());
+    Inject<IPinsManager>()->RefreshWallPins(true);
+    app.Step(2);
+    app.Grab();
+    return ResidentPages();
+  };
+  const double none = answer(0);
+  Report("pins_memory_mb", (answer(1000) - none) * getpagesize() / (1 << 20));
 }
 
 TEST(Measure, memory_growth) {

@@ -213,6 +213,24 @@ TEST(Pins, BadRepliesLeaveAWorkingMap) {
   EXPECT_TRUE(app.PinOf("plain"));
 }
 
+TEST(Pins, AReplyOfMoreWallsThanAViewCanShowMakesABoundedPool) {
+  MapApp app;
+  QJsonArray walls;
+  for (int i = 0; i < 500; ++i) walls << MapApp::Wall(QString("crowd-%1").arg(i), MapApp::North(i % 25 * 4 - 50));
+  app.ShowWalls(walls);
+  EXPECT_EQ(app.pins->WallPinsData().Count(), 500);
+  EXPECT_EQ(app.ShownPins().Count(), WallPinPool::MOST_PINS);
+  EXPECT_EQ(app.All<WallActivityPin>().Count(), WallPinPool::MOST_PINS);
+
+  // A pan moves the pins with the map, though only their layers move.
+  WallActivityPin* pin = app.PinOf("crowd-0");
+  ASSERT_TRUE(pin);
+  app.Drag(app.Centre(), app.Centre() + QPointF(150, 90), 0.3, 0);
+  EXPECT_LT(app.UnitsBetween(pin->PinPosition()->ToLatLong(), pin->Rect().ScreenPosition()), 0.1);
+  app.ShowWalls(QJsonArray{walls[0]});
+  EXPECT_EQ(app.ShownPins().Count(), 1);
+}
+
 TEST(Pins, OnlyTheLatestRequestCounts) {
   MapApp app;
   app.http.Hold(MapApp::PINS);

@@ -1,5 +1,6 @@
 #include "core/helpers/text_helper.h"
 #include "core/map/wrld_map_helper.h"
+#include "engine/engine.h"
 #include "engine/widgets/label.h"
 #include "map/kit/map_view.h"
 #include "map/pins/building_picker.h"
@@ -9,6 +10,7 @@
 #include "ui/layout/snap_wheel.h"
 #include "walls/composer/token_input.h"
 #include "walls/picker/drop_pin.h"
+#include "walls/picker/post_kind_chips.h"
 
 namespace {
 
@@ -273,6 +275,49 @@ TEST(DropScreen, AdminDropsAnExperienceWithADateAndCircles) {
   EXPECT_EQ(body["visibility"].toInt(), 3);
   EXPECT_FALSE(body["visibilityCircles"].toArray().isEmpty());
   EXPECT_EQ(app.Top(), Constants::POPUP_FEED_VIEW);
+}
+
+TEST(DropScreen, MakesTheChipsOfACommunityWithManyTypesAsTheStripReachesThem) {
+  Harness app({.user = Town::MAYA});
+  auto mine = app.server.Get<List<Ref<CommunityData>>>(Town::MAYA, "/v1/Me/Communities");
+  const auto runners = mine.Find([](const auto& community) { return community->title == "Alder Runners"; });
+  const ExperienceTypeData model = *runners->experienceTypes.Find([](const auto& type) { return !type->isDefault; });
+  for (int i = 0; i < 1000; ++i) {
+    auto type = MakeRef(model);
+    type->communityExperienceTypeId = QString("type-%1").arg(i);
+    type->title = QString("Type %1").arg(i);
+    runners->experienceTypes.push_back(type);
+  }
+  app.http.Answer("GET .*/Me/Communities", Json::Write(mine, JsonWriter::General).toUtf8());
+  const auto madeChips = [] {
+    return Objects::GetComponentsInChildren<WallPostCategoryToggle>(Engine::Current().Canvas()).Count();
+  };
+  const auto chosen = [&] { return app.All<PostKindChips>().back()->Selected()->experienceTypeData; };
+
+  app.Open(DROP_SCREEN);
+  app.Settle();
+  const int general = madeChips();
+  app.Tap("Alder Runners", 1);
+  const int shown = madeChips() - general;
+  EXPECT_GT(shown, 2);
+  EXPECT_LT(shown, 40);
+  EXPECT_EQ(chosen()->communityExperienceTypeId, runners->experienceTypes.front()->communityExperienceTypeId);
+  const QPointF chip = app.PointOf(app.Find("Morning run"));
+  for (int drag = 0; drag < 3; ++drag) app.Drag(chip, chip - QPointF(600, 0), 0.2, 0.3);
+  EXPECT_GT(madeChips() - general, shown);
+  EXPECT_LT(madeChips() - general, 80);
+  int inView = 80;
+  while (--inView >= 0 && !app.Find(QString("Type %1").arg(inView))) continue;
+  ASSERT_GE(inView, 10);
+  app.Tap(QString("Type %1").arg(inView));
+  EXPECT_EQ(chosen()->title, QString("Type %1").arg(inView));
+  app.Back(1);
+
+  // Opened for the last type, the chips reach that far and it is chosen.
+  app.Open(CreatePostAtPositionArgs{.community = runners, .experienceType = runners->experienceTypes.back()});
+  app.Settle();
+  EXPECT_EQ(chosen()->communityExperienceTypeId, "type-999");
+  EXPECT_TRUE(app.SeesSoon("Type 999"));
 }
 
 TEST(DropScreen, AnnouncesAnEventOnlyUntilItsEnd) {

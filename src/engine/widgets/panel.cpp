@@ -1,6 +1,6 @@
 #include "engine/widgets/panel.h"
 
-Panel::Panel() : view(MakeView(this, PANEL_VIEW)) {}
+Panel::Panel() = default;
 
 void Panel::SetGradient(const QColor& start, const QColor& end) {
   colorWrite(start);
@@ -17,8 +17,15 @@ void Panel::geometryChange(const QRectF& now, const QRectF& before) {
   if (now.size() != before.size()) FitView();
 }
 
+void Panel::itemChange(ItemChange change, const ItemChangeData& data) {
+  Widget::itemChange(change, data);
+  if (change == ItemVisibleHasChanged && data.boolValue && !view) Restyle();
+}
+
+// The renderer keeps a picture of a rounded rectangle even while it is hidden, so the view is made when first shown.
 void Panel::Restyle() {
-  if (!isComponentComplete()) return;
+  if (!isComponentComplete() || (!view && !isVisible())) return;
+  if (!view) view = MakeView(this, PANEL_VIEW);
   view->setProperty("color", color);
   view->setProperty("graded", endColor.isValid());
   view->setProperty("endColor", endColor);
@@ -29,6 +36,7 @@ void Panel::Restyle() {
 }
 
 void Panel::FitView() {
+  if (!view) return;
   view->setSize(size());
   view->setProperty("radius", round ? std::min(width(), height()) / 2 : radius);
 }

@@ -31,10 +31,11 @@ class Panel : public Widget {
  protected:
   void componentComplete() override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
 
  private:
   void Restyle();
   void FitView();
 
-  QQuickItem* view;
+  QQuickItem* view = nullptr;
 };

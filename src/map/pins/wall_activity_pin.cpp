@@ -52,7 +52,11 @@ void WallActivityPin::Setup(Ref<WallData> data, bool reinit) {
   Objects::SetActive(body, true);
   Objects::SetActive(pinEdge, !data->isLandmark);
   Objects::SetActive(livePulseEffect, false);
-  data->isLandmark ? landmarkPin->Setup(*data) : landmarkPin->Clear();
+  if (data->isLandmark) {
+    Landmark()->Setup(*data);
+  } else if (landmark) {
+    Landmark()->Clear();
+  }
   iconSetup = Run(SetupIcon());
   AppearAnimation(reinit);
 }
@@ -60,8 +64,17 @@ void WallActivityPin::Setup(Ref<WallData> data, bool reinit) {
 void WallActivityPin::SetupEmpty() {
   wallData = nullptr;
   popping.Kill();
-  landmarkPin->Clear();
+  if (landmark) Landmark()->Clear();
   Objects::SetActive(body, false);
+}
+
+QQuickItem* WallActivityPin::Part(QPointer<QQuickItem>& part, QQmlComponent* source) {
+  if (!part) part = Objects::Instantiate(source, parts);
+  return part;
+}
+
+LandmarkPin* WallActivityPin::Landmark() {
+  return Objects::GetComponent<LandmarkPin>(Part(landmark, landmarkTemplate));
 }
 
 Task WallActivityPin::SetupIcon() {
@@ -116,7 +129,7 @@ void WallActivityPin::ShowPinMode(IconType iconType) {
   currentIconType = iconType;
   pinScale = iconType == IconType::WhiteCircle ? SMALL_SCALE : NORMAL_SCALE;
   // A landmark keeps its size in every mode.
-  landmarkPin->Rect().SetScale(NORMAL_SCALE / pinScale);
+  if (landmark) RectTransform(landmark).SetScale(NORMAL_SCALE / pinScale);
   face->Show(iconType, *wallData, pinScale / NORMAL_SCALE);
   if (isAppeared) {
     rootParent->setScale(pinScale);
@@ -132,8 +145,8 @@ void WallActivityPin::ShowPinMode(IconType iconType) {
 }
 
 void WallActivityPin::ShowLiveBadge(bool show) {
-  Objects::SetActive(liveBadge, show);
-  if (!show) return;
+  if (!show) return Objects::SetActive(liveBadge, false);
+  Objects::SetActive(Part(liveBadge, liveBadgeTemplate), true);
   liveBadge->setScale(0);
   Tweens::Scale(liveBadge, 1, BADGE_SECONDS).SetDelay(BADGE_DELAY).SetEase(Ease::OutCubic);
 }
@@ -146,7 +159,7 @@ Task WallActivityPin::ChangeIconsRoutine() {
 }
 
 Task WallActivityPin::PulseAnimationRoutine() {
-  Objects::SetActive(livePulseEffect, true);
+  Objects::SetActive(Part(livePulseEffect, livePulseTemplate), true);
   for (;;) {
     livePulseEffect->setScale(0.5);
     livePulseEffect->setOpacity(1);

@@ -21,9 +21,11 @@ class WallActivityPin : public Component, public ICustomEventSender {
   /// The rim and the disc, which a landmark does without.
   FIELD(QQuickItem*, pinEdge)
   FIELD(WallPinFace*, face)
-  FIELD(QQuickItem*, liveBadge)
-  FIELD(QQuickItem*, livePulseEffect)
-  FIELD(LandmarkPin*, landmarkPin)
+  /// Where the parts below go, at the pin's true size.
+  FIELD(QQuickItem*, parts)
+  FIELD(QQmlComponent*, liveBadgeTemplate)
+  FIELD(QQmlComponent*, livePulseTemplate)
+  FIELD(QQmlComponent*, landmarkTemplate)
   /// The disc's width while it turns over, from -1 to 1.
   Q_PROPERTY(double flip MEMBER flip NOTIFY flipChanged)
 
@@ -39,6 +41,7 @@ class WallActivityPin : public Component, public ICustomEventSender {
   const Ref<WallData>& Wall() const { return wallData; }
   const Ref<GeoPointData>& PinPosition() const { return pinPosition; }
   IconType CurrentIconType() const { return currentIconType; }
+  WallPinFace* Face() const { return face; }
   void UpdatePosition(const MapView& map) const;
 
   Q_INVOKABLE void OnPostsPressed();
@@ -53,6 +56,9 @@ class WallActivityPin : public Component, public ICustomEventSender {
 
  private:
   void SetupEmpty();
+  /// Hides a part that a wall may never need, and makes it when one first does.
+  QQuickItem* Part(QPointer<QQuickItem>& part, QQmlComponent* source);
+  LandmarkPin* Landmark();
   Task SetupIcon();
   Async<QStringList> GetFriendIconUrlsAsync(List<QString> friendIds);
   void AppearAnimation(bool reinit);
@@ -71,6 +77,9 @@ class WallActivityPin : public Component, public ICustomEventSender {
   double pinScale = NORMAL_SCALE;
   double flip = 1;
   bool isAppeared = false;
+  QPointer<QQuickItem> liveBadge;
+  QPointer<QQuickItem> livePulseEffect;
+  QPointer<QQuickItem> landmark;
   Routine iconSetup;
   Routine appearWait;
   Tween popping;

@@ -24,7 +24,7 @@ void WallPinFace::Show(IconType iconType, const WallData& wall, double zoom) {
   disc->SetGradient(look->color, look->endColor);
   disc->SetIcon(look->icon);
   disc->SetIconColor(look->iconColor);
-  friendIcon->SetActive(iconType == IconType::FriendIcon);
+  if (friendIcon) friendIcon->SetActive(iconType == IconType::FriendIcon);
 
   if (iconType == IconType::FriendIcon) ShowNextFriend();
   if (iconType == IconType::Category) ShowNextCategory();
@@ -35,6 +35,7 @@ void WallPinFace::Show(IconType iconType, const WallData& wall, double zoom) {
 }
 
 void WallPinFace::ShowNextFriend() {
+  if (!friendIcon) friendIcon = Objects::Instantiate<UrlImage>(friendIconTemplate, disc);
   friendIcon->Load(friendAvatarUrls.value(Advance(friendIndex, friendAvatarUrls.size())));
 }
 

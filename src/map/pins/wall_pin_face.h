@@ -19,12 +19,13 @@ class PinLook : public QObject {
 /// The disc of a wall's pin, which shows one icon mode at a time and takes friends and categories in turn.
 class WallPinFace : public Component {
   Q_OBJECT
-  /// By the number of the `IconType`.
-  LIST_FIELD(PinLook, pinMode)
   FIELD(PinDisc*, disc)
-  FIELD(UrlImage*, friendIcon)
+  /// A friend's picture over the disc, made the first time that it is shown.
+  FIELD(QQmlComponent*, friendIconTemplate)
 
  public:
+  /// The looks of the modes by the number of the `IconType`, which all pins share.
+  void SetLooks(List<PinLook*> looks) { pinMode = std::move(looks); }
   void SetFriends(QStringList avatarUrls);
   void SetCategories(List<PostCategoryType> types) { postCategoryTypes = std::move(types); }
   /// Shows the mode at a scale over the pin's true size.
@@ -37,6 +38,8 @@ class WallPinFace : public Component {
   void ShowNextCategory();
 
   Inject<IUserProfile> userProfile;
+  List<PinLook*> pinMode;
+  QPointer<UrlImage> friendIcon;
   QStringList friendAvatarUrls;
   List<PostCategoryType> postCategoryTypes;
   int friendIndex = 0;

@@ -7,16 +7,24 @@ bool StandsAt(const Ref<WallData>& wall, const Ref<GeoPointData>& position) {
          (wall->experience && IsSamePlace(wall->experience->Location, position));
 }
 
+/// Whether `now` differs from `then` only by where it is centred, which moves every point on the screen alike.
+bool IsPan(const MapCamera& then, const MapCamera& now) {
+  return then.zoom == now.zoom && then.heading == now.heading && then.size == now.size &&
+         then.magnification == now.magnification && then.viewportOffset == now.viewportOffset;
+}
+
 }  // namespace
 
-void WallPinPool::OnCreated() { map->onChangeView.Subscribe(this, &WallPinPool::UpdatePositions); }
+void WallPinPool::OnCreated() { map->onChangeView.Subscribe(this, &WallPinPool::FollowView); }
 
 WallActivityPin* WallPinPool::MakePin(QQuickItem* parent) const {
-  return Objects::Instantiate<WallActivityPin>(pinTemplate, parent);
+  auto* pin = Objects::Instantiate<WallActivityPin>(pinTemplate, parent);
+  pin->Face()->SetLooks(looks);
+  return pin;
 }
 
 void WallPinPool::Rebuild(List<Ref<WallData>> walls, ICustomEventListener* listener) {
-  while (pinObjects.Count() < walls.Count()) {
+  while (pinObjects.Count() < std::min(walls.Count(), MOST_PINS)) {
     pinObjects.push_back(MakePin(wallsRoot));
     pinObjects.back()->SetOneListener(listener);
   }
@@ -44,7 +52,24 @@ void WallPinPool::Give(WallActivityPin* pin, const Ref<WallData>& wall, bool rei
   pin->Setup(wall, reinit);
 }
 
-void WallPinPool::UpdatePositions() const {
+void WallPinPool::FollowView() {
+  const MapCamera& now = map->Camera();
+  const QPointF shift = now.ToView(placedFor.centre) - placedFor.Focus();
+  // After a long pan the pins are placed anew, which keeps their coordinates small and the date line where it is.
+  if (!IsPan(placedFor, now) || shift.manhattanLength() > now.size.width() + now.size.height())
+    return UpdatePositions();
+  wallsRoot->setPosition(shift);
+  landmarksRoot->setPosition(shift);
+  for (const WallActivityPin* pin : pinObjects) {
+    const QQuickItem* layer = pin->Item()->parentItem();
+    if (layer != wallsRoot && layer != landmarksRoot) pin->UpdatePosition(*map);
+  }
+}
+
+void WallPinPool::UpdatePositions() {
+  placedFor = map->Camera();
+  wallsRoot->setPosition({});
+  landmarksRoot->setPosition({});
   for (const WallActivityPin* pin : pinObjects) pin->UpdatePosition(*map);
 }
 

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int TITLE_LIMIT = 32;
+/// Chips made at once while the strip asks for more.
+constexpr int CHIPS_AT_ONCE = 8;
 constexpr double CENTRE_SECONDS = 0.25;
 
 Task Centre(ScrollView* strip, QQuickItem* chip) {
@@ -21,6 +23,10 @@ Task Centre(ScrollView* strip, QQuickItem* chip) {
 }
 
 }  // namespace
+
+void PostKindChips::OnCreated() {
+  categoriesScrollRect->onValueChanged.Subscribe(this, [this](QPointF) { MakeChips(); });
+}
 
 void PostKindChips::Build(const Ref<CommunityData>& focusedCommunity, const Ref<ExperienceTypeData>& focusedType) {
   for (const auto& category : Inject<IUserProfile>()->PostCategories()) {
@@ -38,13 +44,11 @@ Task PostKindChips::AddMyCommunities(Ref<CommunityData> focusedCommunity, Ref<Ex
   const auto communities = co_await Inject<CommunitiesProxy>()->RequestMyCommunities();
   for (const auto& community : communities.ValueOr()) {
     const QString id = community->communityId;
-    for (const auto& type : community->experienceTypes) {
-      WallPostCategoryToggle* chip = AddChip(id);
-      chip->SetToggle(community, type, nullptr, true);
-      chip->SetActive(false);
-      if (focusedType && focusedType->communityExperienceTypeId == type->communityExperienceTypeId) {
-        categoriesLastSelected[id] = chip;
-      }
+    const auto isFocused = [&](const auto& type) {
+      return focusedType && focusedType->communityExperienceTypeId == type->communityExperienceTypeId;
+    };
+    if (!community->experienceTypes.empty()) {
+      unmade[id] = {.community = community, .focused = community->experienceTypes.FindIndex(isFocused)};
     }
     if (!community->isCurrentUserAdmin) continue;
     Toggle* chip = AddCommunityChip(id, TextHelper::Truncate(community->title, TITLE_LIMIT, ".."));
@@ -73,7 +77,27 @@ Toggle* PostKindChips::AddCommunityChip(const QString& id, const QString& title)
   return chip;
 }
 
+void PostKindChips::MakeChips(int index) {
+  const auto found = unmade.find(shownGroup);
+  if (found == unmade.end()) return;
+  Unmade& left = *found;
+  const auto& types = left.community->experienceTypes;
+  QQuickItem* strip = categoriesScrollRect->Content();
+  const double beyond =
+      strip->width() + categoriesScrollRect->ContentPosition().x() - 2 * categoriesScrollRect->width();
+  if (beyond > 0 && left.next > std::max(index, left.focused)) return;
+  const int until = std::min(std::max({index, left.focused, left.next + CHIPS_AT_ONCE - 1}) + 1, types.Count());
+  for (; left.next < until; ++left.next) {
+    WallPostCategoryToggle* chip = AddChip(shownGroup);
+    chip->SetToggle(left.community, types[left.next], nullptr, true);
+    if (left.next == left.focused) categoriesLastSelected[shownGroup] = chip;
+  }
+  if (left.next == types.Count()) unmade.erase(found);
+}
+
 void PostKindChips::ShowGroup(const QString& id) {
+  shownGroup = id;
+  MakeChips();
   for (const auto& [group, chips] : categoryToggles.asKeyValueRange()) {
     for (WallPostCategoryToggle* chip : chips) chip->SetActive(group == id);
   }
