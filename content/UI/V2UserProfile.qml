@@ -28,7 +28,12 @@ Page {
     ]
     actions: [
         IconButton { id: find; visible: false; icon: "person_search"; label: "Find friends"; target: popup; action: "OnPressedSuggestedFriendsListPopup" },
-        IconButton { id: share; icon: "share"; label: "Share profile"; target: popup; action: "OnPressedShare" },
+        IconButton {
+            id: share
+            icon: "share"; label: "Share profile"; target: popup; action: "OnPressedShare"
+
+            TrackEventOnButtonClick { eventID: "Share Clicked"; source: popup }
+        },
         IconButton { id: more; visible: false; icon: "more_horiz"; label: "More about this user"; target: popup; action: "OnPressedMore" }
     ]
 

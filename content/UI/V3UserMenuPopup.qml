@@ -58,7 +58,11 @@ Sheet {
 
                 MenuTile { text: "Profile"; icon: "person"; NewUIButtonStartPopup { popupId: "V2UserProfile" } }
                 MenuTile { text: "Favorites"; icon: "star"; NewUIButtonStartPopup { popupId: "V2FavoritePlacesPopup" } }
-                MenuTile { text: "Invite friends"; icon: "person_add"; target: popup; action: "OnPressInviteFriends" }
+                MenuTile {
+                    text: "Invite friends"; icon: "person_add"; target: popup; action: "OnPressInviteFriends"
+
+                    TrackEventOnButtonClick { eventID: "Share Clicked"; source: popup }
+                }
                 MenuTile {
                     text: "Settings"; icon: "settings"
                     NewUIButtonStartPopup { popupId: "V2NotificationSettings" }

@@ -72,6 +72,15 @@ TEST_F(Friends, TheListFiltersByNameAndAFailedHideIsTakenBack) {
   EXPECT_FALSE(app.profile->UserInfo()->friendsHidden);
 }
 
+TEST_F(Friends, SharingAPageReportsWhoseItIs) {
+  app.Open("V2UserProfile", {jonas->id});
+  app.Tap("Share profile");
+  const QJsonObject event = app.http.Last("/UsageEvents").Json();
+  EXPECT_EQ(event["name"], "Share Clicked");
+  EXPECT_EQ(event["properties"], QJsonObject({{"ShareType", "Profile"}, {"ProfileId", jonas->id}}));
+  EXPECT_EQ(app.Top(), "V2UserProfileShare");
+}
+
 TEST_F(Friends, UnfriendingSomeoneInAnotherUsersListChangesNeitherThatListNorThatPage) {
   app.Open("V2UserProfile", {jonas->id});
   app.Tap("Friends");

@@ -236,6 +236,11 @@ TEST(Feed, ACommentCountsOnceAndTheAuthorLeadsToTheirPage) {
   const auto post = PostsOf(app, "Corner Cup").front();
   const int comments = post->repliesCount;
   app.Open(POPUP_FEED_VIEW, {Delivery({post})});
+  app.Tap("Share");
+  const QJsonObject event = app.http.Last("/UsageEvents").Json();
+  EXPECT_EQ(event["name"], "Share Clicked");
+  EXPECT_EQ(event["properties"], QJsonObject({{"ShareType", "Post"}, {"PostId", post->postId}}));
+  app.Back();
   app.Tap("Comments");
   app.Fill("Write a comment", "See you there");
   app.Tap("Send", 1);

@@ -77,7 +77,9 @@ TEST(MoreMenu, NeedsANameAndInvitesFriends) {
   app.SignIn();
   app.Open("V2MorePopup");
   app.Tap("Invite friends");
-  EXPECT_EQ(app.http.Last("/UsageEvents").Json()["name"].toString(), "Share Clicked");
+  const QJsonObject event = app.http.Last("/UsageEvents").Json();
+  EXPECT_EQ(event["name"], "Share Clicked");
+  EXPECT_EQ(event["properties"], QJsonObject({{"ShareType", "Profile"}, {"ProfileId", app.profile->UserId()}}));
   EXPECT_FALSE(app.IsOpen("V2MorePopup"));
 }
 

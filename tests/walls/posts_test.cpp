@@ -42,6 +42,10 @@ int PixelsDrawnOutsideTheCell(Harness& app, const QString& text) {
   return outside;
 }
 
+QQuickItem* ButtonOf(Harness& app, WallPostItem* card, const QString& name) {
+  return app.FindAll(name).Find([&](QQuickItem* item) { return card->Item()->isAncestorOf(item); });
+}
+
 }  // namespace
 
 TEST(PostText, PiledUpMarksStayInsideTheirCard) {
@@ -99,15 +103,23 @@ TEST(PostCard, LinksOpenTheBrowserOrAHashtagThatCanBeFollowed) {
   EXPECT_EQ(app.http.Last("POST .*/Hashtags/Follow").Query("hashtag"), "beans");
   EXPECT_TRUE(app.Sees("Unfollow"));
 
-  app.Tap("Take Me There");
+  QQuickItem* goThere = app.Find("Take Me There");
+  ASSERT_TRUE(goThere);
+  const QString postId = Objects::GetComponentInParent<WallPostItem>(goThere)->BoundPost()->postId;
+  app.Tap(goThere);
   EXPECT_TRUE(app.StepUntil([&] { return app.Top() == "Feed/V3FeedViewPopup"; }));
+  const auto events = app.http.Sent("/UsageEvents");
+  const auto there = events.Find([](const auto& sent) { return sent.Json()["name"] == "Take Me There"; });
+  EXPECT_EQ(there.Json()["properties"], QJsonObject({{"postId", postId}, {"wallId", Town::WallId("Corner Cup")}}));
 }
 
 TEST(PostCard, IsSharedAndReportedByOthersAndDeletedByItsAuthor) {
   Harness app({.user = Town::MAYA});
   WallPostItem* card = CardOfNewPost(app, Town::JONAS, "Buy now");
-  card->OnPressedShare();
-  app.Step(1);
+  app.Tap(ButtonOf(app, card, "Share"), 1);
+  const QJsonObject event = app.http.Last("/UsageEvents").Json();
+  EXPECT_EQ(event["name"], "Share Clicked");
+  EXPECT_EQ(event["properties"], QJsonObject({{"ShareType", "Post"}, {"PostId", card->BoundPost()->postId}}));
   app.Tap("Share");
   EXPECT_EQ(app.platform.share.requests.size(), 1U);
   app.Back();

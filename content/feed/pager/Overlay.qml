@@ -134,6 +134,8 @@ Item {
             IconButton {
                 icon: "share"; iconSize: overlay.actionIcon; iconColor: Theme.white
                 label: "Share"; target: overlay.panel; action: "OnShareClick"
+
+                TrackEventOnButtonClick { eventID: "Share Clicked"; source: overlay.panel }
             }
         }
     }

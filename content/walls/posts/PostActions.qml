@@ -31,7 +31,12 @@ RowLayout {
             label: "Comments"; target: row.card; action: "OnPressedComment"
         },
         Secondary { id: comments; Layout.fillWidth: false; Layout.minimumWidth: Theme.chipHeight; color: row.color },
-        IconButton { id: share; icon: "share"; iconColor: row.color; label: "Share"; target: row.card; action: "OnPressedShare" },
+        IconButton {
+            id: share
+            icon: "share"; iconColor: row.color; label: "Share"; target: row.card; action: "OnPressedShare"
+
+            TrackEventOnButtonClick { eventID: "Share Clicked"; source: row.card }
+        },
         Spacer {},
         RowLayout { id: end; Layout.fillWidth: false; spacing: Theme.step }
     ]

@@ -78,7 +78,12 @@ Item {
             Layout.leftMargin: Theme.step; Layout.rightMargin: Theme.gap
             card: card
 
-            PlainButton { id: goThere; small: true; icon: "near_me"; text: "Take Me There"; target: card; action: "OnPressedGoThere" }
+            PlainButton {
+                id: goThere
+                small: true; icon: "near_me"; text: "Take Me There"; target: card; action: "OnPressedGoThere"
+
+                TrackEventOnButtonClick { eventID: "Take Me There"; source: card }
+            }
         }
         Panel { id: line; Layout.fillWidth: true; implicitHeight: Theme.step; color: Theme.ground }
     }

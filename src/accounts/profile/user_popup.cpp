@@ -118,5 +118,9 @@ void UserPopup::OnPressedPhoto() {
 
 void UserPopup::OnPressedShare() { ShareProfile(friendData); }
 
+std::optional<JsonValue::Object> UserPopup::UsageEventProperties(const QString&) const {
+  return ProfileShareEvent(friendData);
+}
+
 QML_TYPE(UserPopup)
 #include "moc_user_popup.cpp"

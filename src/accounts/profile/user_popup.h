@@ -2,6 +2,7 @@
 
 #include "accounts/profile/friends_screen.h"
 #include "core/loaders/posts_request_manager.h"
+#include "core/tracking/events_tracking_system.h"
 #include "engine/widgets/label.h"
 #include "ui/images/url_image.h"
 #include "ui/list/recyclable_scroll_rect.h"
@@ -9,7 +10,7 @@
 
 /// One user's page: who that is, the viewer's relation to them, and their posts (user_popup_posts.cpp), which it also
 /// feeds to the pager as their journey. Arguments: [user id, id of the popup that opened it], both optional.
-class UserPopup : public FriendsScreen, public IDataSource {
+class UserPopup : public FriendsScreen, public IDataSource, public IUsageEventSource {
   Q_OBJECT
   FIELD(PostsRequestManager*, postsRequestManager)
   FIELD(PathItemAsset*, getFriendsDataRequest)
@@ -45,6 +46,7 @@ class UserPopup : public FriendsScreen, public IDataSource {
   Q_INVOKABLE void OnPressedShowJourney();
   Q_INVOKABLE void OnPressedPhoto();
   Q_INVOKABLE void OnPressedShare();
+  std::optional<JsonValue::Object> UsageEventProperties(const QString& eventID) const override;
 
  private:
   void OnDestroyed() override;

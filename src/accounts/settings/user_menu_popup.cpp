@@ -60,6 +60,10 @@ void UserMenuPopup::ShowMenuAnimation(bool show) {
               .SetEase(show ? Ease::OutQuint : Ease::InQuint);
 }
 
+std::optional<JsonValue::Object> UserMenuPopup::UsageEventProperties(const QString&) const {
+  return ProfileShareEvent(userProfile->UserInfo());
+}
+
 void UserMenuPopup::OnPressInviteFriends() {
   ShareProfile(userProfile->UserInfo());
   Close();

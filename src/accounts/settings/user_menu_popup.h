@@ -4,11 +4,12 @@
 #include "core/profile/i_user_profile.h"
 #include "core/screens/popup_drag_panel_controller.h"
 #include "core/screens/ui_popup_base.h"
+#include "core/tracking/events_tracking_system.h"
 #include "engine/widgets/label.h"
 #include "ui/images/url_image.h"
 
 /// A member's menu, on a panel that slides over the inbox. Arguments: [opener, all notifications, new ones].
-class UserMenuPopup : public UIPopupBase, public ICustomEventListener {
+class UserMenuPopup : public UIPopupBase, public ICustomEventListener, public IUsageEventSource {
   Q_OBJECT
   FIELD(NotificationInbox*, inbox)
   FIELD(UrlImage*, profileImage)
@@ -25,6 +26,7 @@ class UserMenuPopup : public UIPopupBase, public ICustomEventListener {
   void Setup(const Args& args) override;
   void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
   Q_INVOKABLE void OnPressInviteFriends();
+  std::optional<JsonValue::Object> UsageEventProperties(const QString& eventID) const override;
   Q_INVOKABLE void OnPressMenuDragRect() { ShowMenuAnimation(!isMenuShown); }
 
  private:

@@ -31,7 +31,14 @@ void EventsTrackingSystem::TrackEvent(const QString& evName, const JsonValue::Ob
 
 void TrackEventOnButtonClick::OnStarted() {
   Button* button = Objects::GetComponent<Button>(Item());
-  if (button) button->onClick.Subscribe(this, [this] { Inject<IEventsTrackingSystem>()->TrackUserEvent(eventID); });
+  if (button) button->onClick.Subscribe(this, [this] { Report(); });
+}
+
+void TrackEventOnButtonClick::Report() const {
+  Inject<IEventsTrackingSystem> events;
+  const auto* described = dynamic_cast<const IUsageEventSource*>(source);
+  if (!described) return events->TrackUserEvent(eventID);
+  if (const auto properties = described->UsageEventProperties(eventID)) events->TrackEvent(eventID, *properties);
 }
 
 QML_TYPE(EventsTrackingSystem)

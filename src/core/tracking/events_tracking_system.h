@@ -23,10 +23,22 @@ class EventsTrackingSystem : public Component, public IEventsTrackingSystem {
   void TrackEvent(const QString& evName, const JsonValue::Object& properties = {}) override;
 };
 
-/// Reports `eventID` whenever the button that it sits on is pressed.
+/// A screen that knows what a press of one of its buttons is about, such as the post that a share button shares.
+class IUsageEventSource {
+ public:
+  virtual ~IUsageEventSource() = default;
+  /// The properties of `eventID`, or none when this press has nothing to report.
+  virtual std::optional<JsonValue::Object> UsageEventProperties(const QString& eventID) const = 0;
+};
+
+/// Reports `eventID` whenever the button that it sits on is pressed: with the properties of its `source`, or
+/// without one with the signed-in user's "userId".
 class TrackEventOnButtonClick : public Component {
   Q_OBJECT
   FIELD(QString, eventID)
+  /// An `IUsageEventSource`.
+  OPTIONAL_FIELD(QObject*, source, nullptr)
 
   void OnStarted() override;
+  void Report() const;
 };

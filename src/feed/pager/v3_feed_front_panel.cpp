@@ -48,8 +48,6 @@ QString V3FeedFrontPanel::Title(const QString& color, const QString& kind, const
 }
 
 void V3FeedFrontPanel::SharePost(bool toInstagram) {
-  Inject<IEventsTrackingSystem>()->TrackEvent(Constants::TRACK_EVENT_NAME_CLICKED_SHARE,
-                                              {{"ShareType", "Post"}, {"PostId", postData->postId}});
   uiSystem->ShowPopup(Constants::POPUP_NAME_WALL_POST_SHARE, false,
                       {postData->userInfo, postData->text, postController->GetShareImage(), toInstagram});
 }

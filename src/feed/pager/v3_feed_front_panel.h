@@ -1,14 +1,16 @@
 #pragma once
 
 #include "core/data/community_data.h"
+#include "core/tracking/events_tracking_system.h"
 #include "engine/widgets/panel.h"
 #include "feed/pager/overlay_helpers.h"
 #include "feed/pager/post_controls.h"
+#include "ui/share/share_profile.h"
 
 class V3FeedBasePost;
 
 /// What lies over a post in the feed: its author, category and place, its text and its actions.
-class V3FeedFrontPanel : public PostControls, public ICustomEventSender {
+class V3FeedFrontPanel : public PostControls, public ICustomEventSender, public IUsageEventSource {
   Q_OBJECT
   FIELD(V3FeedFrontPanelAnimationController*, feedAnimatorController)
   FIELD(V3FeedAddressLinkHandler*, addressLinkHandler)
@@ -25,6 +27,10 @@ class V3FeedFrontPanel : public PostControls, public ICustomEventSender {
                           Ref<CommunityData> community);
   virtual void PostWillFocus() { feedAnimatorController->PostWillFocus(); }
   virtual void PostWillUnFocus() {}
+  /// The share button's.
+  std::optional<JsonValue::Object> UsageEventProperties(const QString&) const override {
+    return PostShareEvent(postData);
+  }
 
   Q_INVOKABLE void OnShareClick() { SharePost(false); }
   Q_INVOKABLE void SharePost(bool toInstagram);

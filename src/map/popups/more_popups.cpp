@@ -26,6 +26,10 @@ void MorePopup::UpdateProfile() {
   profileImage->Load(userProfile->UserInfo()->profilePicture);
 }
 
+std::optional<JsonValue::Object> MorePopup::UsageEventProperties(const QString&) const {
+  return ProfileShareEvent(userProfile->UserInfo());
+}
+
 void MorePopup::OnPressInviteFriends() {
   ShareProfile(userProfile->UserInfo());
   Close();

@@ -2,6 +2,7 @@
 
 #include "core/profile/i_user_profile.h"
 #include "core/screens/ui_popup_base.h"
+#include "core/tracking/events_tracking_system.h"
 #include "engine/widgets/label.h"
 #include "ui/images/url_image.h"
 
@@ -19,7 +20,7 @@ class MoreProfilePopup : public UIPopupBase {
 };
 
 /// The user's name and picture, with the invitation of friends. It takes no arguments.
-class MorePopup : public UIPopupBase {
+class MorePopup : public UIPopupBase, public IUsageEventSource {
   Q_OBJECT
   FIELD(UrlImage*, profileImage)
   FIELD(Label*, nameLabel)
@@ -27,6 +28,7 @@ class MorePopup : public UIPopupBase {
  public:
   void Setup(const Args& args) override;
   Q_INVOKABLE void OnPressInviteFriends();
+  std::optional<JsonValue::Object> UsageEventProperties(const QString& eventID) const override;
 
  private:
   void UpdateProfile();

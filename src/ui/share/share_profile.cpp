@@ -2,12 +2,18 @@
 
 #include "core/helpers/constants.h"
 #include "core/screens/ui_system.h"
-#include "core/tracking/events_tracking_system.h"
 #include "engine/scene/container.h"
 
 void ShareProfile(const Ref<UserProfileData>& profile) {
-  if (!profile) return;
-  Inject<IEventsTrackingSystem>()->TrackEvent(Constants::TRACK_EVENT_NAME_CLICKED_SHARE,
-                                              {{"ShareType", "Profile"}, {"ProfileId", profile->id}});
-  Inject<IUISystem>()->ShowPopup(Constants::POPUP_NAME_USER_PROFILE_SHARE, false, {profile});
+  if (profile) Inject<IUISystem>()->ShowPopup(Constants::POPUP_NAME_USER_PROFILE_SHARE, false, {profile});
+}
+
+std::optional<JsonValue::Object> ProfileShareEvent(const Ref<UserProfileData>& profile) {
+  if (!profile) return std::nullopt;
+  return JsonValue::Object{{"ShareType", "Profile"}, {"ProfileId", profile->id}};
+}
+
+std::optional<JsonValue::Object> PostShareEvent(const Ref<PostData>& post) {
+  if (!post) return std::nullopt;
+  return JsonValue::Object{{"ShareType", "Post"}, {"PostId", post->postId}};
 }

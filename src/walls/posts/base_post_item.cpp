@@ -130,9 +130,11 @@ void BasePostItem::OnPressedOpenPostProperties() {
   if (menu) menu->SetOneListener(this);
 }
 
+std::optional<JsonValue::Object> BasePostItem::UsageEventProperties(const QString&) const {
+  return PostShareEvent(postData);
+}
+
 void BasePostItem::OnPressedShare() {
-  Inject<IEventsTrackingSystem>()->TrackEvent(Constants::TRACK_EVENT_NAME_CLICKED_SHARE,
-                                              {{"ShareType", "Post"}, {"PostId", postData->postId}});
   const QImage preview = carousel->Views().empty() ? QImage() : carousel->Views().front()->GetPreview();
   uiSystem->ShowPopup(Constants::POPUP_NAME_WALL_POST_SHARE, false,
                       {postData->userInfo, postData->text, preview, false});

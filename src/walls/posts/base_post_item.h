@@ -4,10 +4,12 @@
 #include "core/events/custom_event.h"
 #include "core/rest/path_item_asset.h"
 #include "core/screens/ui_system.h"
+#include "core/tracking/events_tracking_system.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "ui/list/cell.h"
+#include "ui/share/share_profile.h"
 #include "walls/attachments/attachment_carousel.h"
 #include "walls/posts/post_events.h"
 
@@ -20,7 +22,7 @@ enum class WallPostItemViewType { Normal, Inside, Explore, Highlight };
 Tween PulseOverlay(QQuickItem* overlay);
 
 /// What all post cards share: the attachments, the linked text, liking, and the ways to comments, menu and sharing.
-class BasePostItem : public BaseCell, public ICustomEventListener, public ICustomEventSender {
+class BasePostItem : public BaseCell, public ICustomEventListener, public ICustomEventSender, public IUsageEventSource {
   Q_OBJECT
   FIELD(PathItemAsset*, likeRequest)
   FIELD(PathItemAsset*, dislikeRequest)
@@ -45,6 +47,8 @@ class BasePostItem : public BaseCell, public ICustomEventListener, public ICusto
   virtual void Setup(Ref<SimpleWallData> wall, Ref<PostData> post, WallPostItemViewType view,
                      MentionUsers mentions = {}, bool interactable = true);
   void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  /// The share button's.
+  std::optional<JsonValue::Object> UsageEventProperties(const QString& eventID) const override;
   /// Repaints the bound post, if there is one.
   void CanUpdateValues();
   void SetAsComments(int selectedImageIndex);

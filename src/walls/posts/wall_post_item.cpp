@@ -94,14 +94,22 @@ void WallPostItem::OnPressedOpenUserProfile() {
   if (postData->userInfo) ShowUserProfile(postData->userInfo->id);
 }
 
+bool WallPostItem::CanGoThere() const {
+  return viewType != WallPostItemViewType::Inside && wallData && wallData->indicatorPosition;
+}
+
+std::optional<JsonValue::Object> WallPostItem::UsageEventProperties(const QString& eventID) const {
+  if (eventID != Constants::TRACK_EVENT_NAME_TAKE_ME_THERE) return BasePostItem::UsageEventProperties(eventID);
+  if (!CanGoThere()) return std::nullopt;
+  return JsonValue::Object{{"postId", postData->postId}, {"wallId", wallData->id}};
+}
+
 void WallPostItem::OnPressedGoThere() {
-  if (viewType == WallPostItemViewType::Inside || !wallData || !wallData->indicatorPosition) return;
+  if (!CanGoThere()) return;
   uiSystem->CloseAllOpenedPopupsExceptHome(true, false);
   MapNavigation::ShowPlace({.position = wallData->indicatorPosition->ToLatLong(),
                             .wallId = wallData->id,
                             .afterPause = std::bind_front(OpenFeedAt, wallData->id, postData)});
-  Inject<IEventsTrackingSystem>()->TrackEvent(Constants::TRACK_EVENT_NAME_TAKE_ME_THERE,
-                                              {{"postId", postData->postId}, {"wallId", wallData->id}});
 }
 
 void WallPostItem::ShowSharingReminderIfNeeded() {
