@@ -1,4 +1,5 @@
 #include "base/secrets.h"
+#include "base/text.h"
 #include "model/tokens.h"
 #include "model/users.h"
 #include "resources/routes.h"
@@ -38,13 +39,24 @@ QString Grantee(Call& call, const Parameters& form) {
   return type == "password" ? PasswordOwner(call, form) : ProviderAccount(call, type, form);
 }
 
+/// The form's texts within their limits: a new account takes its name from "fullName".
+void CheckForm(const Parameters& form) {
+  for (const char* field :
+       {"grant_type", "deviceId", "username", "password", "token", "scope", "refresh_token", "deepLink"}) {
+    Checked(form.value(field), field, Limit::OTHER);
+  }
+  Checked(form.value("fullName"), "fullName", Limit::USER_NAME);
+}
+
 /// A refused refresh answers rather than throws, so that a reused token's end of its sign-in is kept.
 Response Grant(Call& call) {
+  if (call.body.size() > Limit::BODY_BYTES) throw TooLarge("The body is too large");
   const Parameters form = ParseQuery(call.body.replace('+', ' '));
   if (form.value("clientId") != call.settings.clientId ||
       !SameSecret(form.value("clientSecret"), call.settings.clientSecret)) {
     throw BadRequest("invalid_client");
   }
+  CheckForm(form);
   if (form.value("grant_type") == "refresh_token") {
     const auto credentials = RefreshTokens(call, form.value("refresh_token"));
     return credentials ? Response::Json(*credentials) : Response::Error(400, "invalid_grant");

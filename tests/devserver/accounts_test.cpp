@@ -27,6 +27,17 @@ TEST_F(AccountsTest, ACodeCreatesOneAccountOnce) {
   EXPECT_FALSE(stored.contains("a b+c") || stored.contains(dee.token.toLatin1()));
 }
 
+TEST_F(AccountsTest, TheTokenFormKeepsItsTextsWithinTheirLimits) {
+  for (const auto& [form, field] :
+       {std::pair{"grant_type=google&deviceId=d&token=t&fullName=" + QString(101, 'n'), "fullName"},
+        std::pair{"grant_type=deviceid&deviceId=" + QString(1001, 'd'), "deviceId"}}) {
+    const Response answer = Grant(form);
+    EXPECT_EQ(answer.status, 400) << field;
+    EXPECT_THAT(answer.body.constData(), HasSubstr(field));
+  }
+  EXPECT_EQ(Grant("grant_type=google&deviceId=d&token=t&fullName=" + QString(100, 'n')).status, 200);
+}
+
 TEST_F(AccountsTest, TokensAreCheckedAndOutliveARestart) {
   const QString login = "grant_type=password&deviceId=d&username=ada@example.com&password=";
   for (const QString& form : QStringList{login + "wrong", login + "secret&clientSecret=wrong",
