@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Tirvo
 import Kit
 import "../chats"
-import "../walls/attachments"
+import "../posts/attachments"
 
 Sheet {
     title: "Send to the chat"

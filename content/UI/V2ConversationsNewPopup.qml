@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tirvo
 import Kit
-import "../walls/attachments"
+import "../posts/attachments"
 import "../rows"
 
 Sheet {

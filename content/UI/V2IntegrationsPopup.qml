@@ -1,7 +1,7 @@
 import QtQuick
 import Tirvo
 import Kit
-import "../walls/posts"
+import "../posts"
 
 Sheet {
     id: sheet

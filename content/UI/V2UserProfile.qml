@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Tirvo
 import Kit
 import "../accounts/profile"
-import "../walls/posts"
+import "../posts"
 
 Page {
     id: page

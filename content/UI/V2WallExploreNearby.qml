@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Tirvo
 import Kit
 import "../walls/hashtags"
-import "../walls/posts"
+import "../posts"
 
 Sheet {
     title: "Nearby"

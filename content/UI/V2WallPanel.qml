@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Tirvo
 import Kit
 import "../walls/board"
-import "../walls/posts"
+import "../posts"
 
 Sheet {
     showsHeader: false

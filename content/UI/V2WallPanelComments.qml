@@ -2,7 +2,7 @@ import QtQuick
 import Tirvo
 import Kit
 import "../walls/comments"
-import "../walls/posts"
+import "../posts"
 
 Sheet {
     title: "Comments"

@@ -1,9 +1,9 @@
 #include "core/map/wrld_map_helper.h"
 #include "feed/pager/v3_feed_view_popup.h"
+#include "posts/wall_post_item.h"
 #include "support/people.h"
 #include "support/town_feed.h"
 #include "ui/rows/user_popup_friends_item.h"
-#include "walls/posts/wall_post_item.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include "core/map/i_location_system.h"
 #include "core/map/i_wrld_map_controller.h"
 #include "platform/files.h"
+#include "posts/attachments/attachment_carousel.h"
+#include "posts/attachments/post_graphic_item_video.h"
 #include "support/chats.h"
 #include "support/media_stage.h"
 #include "ui/video/video_player.h"
-#include "walls/attachments/attachment_carousel.h"
-#include "walls/attachments/post_graphic_item_video.h"
 
 namespace {
 

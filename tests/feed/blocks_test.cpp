@@ -3,10 +3,10 @@
 #include "core/profile/i_user_profile.h"
 #include "feed/explore/block_pages.h"
 #include "feed/explore/v3_explore_wall_categories_bar.h"
+#include "posts/attachments/attachment_carousel.h"
+#include "posts/attachments/post_graphic_item_video.h"
 #include "support/stage.h"
 #include "support/town_feed.h"
-#include "walls/attachments/attachment_carousel.h"
-#include "walls/attachments/post_graphic_item_video.h"
 
 namespace {
 constexpr auto EXPLORE = Constants::POPUP_NAME_WALL_EXPLORE_NEARBY;

@@ -2,8 +2,8 @@
 #include "core/screens/ui_system.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
+#include "posts/attachments/attachment_carousel.h"
 #include "support/stage.h"
-#include "walls/attachments/attachment_carousel.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ AttachmentCarousel* ShowSampleMedia(Harness& app) {
     post.attachments.push_back(MakeRef<Attachments>({app.server.Url() + rows[0]["path"].toString(), type}));
   }
   auto* carousel = Objects::GetComponent<AttachmentCarousel>(
-      LoadQml("import \"qrc:/content/walls/attachments\"\nCarousel { y: 600; width: 1080; height: 810 }",
+      LoadQml("import \"qrc:/content/posts/attachments\"\nCarousel { y: 600; width: 1080; height: 810 }",
               Objects::Find("FrontalPanel")));
   carousel->Show(post);
   EXPECT_TRUE(app.WaitUntil([=] { return std::ranges::all_of(carousel->Views(), &PostGraphicItemBase::IsLoaded); }));

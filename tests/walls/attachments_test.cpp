@@ -1,10 +1,10 @@
 #include "core/helpers/constants.h"
 #include "platform/image_tools.h"
+#include "posts/attachments/attachment_carousel.h"
+#include "posts/attachments/post_graphic_item_image.h"
+#include "posts/attachments/post_graphic_item_video.h"
+#include "posts/attachments/uploading_send.h"
 #include "support/media_stage.h"
-#include "walls/attachments/attachment_carousel.h"
-#include "walls/attachments/post_graphic_item_image.h"
-#include "walls/attachments/post_graphic_item_video.h"
-#include "walls/attachments/uploading_send.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ struct Host : QObject, ICustomEventListener {
 class AttachmentsTest : public testing::Test, protected MediaStage {
  protected:
   AttachmentsTest() {
-    Load("import \"qrc:/content/walls/attachments\"\nCarousel { y: 600; width: 1080; height: 1080 }");
+    Load("import \"qrc:/content/posts/attachments\"\nCarousel { y: 600; width: 1080; height: 1080 }");
     host.carousel = carousel = Get<AttachmentCarousel>();
     carousel->SetOneListener(&host);
     AnswerUploadsWith(FIRST_ID);

@@ -1,4 +1,6 @@
 #include "engine/widgets/label.h"
+#include "posts/post_text.h"
+#include "posts/wall_post_item.h"
 #include "support/harness.h"
 #include "support/hostile_text.h"
 #include "support/town_feed.h"
@@ -6,8 +8,6 @@
 #include "walls/comments/wall_popup_comment_block.h"
 #include "walls/hashtags/wall_explore_hashtag_item.h"
 #include "walls/hashtags/wall_explore_nearby_popup.h"
-#include "walls/posts/post_text.h"
-#include "walls/posts/wall_post_item.h"
 
 namespace {
 

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Tirvo
 import Kit
 import "../../autocomplete"
-import "../../walls/attachments"
+import "../../posts/attachments"
 import "../../walls/composer"
 
 Sheet {

@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Tirvo
 import Kit
-import "../../walls/attachments"
+import "../../posts/attachments"
 import "../../walls/comments"
-import "../../walls/posts"
+import "../../posts"
 
 // A page of the highlight pager.
 Item {

@@ -1,7 +1,7 @@
 import QtQuick
 import Tirvo
 import Kit
-import "../../walls/attachments"
+import "../../posts/attachments"
 
 // A page of the feed for a post with attachments. Its user declares the overlay.
 Item {

@@ -2,8 +2,8 @@
 
 #include "core/helpers/constants.h"
 #include "core/map/map_navigation.h"
+#include "posts/post_events.h"
 #include "ui/share/share_profile.h"
-#include "walls/posts/post_events.h"
 
 using namespace Constants;
 using namespace FriendEvents;

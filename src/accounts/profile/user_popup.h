@@ -4,9 +4,9 @@
 #include "core/loaders/posts_request_manager.h"
 #include "core/tracking/events_tracking_system.h"
 #include "engine/widgets/label.h"
+#include "posts/post_list_popup.h"
 #include "ui/images/url_image.h"
 #include "ui/list/recyclable_scroll_rect.h"
-#include "walls/posts/post_list_popup.h"
 
 /// One user's page: who that is, the viewer's relation to them, and their posts (user_popup_posts.cpp), which it also
 /// feeds to the pager as their journey. Arguments: [user id, id of the popup that opened it], both optional.

@@ -3,8 +3,8 @@
 #include "core/helpers/constants.h"
 #include "feed/pager/feed_events.h"
 #include "feed/pager/loader_delivery.h"
-#include "walls/posts/post_events.h"
-#include "walls/posts/wall_post_item.h"
+#include "posts/post_events.h"
+#include "posts/wall_post_item.h"
 
 using enum WallPostsDirection;
 

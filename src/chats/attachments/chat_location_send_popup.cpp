@@ -5,7 +5,7 @@
 #include "chats/messages/chat_tags.h"
 #include "core/screens/records/chats_screens.h"
 #include "engine/widgets/sprite.h"
-#include "walls/posts/post_events.h"
+#include "posts/post_events.h"
 
 namespace {
 constexpr double KEYBOARD_SECONDS = 0.4;

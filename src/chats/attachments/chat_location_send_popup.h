@@ -3,7 +3,7 @@
 #include "chats/messages/chat_place_picker.h"
 #include "core/data/conversation_data.h"
 #include "engine/widgets/input_field.h"
-#include "walls/attachments/uploading_send.h"
+#include "posts/attachments/uploading_send.h"
 
 /// Sends the place in the middle of the map into a chat, with a picture of it. Opened with `ChatLocationSendArgs`.
 class ChatLocationSendPopup : public ChatPlacePicker {

@@ -3,7 +3,7 @@
 #include "chats/messages/chat_events.h"
 #include "chats/messages/chat_requests.h"
 #include "chats/messages/chat_tags.h"
-#include "walls/posts/post_events.h"
+#include "posts/post_events.h"
 
 void ChatSendMediaPopup::Setup(const Args& args) {
   conversationData = args.Record<ConversationData>(1);

@@ -4,8 +4,8 @@
 #include "core/screens/ui_popup_base.h"
 #include "engine/widgets/input_field.h"
 #include "platform/image_tools.h"
-#include "walls/attachments/attachment_carousel.h"
-#include "walls/attachments/uploading_send.h"
+#include "posts/attachments/attachment_carousel.h"
+#include "posts/attachments/uploading_send.h"
 
 /// Photos picked for a message.
 struct PhotoEventArgs {

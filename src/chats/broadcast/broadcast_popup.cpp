@@ -2,7 +2,7 @@
 
 #include "core/helpers/popup_paths.h"
 #include "core/screens/notices.h"
-#include "walls/posts/optimistic_like.h"
+#include "posts/optimistic_like.h"
 
 void BroadcastPopup::Setup(const Args& args) {
   BroadcastScreenBase::Setup(args);

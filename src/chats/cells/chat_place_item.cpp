@@ -4,7 +4,7 @@
 #include "core/map/map_navigation.h"
 #include "core/rest/request.h"
 #include "core/screens/ui_system.h"
-#include "walls/attachments/post_graphic_item_video.h"
+#include "posts/attachments/post_graphic_item_video.h"
 
 void ChatPlaceItem::Bind(const Ref<PostData>& post, const QString& reloadTag) {
   postData = post;

@@ -5,7 +5,7 @@
 #include "core/data/wall_data.h"
 #include "core/events/custom_event.h"
 #include "core/rest/path_item_asset.h"
-#include "walls/attachments/post_graphic_item_pooler.h"
+#include "posts/attachments/post_graphic_item_pooler.h"
 
 /// A cell whose message may have a picture and belong to a place.
 class ChatPlaceItem : public V2BaseChatItem, public ICustomEventListener {

@@ -1,8 +1,8 @@
 #include "chats/cells/message_preview.h"
 
 #include "core/screens/ui_system.h"
+#include "posts/attachments/post_graphic_item_video.h"
 #include "ui/viewer/fullscreen_viewer_popup.h"
-#include "walls/attachments/post_graphic_item_video.h"
 
 namespace {
 constexpr double LONGEST_WAIT = 15;

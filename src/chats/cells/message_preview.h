@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/post_data.h"
-#include "walls/attachments/post_graphic_item_base.h"
+#include "posts/attachments/post_graphic_item_base.h"
 
 /// Opens all attachments of a message whose bubble shows only the first; the others' views are made just for that.
 class MessagePreview : public Component, public ICustomEventListener {

@@ -4,7 +4,7 @@
 #include "engine/text/format.h"
 #include "engine/text/markup.h"
 #include "engine/tween/tween.h"
-#include "walls/posts/post_text.h"
+#include "posts/post_text.h"
 
 void V2BaseChatItem::Pulse() {
   Tweens::Kill(pulsar);

@@ -3,7 +3,7 @@
 #include "chats/messages/chat_members.h"
 #include "chats/messages/chat_tags.h"
 #include "core/helpers/text_helper.h"
-#include "walls/posts/post_text.h"
+#include "posts/post_text.h"
 
 void V2ChatBubbleItem::OnCreated() {
   preview->onVideoEvent.Subscribe(this, [this](QObject* view, const QString& evName) {

@@ -3,8 +3,8 @@
 #include "chats/messages/chat_events.h"
 #include "core/helpers/constants.h"
 #include "core/rest/request.h"
+#include "core/screens/i_home_screen.h"
 #include "core/screens/records/walls_screens.h"
-#include "map/home/home_panel.h"
 #include "walls/choices/conversations_button.h"
 
 void ConversationsList::Reload() {
@@ -35,7 +35,7 @@ void ConversationsList::ShowEmptyState(bool show) {
 
 void ConversationsList::SetUnreadChats(int count) {
   totalUnreadChats = count;
-  auto* home = uiSystem->FindOpenedPopup<HomePanel>(Constants::POPUP_NAME_HOMEPANEL);
+  auto* home = uiSystem->FindOpenedPopup<IHomeScreen>(Constants::POPUP_NAME_HOMEPANEL);
   if (home) home->SetChatsNotificationDotVisible(count);
 }
 

@@ -1,6 +1,6 @@
 #include "chats/messages/chat_place_picker.h"
 
-#include "walls/attachments/uploading_send.h"
+#include "posts/attachments/uploading_send.h"
 
 namespace {
 constexpr char LOADING[] = "Loading...";

@@ -4,7 +4,7 @@
 #include "core/events/custom_event.h"
 #include "core/rest/request.h"
 #include "engine/widgets/label.h"
-#include "walls/attachments/post_graphic_item_base.h"
+#include "posts/attachments/post_graphic_item_base.h"
 #include "walls/picker/base_wall_picker_popup.h"
 
 /// A chat's screen on which the user picks a place by moving the map: it shows the address under the pin, and can

@@ -3,7 +3,7 @@
 #include "core/screens/notices.h"
 #include "core/screens/ui_system.h"
 #include "platform/device.h"
-#include "walls/attachments/uploading_send.h"
+#include "posts/attachments/uploading_send.h"
 
 namespace {
 constexpr double PAUSE_BEFORE_SENDING = 0.2;

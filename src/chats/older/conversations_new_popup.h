@@ -5,9 +5,9 @@
 #include "core/screens/ui_popup_base.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
+#include "posts/attachments/attachment_carousel.h"
+#include "posts/attachments/uploading_send.h"
 #include "ui/media/i_device_media.h"
-#include "walls/attachments/attachment_carousel.h"
-#include "walls/attachments/uploading_send.h"
 
 class UserDataToggle;
 

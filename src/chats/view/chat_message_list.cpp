@@ -4,7 +4,7 @@
 #include "chats/cells/v2_chat_bubble_item.h"
 #include "chats/cells/v2_chat_location_change_item.h"
 #include "chats/messages/chat_tags.h"
-#include "walls/attachments/post_graphic_item_video.h"
+#include "posts/attachments/post_graphic_item_video.h"
 
 void ChatMessageList::Initialize(std::function<Subject()> readSubject) {
   subject = std::move(readSubject);

@@ -1,6 +1,6 @@
 #include "chats/view/chat_videos.h"
 
-#include "walls/attachments/post_graphic_item_video.h"
+#include "posts/attachments/post_graphic_item_video.h"
 
 void ChatVideos::Register(int item, PostGraphicItemVideo* view) {
   videoControllers[item] = view;

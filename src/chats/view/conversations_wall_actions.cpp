@@ -3,7 +3,7 @@
 #include "chats/view/conversations_wall.h"
 #include "core/helpers/constants.h"
 #include "core/screens/records/chats_screens.h"
-#include "walls/posts/post_events.h"
+#include "posts/post_events.h"
 
 namespace {
 constexpr double PAUSE_AFTER_NEW_POST = 0.02;

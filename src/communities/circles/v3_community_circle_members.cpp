@@ -3,7 +3,7 @@
 #include "core/events/community_events.h"
 #include "core/helpers/constants.h"
 #include "core/profile/i_user_profile.h"
-#include "walls/posts/post_text.h"
+#include "posts/post_text.h"
 
 using namespace CommunityEvents;
 

@@ -1,6 +1,6 @@
 #include "communities/experiences/attendee_cells.h"
 
-#include "walls/posts/post_text.h"
+#include "posts/post_text.h"
 
 void V3CommunityExperienceAttendeeHeader::Init(PostStatus status, int count) {
   attendeeText->SetText(status == PostStatus::NotInterested ? QString("Not Interested") : EnumName(status));

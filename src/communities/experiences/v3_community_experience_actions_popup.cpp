@@ -1,8 +1,8 @@
 #include "communities/experiences/v3_community_experience_actions_popup.h"
 
 #include "core/screens/notices.h"
-#include "walls/posts/post_report.h"
-#include "walls/posts/post_text.h"
+#include "posts/post_report.h"
+#include "posts/post_text.h"
 
 void V3CommunityExperienceActionsPopup::Setup(const Args& args) {
   wallData = args.Record<SimpleWallData>(0);

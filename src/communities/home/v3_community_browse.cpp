@@ -5,7 +5,7 @@
 #include "core/helpers/constants.h"
 #include "core/screens/records/walls_screens.h"
 #include "core/session/user_auth.h"
-#include "walls/posts/post_events.h"
+#include "posts/post_events.h"
 
 using namespace CommunityEvents;
 

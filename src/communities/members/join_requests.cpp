@@ -2,7 +2,7 @@
 
 #include "communities/common/community_popup.h"
 #include "core/profile/i_user_profile.h"
-#include "walls/posts/post_text.h"
+#include "posts/post_text.h"
 
 Task CommunityJoinRequests::Load(QString community) {
   communityId = community;

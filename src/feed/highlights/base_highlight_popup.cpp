@@ -4,7 +4,7 @@
 #include "core/rest/request.h"
 #include "core/storage/user_settings.h"
 #include "engine/text/format.h"
-#include "walls/posts/post_events.h"
+#include "posts/post_events.h"
 
 namespace {
 // Both outlive the popup that starts them.

@@ -2,7 +2,7 @@
 
 #include "core/helpers/date_time_helper.h"
 #include "engine/tween/tween.h"
-#include "walls/posts/post_text.h"
+#include "posts/post_text.h"
 
 namespace {
 constexpr double LIFT_SECONDS = 0.4;

@@ -4,7 +4,7 @@
 #include "feed/highlights/base_highlight_popup.h"
 #include "feed/highlights/highlight_post_item.h"
 #include "feed/highlights/user_highlights_cloud.h"
-#include "walls/posts/post_events.h"
+#include "posts/post_events.h"
 
 namespace {
 using enum HighlightViewState;

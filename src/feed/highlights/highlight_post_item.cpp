@@ -5,8 +5,8 @@
 #include "core/helpers/text_helper.h"
 #include "core/tracking/events_tracking_system.h"
 #include "engine/text/format.h"
+#include "posts/post_text.h"
 #include "walls/comments/wall_comments.h"
-#include "walls/posts/post_text.h"
 
 void HighlightPostItem::OnCreated() {
   BasePostItem::OnCreated();

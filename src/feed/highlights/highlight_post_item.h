@@ -1,7 +1,7 @@
 #pragma once
 
 #include "feed/highlights/highlight_view_state.h"
-#include "walls/posts/base_post_item.h"
+#include "posts/base_post_item.h"
 
 class WallComments;
 Q_MOC_INCLUDE("walls/comments/wall_comments.h")

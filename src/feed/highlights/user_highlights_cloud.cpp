@@ -4,7 +4,7 @@
 #include "core/helpers/date_time_helper.h"
 #include "core/helpers/text_helper.h"
 #include "core/map/map_navigation.h"
-#include "walls/posts/post_text.h"
+#include "posts/post_text.h"
 
 namespace {
 constexpr double HEIGHT_ABOVE_WALL = 100;

@@ -1,7 +1,7 @@
 #include "feed/location/v3_location_wall_post.h"
 
 #include "feed/pager/post_looks.h"
-#include "walls/posts/post_events.h"
+#include "posts/post_events.h"
 
 void V3LocationWallPost::OnCreated() {
   carousel->SetOneListener(this);

@@ -2,7 +2,7 @@
 
 #include "feed/explore/cells/v3_base_post.h"
 #include "feed/pager/post_controls.h"
-#include "walls/attachments/attachment_carousel.h"
+#include "posts/attachments/attachment_carousel.h"
 
 /// The first page of a card's carousel.
 class V3LocationWallPostTextItem : public Component {

@@ -2,8 +2,8 @@
 
 #include "feed/pager/feed_events.h"
 #include "feed/pager/post_looks.h"
-#include "walls/attachments/post_graphic_item_image.h"
-#include "walls/posts/post_events.h"
+#include "posts/attachments/post_graphic_item_image.h"
+#include "posts/post_events.h"
 
 void V3FeedViewLoadingCellController::OnCloseClicked() { SendEvent(FeedEvents::EXIT_FEED_VIEW); }
 

@@ -2,8 +2,8 @@
 
 #include "engine/widgets/panel.h"
 #include "feed/pager/v3_feed_front_panel.h"
+#include "posts/attachments/attachment_carousel.h"
 #include "ui/list/cell.h"
-#include "walls/attachments/attachment_carousel.h"
 
 /// Stands for posts that are still on their way: the last page, and the whole feed at first.
 class V3FeedViewLoadingCellController : public BaseCell, public ICustomEventSender {

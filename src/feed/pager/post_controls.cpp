@@ -3,9 +3,9 @@
 #include "core/helpers/date_time_helper.h"
 #include "core/helpers/popup_paths.h"
 #include "core/session/user_auth.h"
-#include "walls/posts/optimistic_like.h"
-#include "walls/posts/post_events.h"
-#include "walls/posts/post_text.h"
+#include "posts/optimistic_like.h"
+#include "posts/post_events.h"
+#include "posts/post_text.h"
 
 void PostControls::Show(Ref<PostData> post, Ref<SimpleWallData> wall) {
   postData = post;

@@ -6,7 +6,7 @@
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
-#include "walls/posts/post_text.h"
+#include "posts/post_text.h"
 
 namespace PostLooks {
 

@@ -4,7 +4,7 @@
 #include "core/map/i_location_system.h"
 #include "core/map/map_navigation.h"
 #include "engine/text/format.h"
-#include "walls/posts/post_report.h"
+#include "posts/post_report.h"
 
 void V3FeedPostMapPopup::Setup(const Args& args) {
   if (const auto wall = args.Record<SimpleWallData>(0)) {

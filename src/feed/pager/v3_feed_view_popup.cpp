@@ -4,7 +4,7 @@
 #include "core/helpers/popup_paths.h"
 #include "core/tracking/events_tracking_system.h"
 #include "feed/pager/feed_events.h"
-#include "walls/posts/post_events.h"
+#include "posts/post_events.h"
 
 namespace {
 constexpr double JUMP_SPEED = 10;

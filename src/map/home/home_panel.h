@@ -2,6 +2,7 @@
 
 #include "core/events/custom_event.h"
 #include "core/profile/i_user_profile.h"
+#include "core/screens/i_home_screen.h"
 #include "core/screens/ui_popup_base.h"
 #include "core/session/user_auth.h"
 
@@ -12,7 +13,7 @@ class ToolTipBubble;
 class UrlImage;
 
 /// The controls that float over the map. It takes no arguments.
-class HomePanel : public UIPopupBase, public ICustomEventListener, public ICustomEventSender {
+class HomePanel : public UIPopupBase, public IHomeScreen, public ICustomEventListener, public ICustomEventSender {
   Q_OBJECT
   Q_MOC_INCLUDE("engine/widgets/button.h")
   Q_MOC_INCLUDE("map/home/home_start_up.h")
@@ -39,8 +40,8 @@ class HomePanel : public UIPopupBase, public ICustomEventListener, public ICusto
   void ShowAnimation(Callback onFinish, Callback onUpdate) override;
   void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
 
-  void SetChatsNotificationDotVisible(int unreadChats);
-  void UnreadChatOpenedFromWall() { SetChatsNotificationDotVisible(totalUnreadChats - 1); }
+  void SetChatsNotificationDotVisible(int unreadChats) override;
+  void UnreadChatOpenedFromWall() override { SetChatsNotificationDotVisible(totalUnreadChats - 1); }
   void SetupMapForLocation(LatLong location);
   bool IsReviewingHighlights() const { return isReviewingHighlights; }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "walls/posts/post_list_popup.h"
+#include "posts/post_list_popup.h"
 
 /// All events of a wall. Arguments: [wall, the PostType that heads the list, the post to show first or none].
 class IntegrationsPopup : public PostListPopup {

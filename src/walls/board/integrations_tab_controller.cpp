@@ -3,7 +3,7 @@
 #include "core/helpers/constants.h"
 #include "core/helpers/date_time_helper.h"
 #include "core/screens/ui_system.h"
-#include "walls/posts/post_text.h"
+#include "posts/post_text.h"
 
 RequestPromise<List<Ref<PostData>>> RequestWallEvents(const PathItemAsset* request, const QString& wallId) {
   return Get(request)

@@ -3,10 +3,10 @@
 #include "core/events/custom_event.h"
 #include "core/rest/request.h"
 #include "engine/widgets/label.h"
+#include "posts/post_list.h"
 #include "ui/images/url_image.h"
 #include "ui/list/data_source.h"
 #include "ui/list/recyclable_scroll_rect.h"
-#include "walls/posts/post_list.h"
 
 /// Asks for the events that the server has syndicated into a wall; they come whole.
 RequestPromise<List<Ref<PostData>>> RequestWallEvents(const PathItemAsset* request, const QString& wallId);

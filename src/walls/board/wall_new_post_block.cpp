@@ -3,10 +3,10 @@
 #include "core/helpers/constants.h"
 #include "core/profile/i_user_profile.h"
 #include "core/rest/request.h"
+#include "posts/post_events.h"
 #include "walls/board/wall_header.h"
 #include "walls/choices/checkin_panel.h"
 #include "walls/composer/media_picker.h"
-#include "walls/posts/post_events.h"
 
 void WallNewPostBlock::OnCreated() {
   Inject<IUserProfile>()->ObserveProfilePicture(

@@ -4,13 +4,13 @@
 #include "core/notifications/notification_content.h"
 #include "core/rest/request.h"
 #include "map/pins/building_picker.h"
+#include "posts/post_list_popup.h"
 #include "walls/board/integrations_tab_controller.h"
+#include "walls/board/scroll_to_data.h"
 #include "walls/board/wall_categories_bar.h"
 #include "walls/board/wall_header.h"
 #include "walls/board/wall_new_post_block.h"
 #include "walls/board/wall_popup_live_streams.h"
-#include "walls/posts/post_list_popup.h"
-#include "walls/posts/scroll_to_data.h"
 
 /// The board of one wall. Arguments: [WallData, a point or a wall id; the id of a post just written, or true to start
 /// minimized as the result of a search].

@@ -3,7 +3,7 @@
 #include "core/helpers/constants.h"
 #include "core/rest/request.h"
 #include "core/screens/ui_system.h"
-#include "walls/posts/post_text.h"
+#include "posts/post_text.h"
 
 using enum WallPostsDirection;
 

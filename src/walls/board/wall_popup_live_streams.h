@@ -3,10 +3,10 @@
 #include "core/events/custom_event.h"
 #include "core/rest/path_item_asset.h"
 #include "engine/widgets/label.h"
+#include "posts/post_list.h"
 #include "ui/images/url_image.h"
 #include "ui/list/data_source.h"
 #include "ui/list/recyclable_scroll_rect.h"
-#include "walls/posts/post_list.h"
 
 /// One running broadcast in the strip.
 class WallLiveStreamPostItem : public BaseCell, public ICustomEventSender {

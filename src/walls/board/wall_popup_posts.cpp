@@ -2,7 +2,7 @@
 
 #include "core/map/i_pins_manager.h"
 #include "core/profile/i_user_profile.h"
-#include "walls/posts/wall_post_item.h"
+#include "posts/wall_post_item.h"
 
 using enum WallPostsDirection;
 

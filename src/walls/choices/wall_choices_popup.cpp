@@ -3,7 +3,7 @@
 #include "core/helpers/constants.h"
 #include "core/loaders/wall_posts_request_system.h"
 #include "core/rest/request.h"
-#include "map/home/home_panel.h"
+#include "core/screens/i_home_screen.h"
 #include "walls/choices/conversations_button.h"
 
 void WallChoicesPopup::Setup(const Args& args) {
@@ -29,7 +29,7 @@ void WallChoicesPopup::OnPressPublicWall() {
 }
 
 void WallChoicesPopup::OnPressConversationWall(const Ref<ConversationData>& chat) {
-  auto* home = uiSystem->FindOpenedPopup<HomePanel>(Constants::POPUP_NAME_HOMEPANEL);
+  auto* home = uiSystem->FindOpenedPopup<IHomeScreen>(Constants::POPUP_NAME_HOMEPANEL);
   if (home && chat->unreadCount > 0) home->UnreadChatOpenedFromWall();
   Close();
   uiSystem->ShowPopup(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "walls/attachments/post_graphic_item_base.h"
+#include "posts/attachments/post_graphic_item_base.h"
 
 /// Attachment views side by side, each at most square. It shows only while it has any.
 class AttachmentRow : public Widget {

@@ -1,6 +1,6 @@
 #include "walls/comments/comment_input.h"
 
-#include "walls/posts/post_text.h"
+#include "posts/post_text.h"
 
 namespace {
 

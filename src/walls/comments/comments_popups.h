@@ -1,8 +1,8 @@
 #pragma once
 
+#include "posts/base_post_item.h"
 #include "ui/popups/wall_popup_base.h"
 #include "walls/comments/wall_comments.h"
-#include "walls/posts/base_post_item.h"
 
 /// The comments of a post, headed by their count. Arguments: [wall, post, listener, the id of a comment to pulse or the
 /// users to offer for mentions].

@@ -7,8 +7,8 @@
 #include "core/session/user_auth.h"
 #include "engine/time.h"
 #include "platform/device.h"
-#include "walls/posts/post_events.h"
-#include "walls/posts/post_text.h"
+#include "posts/post_events.h"
+#include "posts/post_text.h"
 
 namespace {
 

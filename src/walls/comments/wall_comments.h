@@ -2,7 +2,7 @@
 
 #include "core/rest/path_item_asset.h"
 #include "engine/scroll/scroll_view.h"
-#include "walls/attachments/uploading_send.h"
+#include "posts/attachments/uploading_send.h"
 #include "walls/comments/comment_input.h"
 
 /// Keeps a post's number of comments, through the screen that shows the post where there still is one.

@@ -3,8 +3,8 @@
 #include "core/helpers/date_time_helper.h"
 #include "core/helpers/text_helper.h"
 #include "core/session/user_auth.h"
-#include "walls/posts/base_post_item.h"
-#include "walls/posts/optimistic_like.h"
+#include "posts/base_post_item.h"
+#include "posts/optimistic_like.h"
 
 void WallPopupCommentBlock::Setup(const Ref<PostData>& post, bool isReply, bool canDelete) {
   postData = post;

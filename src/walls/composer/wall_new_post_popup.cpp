@@ -5,10 +5,10 @@
 #include "core/profile/i_user_profile.h"
 #include "core/screens/notices.h"
 #include "platform/device.h"
+#include "posts/post_events.h"
 #include "walls/choices/checkin_panel.h"
 #include "walls/composer/composer_events.h"
 #include "walls/composer/date_time_picker_popup.h"
-#include "walls/posts/post_events.h"
 
 namespace {
 

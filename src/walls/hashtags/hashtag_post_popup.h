@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/search_data.h"
-#include "walls/posts/post_list_popup.h"
+#include "posts/post_list_popup.h"
 
 /// All posts that carry one hashtag, which can be followed. Arguments: [HashTagData].
 class HashtagPostPopup : public PostListPopup {

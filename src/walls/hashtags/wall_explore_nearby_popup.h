@@ -3,7 +3,7 @@
 #include "core/data/search_data.h"
 #include "core/rest/request.h"
 #include "engine/widgets/toggle.h"
-#include "walls/posts/post_list_popup.h"
+#include "posts/post_list_popup.h"
 
 /// The top or the recent posts around the user, or those of a trending hashtag. Arguments: [listener or none].
 class WallExploreNearbyPopup : public PostListPopup, public ICustomEventSender {

@@ -13,7 +13,7 @@
 #include "map/camera/wrld_map_controller.h"
 #include "map/kit/map_view.h"
 #include "map/pins/building_picker.h"
-#include "walls/attachments/uploading_send.h"
+#include "posts/attachments/uploading_send.h"
 #include "walls/composer/composer_events.h"
 
 namespace {

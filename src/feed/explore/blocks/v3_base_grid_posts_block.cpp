@@ -4,7 +4,7 @@
 #include "core/screens/ui_popup_base.h"
 #include "feed/pager/feed_events.h"
 #include "feed/pager/loader_delivery.h"
-#include "walls/attachments/post_graphic_item_video.h"
+#include "posts/attachments/post_graphic_item_video.h"
 
 void V3BaseGridPostsBlock::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
   PostsBlock::OnEvent(sender, evName, args);

@@ -1,7 +1,7 @@
 #include "feed/explore/blocks/v3_base_wall_posts_block.h"
 
 #include "feed/location/v3_location_wall_post.h"
-#include "walls/posts/post_events.h"
+#include "posts/post_events.h"
 
 void V3BaseWallPostsBlock::ReloadData() {
   if (isBlockActivated) StartPostsRequest();

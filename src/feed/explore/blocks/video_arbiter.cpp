@@ -1,6 +1,6 @@
 #include "feed/explore/blocks/video_arbiter.h"
 
-#include "walls/attachments/post_graphic_item_video.h"
+#include "posts/attachments/post_graphic_item_video.h"
 
 void VideoArbiter::Bind(int cellIndex, PostGraphicItemVideo* video) {
   videoControllers[cellIndex] = video;

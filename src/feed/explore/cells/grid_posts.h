@@ -5,7 +5,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "feed/explore/cells/v3_base_post.h"
-#include "walls/attachments/post_graphic_item_pooler.h"
+#include "posts/attachments/post_graphic_item_pooler.h"
 
 /// What a thumbnail shows, and reports when it is tapped.
 struct ExploreWallPostArgs {

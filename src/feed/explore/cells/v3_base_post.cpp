@@ -1,6 +1,6 @@
 #include "feed/explore/cells/v3_base_post.h"
 
-#include "walls/attachments/post_graphic_item_base.h"
+#include "posts/attachments/post_graphic_item_base.h"
 
 void V3BasePost::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
   const bool fromVideo =

@@ -1,0 +1,47 @@
+#include "posts/integration_post_item.h"
+
+#include "core/helpers/date_time_helper.h"
+#include "engine/text/format.h"
+#include "posts/post_text.h"
+
+void IntegrationPostItem::Setup(Ref<SimpleWallData> wall, Ref<PostData> post, WallPostItemViewType view,
+                                MentionUsers mentions, bool interactable) {
+  BasePostItem::Setup(std::move(wall), std::move(post), view, std::move(mentions), interactable);
+  using enum WallIntegrationItemValidityType;
+  validityType = DateTimeHelper::TimeHasPassed(postData->postTime) ? Retired : Active;
+  CanUpdateValues();
+  SetIntegrationData();
+}
+
+void IntegrationPostItem::SetIntegrationData() {
+  const bool active = IsActiveEvent();
+  text->SetMarkup(postDataManipulatedText);
+  authorThePost->SetText(Format(active ? "Event - {0}" : "Past Event - {0}", AuthorName(*postData)));
+  authorThePost->SetColor(active ? activeTitleColor : retiredTitleColor);
+  integrationIcon->SetSprite(active ? activeEventSprite : retiredEventSprite);
+  integrationLinkButton->SetText("BOOK EVENT");
+  integrationLinkButton->SetIcon(eventActionSprite);
+  integrationLinkButton->SetInteractable(active);
+  integrationLinkButton->SetActive(active);
+}
+
+void IntegrationPostItem::UpdateValues() {
+  BasePostItem::UpdateValues();
+  postDate->SetText(IsActiveEvent() ? "Upcoming " + DateTimeHelper::GetTimeFormat(postData->postTime)
+                                    : DateTimeHelper::GetTimeAgoFormat(postData->postTime));
+}
+
+void IntegrationPostItem::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  BasePostItem::OnEvent(sender, evName, args);
+  if (evName != PostGraphicItemBase::EVENT_IMAGE_LOADED) return;
+  imageAspectRatio = carousel->Pooler()->GetBiggestImageAspectRatio();
+  Q_EMIT imageAspectRatioChanged();
+  ReloadOwnCell("Image");
+}
+
+void IntegrationPostItem::OnExternalLinkClicked() {
+  if (IsActiveEvent()) PostText::OpenIfWebAddress(postData->externalUrl);
+}
+
+QML_TYPE(IntegrationPostItem)
+#include "moc_integration_post_item.cpp"

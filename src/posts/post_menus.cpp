@@ -1,0 +1,53 @@
+#include "posts/post_menus.h"
+
+#include "core/helpers/constants.h"
+#include "core/rest/request.h"
+#include "posts/post_events.h"
+#include "posts/post_text.h"
+
+void PostPropertiesPopup::Setup(const Args& args) {
+  wallData = args.Record<SimpleWallData>(0);
+  postData = args.Record<PostData>(1);
+  const bool isOwn = IsOwnPost(*postData);
+  deleteButtonLayer->setVisible(isOwn);
+  reportButtonLayer->setVisible(!isOwn);
+  blockButtonLayer->setVisible(!isOwn);
+}
+
+Task PostPropertiesPopup::DeletePost() {
+  const auto busy = uiSystem->Busy();
+  const auto reply =
+      co_await Delete(deletePostRequest).With("wallId", wallData->id).With("postId", postData->postId).Send();
+  if (!reply) {
+    ReportFailure(reply.Error());
+    co_return uiSystem->ShowMessage("Cannot delete post for this wall");
+  }
+  SendEvent(PostEvents::DELETE_POST);
+  Close();
+}
+
+void PostPropertiesPopup::OnPressedReportComment() {
+  uiSystem->ShowPopup(Constants::POPUP_NAME_POPUP_REPORT, true, {wallData, postData});
+  Close();
+}
+
+void PostPropertiesPopup::OnPressBlockUser() {
+  uiSystem->ShowPopup(Constants::POPUP_BLOCK_USER_REQUEST, true, {postData->userInfo});
+}
+
+void SendReportPopup::Setup(const Args& args) {
+  wallData = args.Record<SimpleWallData>(0);
+  postData = args.Record<PostData>(1);
+  text->SetText(Format(text->Text(), AuthorName(*postData)));
+}
+
+Task SendReportPopup::SendReport(ReportType type) {
+  const bool sent = co_await PostReport::Send(sendReportRequest, wallData->id, postData->postId, type);
+  uiSystem->ShowMessage(sent ? "Thank you.\nWe appreciate your feedback" : PostReport::FAILED);
+  Close();
+}
+
+QML_TYPE(PostPropertiesPopup)
+QML_TYPE(SendReportPopup)
+QML_TYPE(UserPostMoreMenu)
+#include "moc_post_menus.cpp"
