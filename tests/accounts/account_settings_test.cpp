@@ -1,5 +1,5 @@
+#include "accounts/account_events.h"
 #include "accounts/account_steps.h"
-#include "accounts/signin/verification_code_popup.h"
 #include "core/storage/user_credentials.h"
 #include "platform/desktop/storage/file_preferences.h"
 
@@ -8,7 +8,7 @@ namespace {
 constexpr char MENU[] = "V3UserMenuPopup";
 
 void OpenMenuEntry(Harness& app, const QString& entry) {
-  app.Open(MENU, {nullptr});
+  app.Open(UserMenuArgs{});
   app.Tap(entry);
 }
 
@@ -41,15 +41,15 @@ TEST(AccountSettings, ChangesTheEmailAddress) {
 TEST(AccountSettings, TheCodePopupReportsEitherTheCodeOrOneCancellation) {
   struct Recorder : QObject, ICustomEventListener {
     void OnEvent(QObject*, const QString& evName, const Arg& args) override {
-      const auto code = args.Get<VerificationCodePopup::VerificationCodeArgs>();
+      const auto code = args.Get<VerificationCodeArgs>();
       heard << evName + (code ? code->Code : "");
     }
     QStringList heard;
   } recorder;
   Harness app;
-  app.Open("V2EmailVerificationPopUp", {&recorder, Town::MAYA, true});
+  app.Open(EmailCodeArgs{&recorder, Town::MAYA, true});
   app.Back();
-  app.Open("V2EmailVerificationPopUp", {&recorder, Town::MAYA, true});
+  app.Open(EmailCodeArgs{&recorder, Town::MAYA, true});
   app.Fill("Verification code", "123456");
   app.Key(Qt::Key_Return);
   app.Settle();

@@ -2,6 +2,7 @@
 
 #include "core/helpers/popup_paths.h"
 #include "core/profile/i_user_profile.h"
+#include "core/screens/records/accounts_screens.h"
 #include "ui/rows/location_item.h"
 
 namespace {
@@ -32,10 +33,17 @@ void UserFavoritePlaces::Setup(const Args&) {
   ChangeCount(favorites.Count());
 }
 
-void UserFavoritePlaces::OnEvent(QObject*, const QString& evName, const Arg& args) {
+EventTable UserFavoritePlaces::Events() {
+  EventTable events;
   // The menu that opened the list would hide the flight.
-  if (evName == LocationItem::ON_PRESS_PIN) uiSystem->CloseAllOpenedPopupsExceptHome(false, false);
-  if (const auto change = args.Get<FavoriteDataArgs>()) ChangeCount(change->updateCount);
+  events.On(LocationItem::ON_PRESS_PIN, [this] { uiSystem->CloseAllOpenedPopupsExceptHome(false, false); })
+      .On<FavoriteDataArgs>(LocationItem::UPDATE_USER_FAVORITE_DATA,
+                            [this](const FavoriteDataArgs& change) { ChangeCount(change.updateCount); });
+  return events;
+}
+
+void UserFavoritePlaces::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 void UserFavoritePlaces::ChangeCount(int change) {
@@ -45,7 +53,7 @@ void UserFavoritePlaces::ChangeCount(int change) {
 }
 
 void FavoriteBuildingViewPopup::Setup(const Args& args) {
-  if (const auto favoriteData = args.Record<SimpleWallData>(0)) {
+  if (const auto favoriteData = args.Opened<FavoriteBuildingViewArgs>().wall) {
     buildingName->SetText(favoriteData->name);
     buildingAddress->SetText(favoriteData->address);
   }

@@ -10,13 +10,14 @@ constexpr auto LOAD_FAILED = "Cannot get friends data";
 }
 
 void UserPopupFriendsListPopup::Setup(const Args& args) {
-  const auto curUser = args.Record<UserProfileData>(0);
+  const auto opened = args.Opened<FriendsListArgs>();
+  const auto curUser = opened.user;
   myselfUser = curUser->id == userProfile->UserId();
   title->SetText(Format("{0}'s Friends", curUser->name));
   hideFriendsSelectorBlock->SetActive(myselfUser);
   if (myselfUser) {
     hideFriendsSelectorBlock->SetIsOnWithoutNotify(userProfile->UserInfo()->friendsHidden);
-    Run(LoadInvitations(args.Text(1), args.Flag(2)));
+    Run(LoadInvitations(opened.requesterId, opened.fromNotification));
     Run(LoadOwnFriends());
   } else if (curUser->friendsHidden) {
     SetupFriends({});
@@ -73,9 +74,7 @@ void UserPopupFriendsListPopup::SetupFriendInvitations(Users users) {
 }
 
 void UserPopupFriendsListPopup::OnPressedShowInvitationUsers() {
-  Args requesters;
-  for (const auto& user : invitationUsers) requesters.Add(user);
-  OpenAndListen(POPUP_NAME_USER_FRIENDS_PENDING_POPUP, true, requesters);
+  OpenAndListen(FriendRequestsArgs{invitationUsers}, true);
 }
 
 void UserPopupFriendsListPopup::OnPressSearch() {
@@ -107,24 +106,33 @@ void UserPopupFriendsListPopup::OnPressedHideFriends(bool hide) {
   });
 }
 
-void UserPopupFriendsListPopup::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName == EVENT_UPDATE_COUNT_PENDING_USERS) {
-    OnPendingUsersChanged(args.Get<PendingPopupArgs>().value());
-  } else if (evName == UserPopupFriendsItem::EVENT_SHOW_FRIEND_PROFILE) {
-    OpenProfile(*args.Get<FriendItemArgs>().value().user);
-  } else if (evName == UserPopupFriendsItem::EVENT_FRIEND_OPTIONS) {
-    OpenAndListen(POPUP_NAME_USER_FRIENDS_OPTIONS_POPUP, true, {args.Get<FriendItemArgs>().value().user, true});
-  } else if (evName == EVENT_FRIEND_UNFRIEND) {
-    if (myselfUser) RemoveUserFromList(args.Get<FriendsOptionsArgs>().value().user->id);
-    ChangeFriendsCount(-1);
-  }
+EventTable UserPopupFriendsListPopup::Events() {
+  EventTable events;
+  events
+      .On<PendingPopupArgs>(EVENT_UPDATE_COUNT_PENDING_USERS,
+                            [this](const PendingPopupArgs& change) { OnPendingUsersChanged(change); })
+      .On<FriendItemArgs>(UserPopupFriendsItem::EVENT_SHOW_FRIEND_PROFILE,
+                          [this](const FriendItemArgs& row) { OpenProfile(*row.user); })
+      .On<FriendItemArgs>(UserPopupFriendsItem::EVENT_FRIEND_OPTIONS,
+                          [this](const FriendItemArgs& row) {
+                            OpenAndListen(FriendOptionsPopupArgs{row.user, true}, true);
+                          })
+      .On<FriendsOptionsArgs>(EVENT_FRIEND_UNFRIEND, [this](const FriendsOptionsArgs& unfriended) {
+        if (myselfUser) RemoveUserFromList(unfriended.user->id);
+        ChangeFriendsCount(-1);
+      });
+  return events;
+}
+
+void UserPopupFriendsListPopup::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 void UserPopupFriendsListPopup::OnPendingUsersChanged(const PendingPopupArgs& change) {
   SetupFriendInvitations(change.users);
-  if (change.UserPendingCommand == UserPopupFriendsPendingItem::EVENT_DISCARD) {
+  if (change.UserPendingCommand == EVENT_DISCARD) {
     change.acceptedUser->friendshipStatus = UserFriendshipStatus::None;
-  } else if (change.UserPendingCommand == UserPopupFriendsPendingItem::EVENT_ACCEPT) {
+  } else if (change.UserPendingCommand == EVENT_ACCEPT) {
     change.acceptedUser->friendshipStatus = UserFriendshipStatus::Friends;
     AddFriend(change.acceptedUser);
     OnConfirmSearch(filter);

@@ -5,7 +5,6 @@
 #include "ui/rows/user_popup_friends_item.h"
 
 /// One user's friends; the own list also has the received requests and the switch that hides it from others.
-/// Arguments: [the user, the id of a requester to show, whether a notification opened it].
 class UserPopupFriendsListPopup : public FriendsScreen {
   Q_OBJECT
   FIELD(PathItemAsset*, getInvitaionsRequest)
@@ -41,9 +40,11 @@ class UserPopupFriendsListPopup : public FriendsScreen {
   void SetupFriendInvitations(Users users);
   void OnPendingUsersChanged(const PendingPopupArgs& change);
   void ChangeFriendsCount(int change);
+  EventTable Events();
 
   List<UserPopupFriendsItem*> rows;
   Users invitationUsers;
   QString filter;
   bool myselfUser = false;
+  EventTable events = Events();
 };

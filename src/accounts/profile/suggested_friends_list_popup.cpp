@@ -2,7 +2,6 @@
 
 #include "accounts/profile/contacts_access.h"
 #include "accounts/profile/user_rows.h"
-#include "accounts/signin/phone/phone_events.h"
 
 using namespace Constants;
 using namespace FriendEvents;
@@ -26,9 +25,12 @@ Async<Users> FetchMatches(PathItemAsset* request) {
 }  // namespace
 
 void SuggestedFriendsListPopup::Setup(const Args& args) {
-  SetOneListener(args.Object<ICustomEventListener>(0));
+  const SuggestedFriendsArgs opened = Id() == SuggestedFriendsForSignUpArgs::ID
+                                          ? args.Opened<SuggestedFriendsForSignUpArgs>()
+                                          : args.Opened<SuggestedFriendsArgs>();
+  SetOneListener(opened.listener.Get());
   if (!HasVerifiedMobile()) return Objects::SetActive(findFriendsOnTirvoBtn, true);
-  if (const auto matches = args.Get<Users>(1)) return OnFriendsLoaded(*matches);
+  if (opened.matches) return OnFriendsLoaded(*opened.matches);
   Run(LoadConnectedFriends());
 }
 
@@ -49,14 +51,24 @@ void SuggestedFriendsListPopup::OnFriendsLoaded(const Users& matches) {
   Objects::SetActive(noSesultsMsg, shownIds.empty());
 }
 
-void SuggestedFriendsListPopup::OnEvent(QObject* sender, const QString& evName, const Arg&) {
-  if (evName == PhoneEvents::PHONE_NUMBER_VERIFIED_EVENT) OnPressedShareContacts();
-  if (evName == EVENT_CONTACTS_UPLOADED) Run(LoadConnectedFriends());
-  auto* row = qobject_cast<SuggestedFriendItem*>(sender);
-  if (!row) return;
-  if (evName == "AddFriend") Run(AddFriend(row));
-  if (evName == "UndoAddFriend") Run(UndoAddFriend(row));
-  if (evName == UserPopupFriendsItem::EVENT_SHOW_FRIEND_PROFILE) OpenProfile(*row->GetUserData());
+EventTable SuggestedFriendsListPopup::Events() {
+  const auto fromRow = [](auto action) {
+    return [action](QObject* sender) {
+      if (auto* row = qobject_cast<SuggestedFriendItem*>(sender)) action(row);
+    };
+  };
+  EventTable events;
+  events.On(PhoneEvents::PHONE_NUMBER_VERIFIED_EVENT, [this] { OnPressedShareContacts(); })
+      .On(EVENT_CONTACTS_UPLOADED, [this] { Run(LoadConnectedFriends()); })
+      .On(ADD_FRIEND, fromRow([this](SuggestedFriendItem* row) { Run(AddFriend(row)); }))
+      .On(UNDO_ADD_FRIEND, fromRow([this](SuggestedFriendItem* row) { Run(UndoAddFriend(row)); }))
+      .On(UserPopupFriendsItem::EVENT_SHOW_FRIEND_PROFILE,
+          fromRow([this](SuggestedFriendItem* row) { OpenProfile(*row->GetUserData()); }));
+  return events;
+}
+
+void SuggestedFriendsListPopup::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 Task SuggestedFriendsListPopup::AddFriend(SuggestedFriendItem* row) {
@@ -71,13 +83,9 @@ Task SuggestedFriendsListPopup::UndoAddFriend(SuggestedFriendItem* row) {
   OnBack();
 }
 
-void SuggestedFriendsListPopup::OnPressedFindFriends() {
-  uiSystem->ShowPopup(POPUP_NAME_ENTER_PHONE_NUMBER, true, {this});
-}
+void SuggestedFriendsListPopup::OnPressedFindFriends() { uiSystem->Open(EnterPhoneNumberArgs{this}, true); }
 
-void SuggestedFriendsListPopup::OnPressedShareContacts() {
-  uiSystem->ShowPopup(POPUP_NAME_REQUEST_CONTACTS, true, {this, "CANCEL"});
-}
+void SuggestedFriendsListPopup::OnPressedShareContacts() { uiSystem->Open(RequestContactsArgs{this, "CANCEL"}, true); }
 
 void SuggestedFriendsListPopup::OnPressedSkipForNow() {
   if (IsClosing()) return;
@@ -86,8 +94,9 @@ void SuggestedFriendsListPopup::OnPressedSkipForNow() {
 }
 
 void RequestContactsPopup::Setup(const Args& args) {
-  SetOneListener(args.Object<ICustomEventListener>(0));
-  skipButton->SetText(args.Text(1));
+  const auto opened = args.Opened<RequestContactsArgs>();
+  SetOneListener(opened.listener.Get());
+  skipButton->SetText(opened.skipText);
 }
 
 void RequestContactsPopup::SkipContactsRequest() {
@@ -107,7 +116,7 @@ Task RequestContactsPopup::ProceedWithContacts() {
   if (dynamic_cast<SuggestedFriendsListPopup*>(listener.Get())) SendEvent(EVENT_CONTACTS_UPLOADED);
   if (matches.empty()) co_return SkipContactsRequest();
   Close();
-  uiSystem->ShowPopup(POPUP_NAME_POPUP_SUGGESTED_FRIENDS_FOR_SUGNUP, true, {listener, matches});
+  uiSystem->Open(SuggestedFriendsForSignUpArgs{{listener, matches}}, true);
 }
 
 QML_TYPE(SuggestedFriendsListPopup)

@@ -7,7 +7,7 @@
 
 class SuggestedFriendItem;
 
-/// The contacts who have an account. Arguments: [listener, the matches if they are known].
+/// The contacts who have an account, as a panel of its own or as a step of signing up.
 class SuggestedFriendsListPopup : public FriendsScreen {
   Q_OBJECT
   FIELD(PathItemAsset*, getConnectedFriends)
@@ -31,15 +31,17 @@ class SuggestedFriendsListPopup : public FriendsScreen {
   Q_INVOKABLE void OnPressedShareContacts();
 
  private:
+  EventTable Events();
   Task LoadConnectedFriends();
   void OnFriendsLoaded(const Users& matches);
   Task AddFriend(SuggestedFriendItem* row);
   Task UndoAddFriend(SuggestedFriendItem* row);
 
   QSet<QString> shownIds;
+  EventTable events = Events();
 };
 
-/// Asks for the contacts, uploads them and shows who matches. Arguments: [listener, the text of the skip button].
+/// Asks for the contacts, uploads them and shows who matches.
 class RequestContactsPopup : public UIPopupBase, public ICustomEventSender {
   Q_OBJECT
   FIELD(PathItemAsset*, getConnectedFriends)

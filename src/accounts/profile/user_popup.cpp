@@ -9,8 +9,9 @@ using namespace Constants;
 using namespace FriendEvents;
 
 void UserPopup::Setup(const Args& args) {
-  userId = args[0].IsNone() ? userProfile->UserId() : args.Text(0);
-  parentPopup = args.Text(1);
+  const auto opened = args.Opened<UserProfileArgs>();
+  userId = opened.userId.isEmpty() ? userProfile->UserId() : opened.userId;
+  parentPopup = opened.openerId;
   userProfile->OnUpdate.Subscribe(this, &UserPopup::OnProfileUpdated);
   for (QQuickItem* control : userControls) control->setEnabled(false);
   postsRequestManager->Init();
@@ -67,13 +68,21 @@ void UserPopup::OnProfileUpdated() {
   SetupProfileData(userProfile->UserInfo());
 }
 
-void UserPopup::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName == INCREMENT_ACTUAL_FRIENDS) return ChangeOwnCount(&UserProfileData::friendsCount, 1);
-  if (evName == DECREMENT_ACTUAL_FRIENDS) return ChangeOwnCount(&UserProfileData::friendsCount, -1);
-  if (evName == PostEvents::DECREMENT_POST_COUNT) return ChangeOwnCount(&UserProfileData::totalPosts, -1);
-  if (evName != EVENT_FRIEND_UNFRIEND) return OnPostsEvent(evName, args);
-  SetProfileButton(false, *args.Get<FriendsOptionsArgs>().value().user);
-  SendEvent(evName, args);
+EventTable UserPopup::Events() {
+  EventTable events;
+  events.On(INCREMENT_ACTUAL_FRIENDS, [this] { ChangeOwnCount(&UserProfileData::friendsCount, 1); })
+      .On(DECREMENT_ACTUAL_FRIENDS, [this] { ChangeOwnCount(&UserProfileData::friendsCount, -1); })
+      .On(PostEvents::DECREMENT_POST_COUNT, [this] { ChangeOwnCount(&UserProfileData::totalPosts, -1); })
+      .On<FriendsOptionsArgs>(EVENT_FRIEND_UNFRIEND, [this](const FriendsOptionsArgs& unfriended) {
+        SetProfileButton(false, *unfriended.user);
+        SendEvent(EVENT_FRIEND_UNFRIEND, unfriended);
+      });
+  BindPostsEvents(events);
+  return events;
+}
+
+void UserPopup::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 void UserPopup::ChangeOwnCount(int UserProfileData::*count, int change) {
@@ -97,19 +106,13 @@ Task UserPopup::Unblock() {
   uiSystem->CloseAllOpenedPopupsExceptHome(false, false);
 }
 
-void UserPopup::OnPressedMore() {
-  OpenAndListen(POPUP_NAME_USER_FRIENDS_OPTIONS_POPUP, true, {friendData, itsMyFriend});
-}
+void UserPopup::OnPressedMore() { OpenAndListen(FriendOptionsPopupArgs{friendData, itsMyFriend}, true); }
 
 void UserPopup::OnPressedOpenUserProfileEditor() { OpenAndListen(POPUP_NAME_USER_PROFILE_EDITOR, true); }
 
-void UserPopup::OnPressedOpenFriendsListPopup() {
-  OpenAndListen(POPUP_NAME_POPUP_PROFILE_FRIENDS_V2, false, {friendData});
-}
+void UserPopup::OnPressedOpenFriendsListPopup() { OpenAndListen(FriendsListArgs{.user = friendData}, false); }
 
-void UserPopup::OnPressedSuggestedFriendsListPopup() {
-  uiSystem->ShowPopup(POPUP_NAME_POPUP_SUGGESTED_FRIENDS, true, {this});
-}
+void UserPopup::OnPressedSuggestedFriendsListPopup() { uiSystem->Open(SuggestedFriendsArgs{.listener = this}, true); }
 
 void UserPopup::OnPressedPhoto() {
   if (!userProfileImage->IsEmpty())

@@ -1,6 +1,8 @@
 #include "accounts/settings/user_birthday_picker_popup.h"
 
+#include "accounts/signin/birth_date.h"
 #include "core/helpers/constants.h"
+#include "core/screens/records/accounts_screens.h"
 #include "engine/text/format.h"
 #include "engine/time.h"
 
@@ -22,7 +24,7 @@ void UserBirthdayPickerPopup::Setup(const Args& args) {
   startYear = todayDate.year() - Constants::BIRTHDAY_DROPDOWN_YEARS_COUNT;
   SetupDates();
 
-  const QDate currentDate = BirthDate::Parse(args.Text(0));
+  const QDate currentDate = BirthDate::Parse(args.Opened<BirthdayPickerArgs>().date);
   yearWheel->Select((BirthDate::IsSet(currentDate) ? currentDate : todayDate).year() - startYear);
   monthWheel->Select(currentDate.month() - 1);
   dayWheel->Select(currentDate.day() - 1);
@@ -50,7 +52,7 @@ void UserBirthdayPickerPopup::OnSubmit() {
 }
 
 void UserBirthdayPickerPopup::Close() {
-  if (!IsClosing()) SendEvent(DatePickerArgs::EVENT_BIRTHDAY_PICKED_UP, date);
+  if (!IsClosing()) SendEvent(AccountEvents::EVENT_BIRTHDAY_PICKED_UP, date);
   UIPopupBase::Close();
 }
 

@@ -1,10 +1,12 @@
 #include "accounts/settings/user_change_password_popup.h"
 
+#include "accounts/account_events.h"
 #include "accounts/signin/account_operation.h"
 #include "accounts/signin/account_texts.h"
 #include "core/helpers/constants.h"
 #include "core/helpers/text_helper.h"
 #include "core/screens/notices.h"
+#include "core/screens/records/accounts_screens.h"
 #include "core/storage/user_credentials.h"
 
 namespace {
@@ -28,12 +30,12 @@ void StoreHash(const QString& password) {
 }  // namespace
 
 void UserChangePasswordPopup::Setup(const Args& args) {
-  listener = args.Object<ICustomEventListener>(0);
+  listener = args.Opened<ChangePasswordArgs>().listener;
   ShowError("");
 }
 
 void UserChangePasswordPopup::OnBack() {
-  SendEvent(ON_CHANGE_PASSWORD);
+  SendEvent(AccountEvents::ON_CHANGE_PASSWORD);
   Close();
 }
 

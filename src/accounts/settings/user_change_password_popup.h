@@ -5,7 +5,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 
-/// Changes the account's password. Arguments: [listener].
+/// Changes the account's password.
 class UserChangePasswordPopup : public UIPopupBase, public ICustomEventSender {
   Q_OBJECT
   FIELD(Label*, errorText)
@@ -18,8 +18,6 @@ class UserChangePasswordPopup : public UIPopupBase, public ICustomEventSender {
   OPTIONAL_FIELD(double, errorPositionOffest, 35)
 
  public:
-  static constexpr char ON_CHANGE_PASSWORD[] = "OnChangePassword";
-
   void Setup(const Args& args) override;
   void OnBack() override;
   Q_INVOKABLE void OnPressedSubmit();

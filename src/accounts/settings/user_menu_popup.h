@@ -8,7 +8,7 @@
 #include "engine/widgets/label.h"
 #include "ui/images/url_image.h"
 
-/// A member's menu, on a panel that slides over the inbox. Arguments: [opener, all notifications, new ones].
+/// A member's menu, on a panel that slides over the inbox.
 class UserMenuPopup : public UIPopupBase, public ICustomEventListener, public IUsageEventSource {
   Q_OBJECT
   FIELD(NotificationInbox*, inbox)
@@ -30,6 +30,7 @@ class UserMenuPopup : public UIPopupBase, public ICustomEventListener, public IU
   Q_INVOKABLE void OnPressMenuDragRect() { ShowMenuAnimation(!isMenuShown); }
 
  private:
+  EventTable Events();
   void SetupMenu();
   void SetupHeader();
   void UpdateProfile();
@@ -39,4 +40,5 @@ class UserMenuPopup : public UIPopupBase, public ICustomEventListener, public IU
   Tween slide;
   bool isMenuShown = true;
   double menuDragSizeY = 0;
+  EventTable events = Events();
 };

@@ -1,8 +1,9 @@
 #include "accounts/settings/user_profile_editor.h"
 
-#include "accounts/settings/user_change_mail_popup.h"
+#include "accounts/account_events.h"
 #include "accounts/signin/birth_date.h"
 #include "core/helpers/constants.h"
+#include "core/screens/records/accounts_screens.h"
 #include "engine/text/format.h"
 #include "platform/image_tools.h"
 #include "ui/media/capture_or_library_selector_popup.h"
@@ -49,21 +50,30 @@ void UserProfileEditor::Validate() {
   saveButton->SetInteractable(validUserName && fieldName->Text().size() > Constants::MIN_NAME_LENGTH);
 }
 
-void UserProfileEditor::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (const auto picked = args.Get<DatePickerArgs>()) {
-    birthdayChanged |= picked->ToDate() != birthday;
-    birthday = picked->ToDate();
-    return ShowBirthday();
-  }
-  ShowAccountLines();
-  if (evName == UserChangeMailPopup::ON_CHANGE_EMAIL) {
-    userProfile->SaveUserValue("email", PercentEncode(userProfile->UserInfo()->email));
-  }
+EventTable UserProfileEditor::Events() {
+  EventTable events;
+  events
+      .On<std::optional<DatePickerArgs>>(AccountEvents::EVENT_BIRTHDAY_PICKED_UP,
+                                         [this](const std::optional<DatePickerArgs>& picked) {
+                                           if (!picked) return ShowAccountLines();
+                                           birthdayChanged |= picked->ToDate() != birthday;
+                                           birthday = picked->ToDate();
+                                           ShowBirthday();
+                                         })
+      .On(AccountEvents::ON_CHANGE_EMAIL, [this] {
+        ShowAccountLines();
+        userProfile->SaveUserValue("email", PercentEncode(userProfile->UserInfo()->email));
+      });
+  return events;
+}
+
+void UserProfileEditor::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  // The phone, e-mail and password screens tell of a change, or of none, each in events of its own.
+  if (!events.Handle(sender, evName, args)) ShowAccountLines();
 }
 
 void UserProfileEditor::OnPressBirthdayPicker() {
-  auto* picker = uiSystem->ShowPopup<ICustomEventSender>(Constants::POPUP_NAME_USER_BIRTHDAY_PICKER, false,
-                                                         {BirthDate::ToSaved(birthday)});
+  auto* picker = uiSystem->Open<ICustomEventSender>(BirthdayPickerArgs{BirthDate::ToSaved(birthday)});
   if (picker) picker->SetOneListener(this);
 }
 
@@ -74,17 +84,11 @@ Task UserProfileEditor::ChangeAvatar() {
   userAvatar->SetTexture(userTemporaryAvatar);
 }
 
-void UserProfileEditor::OnPressedChangePhone() {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_ENTER_PHONE_NUMBER, false, {this});
-}
+void UserProfileEditor::OnPressedChangePhone() { uiSystem->Open(EnterPhoneNumberArgs{this}); }
 
-void UserProfileEditor::OnPressedChangeEmail() {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_CHANGE_EMAIL, false, {this});
-}
+void UserProfileEditor::OnPressedChangeEmail() { uiSystem->Open(ChangeMailArgs{this}); }
 
-void UserProfileEditor::OnPressedChangePassword() {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_CHANGE_PASSWORD, false, {this});
-}
+void UserProfileEditor::OnPressedChangePassword() { uiSystem->Open(ChangePasswordArgs{this}); }
 
 void UserProfileEditor::ApplyProfileChanges() {
   hasError = false;

@@ -1,23 +1,25 @@
 #include "accounts/signin/verification_code_popup.h"
 
-#include "accounts/settings/user_change_mail_popup.h"
+#include "accounts/account_events.h"
 #include "accounts/signin/account_texts.h"
 #include "core/data/account_data.h"
 #include "core/profile/i_user_profile.h"
 #include "core/rest/request.h"
 #include "core/screens/notices.h"
+#include "core/screens/records/accounts_screens.h"
 
 void VerificationCodePopup::Setup(const Args& args) {
-  listener = args.Object<ICustomEventListener>(0);
-  newEmail = args.Text(1);
-  isSignUpState = args.Flag(2);
+  const auto opened = args.Opened<EmailCodeArgs>();
+  listener = opened.listener;
+  newEmail = opened.email;
+  isSignUpState = opened.onlyCollectCode;
   descText->SetText(QString(descText->Text()).replace("email", newEmail));
   codeField->onFocus.Subscribe(this, [this] { ShowKeyboardBlocker(true); });
   codeField->onEndEdit.Subscribe(this, [this] { ShowKeyboardBlocker(false); });
 }
 
 void VerificationCodePopup::Close() {
-  if (!IsClosing() && !completed) SendEvent(EVENT_CANCEL_VERIFICATION);
+  if (!IsClosing() && !completed) SendEvent(AccountEvents::EVENT_CANCEL_VERIFICATION);
   UIPopupBase::Close();
 }
 
@@ -27,7 +29,7 @@ void VerificationCodePopup::OnPressedSubmit() {
     return;
   }
   completed = true;
-  SendEvent(EVENT_COMPLETE_VERIFICATION, VerificationCodeArgs{codeField->Text()});
+  SendEvent(AccountEvents::EVENT_COMPLETE_VERIFICATION, VerificationCodeArgs{codeField->Text()});
   Close();
 }
 
@@ -40,7 +42,7 @@ Task VerificationCodePopup::Confirm(QString code) {
     co_return uiSystem->ShowWarning(serverFailed ? AccountTexts::SERVER_ERROR : "Your verification code is not valid");
   }
   Inject<IUserProfile>()->UserInfo()->email = newEmail;
-  SendEvent(UserChangeMailPopup::ON_CHANGE_EMAIL);
+  SendEvent(AccountEvents::ON_CHANGE_EMAIL);
   co_await Notices::Ask(GenericPopupType::SUCCESS, "Success", "Your email has been changed successfully");
   Close();
 }

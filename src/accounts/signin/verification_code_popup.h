@@ -6,7 +6,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 
-/// Confirms a new e-mail address with the code sent to it. Arguments: [listener, address, only collect the code].
+/// Confirms a new e-mail address with the code sent to it, or only collects the code for its listener.
 class VerificationCodePopup : public UIPopupBase, public ICustomEventSender {
   Q_OBJECT
   FIELD(PathItemAsset*, sendCodeRequest)
@@ -16,13 +16,6 @@ class VerificationCodePopup : public UIPopupBase, public ICustomEventSender {
   FIELD(QQuickItem*, keyboardBlocker)
 
  public:
-  struct VerificationCodeArgs {
-    QString Code;
-  };
-
-  static constexpr char EVENT_COMPLETE_VERIFICATION[] = "OnCompleteVerification";
-  static constexpr char EVENT_CANCEL_VERIFICATION[] = "OnCancelVerification";
-
   void Setup(const Args& args) override;
   void Close() override;
   Q_INVOKABLE void OnPressedSubmit();

@@ -2,6 +2,7 @@
 
 #include "core/map/map_navigation.h"
 #include "core/map/wrld_map_helper.h"
+#include "core/screens/records/accounts_screens.h"
 #include "core/session/sessions_manager.h"
 #include "engine/widgets/button.h"
 #include "map/home/home_start_up.h"
@@ -78,7 +79,7 @@ void HomePanel::TryToRefreshProfileData() {
 void HomePanel::OnEvent(QObject*, const QString& evName, const Arg&) {
   if (evName == "EventShowHighlights") isReviewingHighlights = true;
   if (evName == "EventHideHighlights") isReviewingHighlights = false;
-  if (evName == "eventUpdateNotifications") notifications->RequestNotifications();
+  if (evName == InboxEvents::EVENT_UPDATE_NOTIFICATIONS) notifications->RequestNotifications();
   if (evName == "CreateNewPost") OnPressedAddPin();
 }
 
@@ -92,8 +93,8 @@ void HomePanel::OnPressedUserMenu() {
     uiSystem->ShowPopup("V3GuestUserMenuPopup", true, {this});
     return;
   }
-  const Args args{this, notifications->All(), notifications->Unseen()};
-  SetOneListener(uiSystem->ShowPopup<ICustomEventListener>("V3UserMenuPopup", true, args));
+  const UserMenuArgs menu{this, notifications->All(), notifications->Unseen()};
+  SetOneListener(uiSystem->Open<ICustomEventListener>(menu, true));
   notifications->RequestNotifications();
   notifications->MarkSeen();
 }

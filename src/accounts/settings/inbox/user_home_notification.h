@@ -3,14 +3,12 @@
 #include "accounts/settings/inbox/notification_inbox.h"
 #include "core/screens/ui_popup_base.h"
 
-/// The inbox on a screen of its own, which marks news as read. Arguments: [listener, all notifications, new ones].
+/// The inbox on a screen of its own, which marks news as read.
 class UserHomeNotification : public UIPopupBase, public ICustomEventSender {
   Q_OBJECT
   FIELD(NotificationInbox*, inbox)
 
  public:
-  static constexpr char EVENT_UPDATE_NOTIFICATIONS[] = "eventUpdateNotifications";
-
   void Setup(const Args& args) override;
   void Close() override;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/signin/phone/phone_events.h"
+#include "accounts/account_events.h"
 #include "core/events/custom_event.h"
 #include "core/screens/ui_popup_base.h"
 #include "engine/widgets/label.h"
@@ -23,7 +23,7 @@ class CountryCodeElement : public BaseCell {
   Event<> onPressed;
 };
 
-/// The searchable list of countries. Arguments: [calling code to preselect, the region among those that share it].
+/// The searchable list of countries.
 class PhoneCodePickerPopup : public UIPopupBase, public IDataSource, public ICustomEventSender {
   Q_OBJECT
   FIELD(RecyclableScrollRect*, scrollRect)
