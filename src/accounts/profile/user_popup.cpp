@@ -2,6 +2,7 @@
 
 #include "core/helpers/constants.h"
 #include "core/map/map_navigation.h"
+#include "core/screens/records/ui_screens.h"
 #include "ui/share/share_profile.h"
 #include "walls/posts/post_events.h"
 
@@ -113,7 +114,7 @@ void UserPopup::OnPressedSuggestedFriendsListPopup() {
 
 void UserPopup::OnPressedPhoto() {
   if (!userProfileImage->IsEmpty())
-    uiSystem->ShowPopup(POPUP_NAME_POPUP_PREVIEW_IMAGE, false, {userProfileImage->Texture()});
+    uiSystem->Open(PreviewImageArgs{.image = userProfileImage->Texture()});
 }
 
 void UserPopup::OnPressedShare() { ShareProfile(friendData); }

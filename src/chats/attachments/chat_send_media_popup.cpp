@@ -6,23 +6,26 @@
 #include "walls/posts/post_events.h"
 
 void ChatSendMediaPopup::Setup(const Args& args) {
-  conversationData = args.Record<ConversationData>(1);
-  SetOneListener(args.Object<ICustomEventListener>(2));
-  inputField->SetText(args.Text(3));
-  AddMedia(args[4]);
+  const auto sent = args.Opened<ChatSendMediaArgs>();
+  conversationData = sent.chat;
+  SetOneListener(sent.listener);
+  inputField->SetText(sent.caption);
+  AddMedia(sent.media);
   // Every video was too large.
   if (carousel->Views().empty()) return Close();
   locationSwitch->onSharingChanged.Subscribe(this, [this] { SendEvent(ChatEvents::SETTING_CHANGED); });
-  locationSwitch->Setup(*conversationData, args.Record<WallData>(0)->address);
+  locationSwitch->Setup(*conversationData, sent.wall->address);
 }
 
-void ChatSendMediaPopup::AddMedia(const Arg& media) {
+void ChatSendMediaPopup::AddMedia(const PickedMedia& media) {
   isAdding = true;
   carousel->SetOneListener(this);
-  const auto photos = media.Get<PhotoEventArgs>().value_or(PhotoEventArgs());
-  for (int i = 0; i < photos.tex.Count(); ++i) carousel->Add(MediaType::Photo, {photos.tex[i], photos.properties[i]});
-  const auto videos = media.Get<VideoEventArgs>().value_or(VideoEventArgs());
-  for (const QString& path : videos.paths) carousel->Add(MediaType::Video, {path});
+  if (const auto* photos = std::get_if<PhotoEventArgs>(&media)) {
+    for (int i = 0; i < photos->tex.Count(); ++i) carousel->Add(MediaType::Photo, {photos->tex[i], photos->properties[i]});
+  }
+  if (const auto* videos = std::get_if<VideoEventArgs>(&media)) {
+    for (const QString& path : videos->paths) carousel->Add(MediaType::Video, {path});
+  }
   isAdding = false;
   KeepLastItem();
 }

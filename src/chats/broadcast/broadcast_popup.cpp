@@ -5,7 +5,7 @@
 #include "walls/posts/optimistic_like.h"
 
 void BroadcastPopup::Setup(const Args& args) {
-  BroadcastScreenBase::Setup(args);
+  SetupSubject(args.Opened<BroadcastArgs>());
   OnTitleChangeValue(titleText->Text());
   ShowLike();
   ShowVideo(true);

@@ -2,6 +2,7 @@
 #include "core/data/new_post_data.h"
 #include "core/data/screen_modes.h"
 #include "core/helpers/popup_paths.h"
+#include "core/screens/records/ui_screens.h"
 #include "platform/device.h"
 #include "platform/permissions.h"
 
@@ -58,14 +59,12 @@ void BroadcastPopup::OnToggleMic(bool value) {
 }
 
 void BroadcastPopup::OnPressGoLiveButton() {
-  uiSystem->ShowPopup(POPUP_NAME_BROADCAST_CONFIRM_POPUP, false,
-                      {this, "START LIVE STREAMING?", "", "", "GO LIVE", "NOT YET"});
+  uiSystem->Open(BroadcastConfirmArgs{{.listener = this, .title = "START LIVE STREAMING?", .labels = {"", "GO LIVE", "NOT YET"}}});
 }
 
 void BroadcastPopup::OnPressEndLiveButton() {
   if (lastOperation.IsRunning()) return CancelGoingLive();
-  uiSystem->ShowPopup(POPUP_NAME_BROADCAST_CONFIRM_POPUP, false,
-                      {this, "STOP LIVE STREAMING?", "", "END LIVE", "", "NOT YET"});
+  uiSystem->Open(BroadcastConfirmArgs{{.listener = this, .title = "STOP LIVE STREAMING?", .labels = {"END LIVE", "", "NOT YET"}}});
 }
 
 void BroadcastPopup::GoLive() {
@@ -73,8 +72,10 @@ void BroadcastPopup::GoLive() {
   if (Inject<IDevice>()->HasNetwork()) {
     uploadCoroutine = Run(SendLivePost());
   } else {
-    uiSystem->ShowPopup(POPUP_NAME_GENERIC_POPUP, false,
-                        {GenericPopupType::ERROR, "Ooops", "There is no internet connection or bad network", this});
+    uiSystem->Open(GenericNoticeArgs{.type = GenericPopupType::ERROR,
+                                     .title = "Ooops",
+                                     .description = "There is no internet connection or bad network",
+                                     .listener = this});
   }
 }
 
@@ -132,8 +133,7 @@ Task BroadcastPopup::EndLive() {
   isLiveBroadcasting = false;
   ShowOnAir(false);
   SetAsViewMode(ViewMode::LiveEnded);
-  auto* summary =
-      uiSystem->ShowPopup<ICustomEventSender>(POPUP_NAME_BROADCAST_ENDED_POPUP, false, {wallData, location, postData});
+  auto* summary = uiSystem->Open<ICustomEventSender>(BroadcastEndedArgs{{wallData, location, postData}});
   if (summary) summary->SetOneListener(this);
   if (videoStreamer) videoStreamer->StopStream();
   Log::Info("END STREAMING");

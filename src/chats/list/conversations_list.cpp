@@ -3,6 +3,7 @@
 #include "chats/messages/chat_events.h"
 #include "core/helpers/constants.h"
 #include "core/rest/request.h"
+#include "core/screens/records/chats_screens.h"
 #include "core/screens/records/walls_screens.h"
 #include "map/home/home_panel.h"
 #include "walls/choices/conversations_button.h"
@@ -52,10 +53,9 @@ void ConversationsList::SetCellData(ICell* cell, int cellIndex) {
 void ConversationsList::OnPressConversationWall(const Ref<ConversationData>& data) {
   if (data->unreadCount > 0) SetUnreadChats(totalUnreadChats - 1);
   if (data->users.Count() < 2) {
-    uiSystem->ShowPopup(Constants::POPUP_NAME_CHAT_INVITE_FRIENDS, true, {nullptr, data});
+    uiSystem->Open(ChatInviteFriendsArgs{.chat = {.chat = data}}, true);
   } else {
-    uiSystem->ShowPopup<ICustomEventSender>(Constants::POPUP_NAME_CONVERSATION_WALL, true, {nullptr, data})
-        ->SetOneListener(this);
+    uiSystem->Open<ICustomEventSender>(ConversationsWallArgs{.chat = data}, true)->SetOneListener(this);
   }
   Minimize(1, false);
 }

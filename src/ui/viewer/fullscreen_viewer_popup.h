@@ -11,8 +11,7 @@ struct FullScreenImageSelectionArgs {
   int imageIndex = 0;
 };
 
-/// The attachments of one post or message, a page each. Arguments: [PreviewSources, the tapped view or none, the item
-/// onto which a downward drag shrinks the page or none].
+/// The attachments of one post or message, a page each.
 class FullscreenViewerPopup : public UIPopupBase, public ICustomEventSender, public IDragHandler {
   Q_OBJECT
   FIELD(QQmlComponent*, previewImageTemplate)

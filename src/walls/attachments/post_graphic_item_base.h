@@ -4,7 +4,7 @@
 #include "core/events/custom_event.h"
 #include "engine/scene/component.h"
 #include "engine/text/format.h"
-#include "ui/viewer/preview_source.h"
+#include "core/data/preview_source.h"
 
 class PathItemAsset;
 
