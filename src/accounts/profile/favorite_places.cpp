@@ -34,7 +34,7 @@ void UserFavoritePlaces::Setup(const Args&) {
 
 void UserFavoritePlaces::OnEvent(QObject*, const QString& evName, const Arg& args) {
   // The menu that opened the list would hide the flight.
-  if (evName == LocationItem::ON_PRESS_PIN) uiSystem->CloseAllOpenedPopupsExceptHome(false, false);
+  if (evName == PlaceRowEvents::ON_PRESS_PIN) uiSystem->CloseAllOpenedPopupsExceptHome(false, false);
   if (const auto change = args.Get<FavoriteDataArgs>()) ChangeCount(change->updateCount);
 }
 

@@ -110,9 +110,9 @@ void UserPopupFriendsListPopup::OnPressedHideFriends(bool hide) {
 void UserPopupFriendsListPopup::OnEvent(QObject*, const QString& evName, const Arg& args) {
   if (evName == EVENT_UPDATE_COUNT_PENDING_USERS) {
     OnPendingUsersChanged(args.Get<PendingPopupArgs>().value());
-  } else if (evName == UserPopupFriendsItem::EVENT_SHOW_FRIEND_PROFILE) {
+  } else if (evName == FriendRowEvents::SHOW_FRIEND_PROFILE) {
     OpenProfile(*args.Get<FriendItemArgs>().value().user);
-  } else if (evName == UserPopupFriendsItem::EVENT_FRIEND_OPTIONS) {
+  } else if (evName == FriendRowEvents::FRIEND_OPTIONS) {
     OpenAndListen(POPUP_NAME_USER_FRIENDS_OPTIONS_POPUP, true, {args.Get<FriendItemArgs>().value().user, true});
   } else if (evName == EVENT_FRIEND_UNFRIEND) {
     if (myselfUser) RemoveUserFromList(args.Get<FriendsOptionsArgs>().value().user->id);

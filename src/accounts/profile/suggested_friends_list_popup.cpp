@@ -56,7 +56,7 @@ void SuggestedFriendsListPopup::OnEvent(QObject* sender, const QString& evName, 
   if (!row) return;
   if (evName == "AddFriend") Run(AddFriend(row));
   if (evName == "UndoAddFriend") Run(UndoAddFriend(row));
-  if (evName == UserPopupFriendsItem::EVENT_SHOW_FRIEND_PROFILE) OpenProfile(*row->GetUserData());
+  if (evName == FriendRowEvents::SHOW_FRIEND_PROFILE) OpenProfile(*row->GetUserData());
 }
 
 Task SuggestedFriendsListPopup::AddFriend(SuggestedFriendItem* row) {

@@ -113,8 +113,7 @@ void UserPopup::OnPressedSuggestedFriendsListPopup() {
 }
 
 void UserPopup::OnPressedPhoto() {
-  if (!userProfileImage->IsEmpty())
-    uiSystem->Open(PreviewImageArgs{.image = userProfileImage->Texture()});
+  if (!userProfileImage->IsEmpty()) uiSystem->Open(PreviewImageArgs{.image = userProfileImage->Texture()});
 }
 
 void UserPopup::OnPressedShare() { ShareProfile(friendData); }

@@ -27,8 +27,8 @@ void ChatAttachmentsPopup::OnPressVideosFromGallery() {
 
 void ChatAttachmentsPopup::OnPressLocation() {
   uiSystem->HideAllOpenedPopups();
-  uiSystem->Open(
-ChatLocationSendArgs{.chat = opened.chat, .caption = opened.message, .listener = listener.Get()}, true);
+  uiSystem->Open(ChatLocationSendArgs{.chat = opened.chat, .caption = opened.message, .listener = listener.Get()},
+                 true);
   Close();
 }
 

@@ -60,8 +60,7 @@ void ChatLocationSwitch::OnToggleLocation(bool value) {
 }
 
 Task ChatLocationSwitch::ConfirmSwitchingOff() {
-  const auto answer =
-      co_await Notices::Ask(ChatLocationNoticeArgs{});
+  const auto answer = co_await Notices::Ask(ChatLocationNoticeArgs{});
   if (!answer) co_return;
   if (*answer == GenericPopupEvent::BUTTON_TWO) co_return locationToggle->SetIsOn(true);
   locationError = true;

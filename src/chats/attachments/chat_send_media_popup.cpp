@@ -21,7 +21,8 @@ void ChatSendMediaPopup::AddMedia(const PickedMedia& media) {
   isAdding = true;
   carousel->SetOneListener(this);
   if (const auto* photos = std::get_if<PhotoEventArgs>(&media)) {
-    for (int i = 0; i < photos->tex.Count(); ++i) carousel->Add(MediaType::Photo, {photos->tex[i], photos->properties[i]});
+    for (int i = 0; i < photos->tex.Count(); ++i)
+      carousel->Add(MediaType::Photo, {photos->tex[i], photos->properties[i]});
   }
   if (const auto* videos = std::get_if<VideoEventArgs>(&media)) {
     for (const QString& path : videos->paths) carousel->Add(MediaType::Video, {path});
@@ -34,13 +35,18 @@ void ChatSendMediaPopup::KeepLastItem() {
   if (!isAdding && carousel->Views().Count() == 1) carousel->Views()[0]->MarkUndeletable();
 }
 
-void ChatSendMediaPopup::OnEvent(QObject* sender, const QString& evName, const Arg&) {
-  if (evName == PostGraphicItemBase::EVENT_UPLOAD_LIMIT) {
-    uiSystem->ShowMessage("File size is too large");
-  } else if (evName == PostGraphicItemBase::EVENT_DELETE_ME) {
-    carousel->Remove(qobject_cast<PostGraphicItemBase*>(sender));
-    KeepLastItem();
-  }
+EventTable ChatSendMediaPopup::Events() {
+  EventTable events;
+  events.On(PostGraphicItemBase::EVENT_UPLOAD_LIMIT, [this] { uiSystem->ShowMessage("File size is too large"); })
+      .On(PostGraphicItemBase::EVENT_DELETE_ME, [this](QObject* sender) {
+        carousel->Remove(qobject_cast<PostGraphicItemBase*>(sender));
+        KeepLastItem();
+      });
+  return events;
+}
+
+void ChatSendMediaPopup::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 void ChatSendMediaPopup::OnPressSend() {

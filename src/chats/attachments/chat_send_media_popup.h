@@ -1,9 +1,10 @@
 #pragma once
 
 #include "chats/attachments/chat_location_switch.h"
+#include "core/events/event_table.h"
+#include "core/screens/records/chats_screens.h"
 #include "core/screens/ui_popup_base.h"
 #include "engine/widgets/input_field.h"
-#include "core/screens/records/chats_screens.h"
 #include "walls/attachments/attachment_carousel.h"
 #include "walls/attachments/uploading_send.h"
 
@@ -23,6 +24,8 @@ class ChatSendMediaPopup : public UIPopupBase, public ICustomEventListener, publ
   Q_INVOKABLE void OnPressSend();
 
  private:
+  /// What it does with the events that it hears.
+  EventTable Events();
   void AddMedia(const PickedMedia& media);
   void KeepLastItem();
   Task Send();
@@ -31,4 +34,5 @@ class ChatSendMediaPopup : public UIPopupBase, public ICustomEventListener, publ
   UploadingSend sending;
   bool isAdding = false;
   bool postSent = false;
+  EventTable events = Events();
 };

@@ -20,7 +20,7 @@ void BroadcastEndedPopup::OnPressProfile() {
 }
 
 void BroadcastEndedPopup::Close() {
-  SendEvent(EVENT_END_CLOSE);
+  SendEvent(BroadcastEvents::END_CLOSE);
   BroadcastScreenBase::Close();
 }
 

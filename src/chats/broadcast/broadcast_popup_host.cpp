@@ -59,12 +59,14 @@ void BroadcastPopup::OnToggleMic(bool value) {
 }
 
 void BroadcastPopup::OnPressGoLiveButton() {
-  uiSystem->Open(BroadcastConfirmArgs{{.listener = this, .title = "START LIVE STREAMING?", .labels = {"", "GO LIVE", "NOT YET"}}});
+  uiSystem->Open(BroadcastConfirmArgs{
+      {.listener = this, .title = "START LIVE STREAMING?", .labels = {"", BroadcastEvents::GO_LIVE, "NOT YET"}}});
 }
 
 void BroadcastPopup::OnPressEndLiveButton() {
   if (lastOperation.IsRunning()) return CancelGoingLive();
-  uiSystem->Open(BroadcastConfirmArgs{{.listener = this, .title = "STOP LIVE STREAMING?", .labels = {"END LIVE", "", "NOT YET"}}});
+  uiSystem->Open(BroadcastConfirmArgs{
+      {.listener = this, .title = "STOP LIVE STREAMING?", .labels = {BroadcastEvents::END_LIVE, "", "NOT YET"}}});
 }
 
 void BroadcastPopup::GoLive() {
@@ -102,7 +104,7 @@ Task BroadcastPopup::SendLivePost() {
   }
   postData = *post;
   Objects::SetActive(connectingLabel, false);
-  SendEvent(EVENT_START_BROADCAST);
+  SendEvent(BroadcastEvents::START_BROADCAST);
   StartStream();
 }
 

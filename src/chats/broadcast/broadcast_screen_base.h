@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chats/messages/chat_events.h"
 #include "core/events/custom_event.h"
 #include "core/screens/records/chats_screens.h"
 #include "core/screens/ui_popup_base.h"
@@ -15,10 +16,6 @@ class BroadcastScreenBase : public UIPopupBase, public ICustomEventSender {
   FIELD(UrlImage*, profileIcon)
 
  public:
-  /// From the summary to the broadcast under it.
-  static constexpr char EVENT_END_CLOSE[] = "EndClose";
-
-
  protected:
   /// Shows the host and the broadcast's title and place.
   void SetupSubject(const BroadcastSubject& subject);

@@ -82,8 +82,14 @@ void ConversationsList::ShowAnimation(Callback onFinish, Callback onUpdate) {
   if (isUnderChat) Minimize(1, true);
 }
 
-void ConversationsList::OnEvent(QObject*, const QString& evName, const Arg&) {
-  if (evName == ChatEvents::SHOW_CHANGE_LOCATION) Minimize(1, false);
+EventTable ConversationsList::Events() {
+  EventTable events;
+  events.On(ChatEvents::SHOW_CHANGE_LOCATION, [this] { Minimize(1, false); });
+  return events;
+}
+
+void ConversationsList::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 QML_TYPE(ConversationsList)

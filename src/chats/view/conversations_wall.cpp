@@ -5,8 +5,8 @@
 #include "core/map/i_pins_manager.h"
 #include "core/map/map_navigation.h"
 #include "core/profile/i_user_profile.h"
-#include "core/screens/records/chats_screens.h"
 #include "core/screens/popup_drag_panel_controller.h"
+#include "core/screens/records/chats_screens.h"
 #include "engine/tween/tween.h"
 
 namespace {

@@ -35,8 +35,7 @@ Promise<QString> Notices::AnswerOf(const Args& record) {
 
 void Notices::Show(const QObject* owner, const QString& title, const QString& description,
                    const List<NoticeButton>& buttons) {
-  auto* notice =
-      Inject<IUISystem>()->Open<IButtonNotice>(ButtonNoticeArgs{.title = title, .description = description});
+  auto* notice = Inject<IUISystem>()->Open<IButtonNotice>(ButtonNoticeArgs{.title = title, .description = description});
   if (!notice) return;
   for (const NoticeButton& button : buttons) {
     notice->AddButton(button.type, button.title, [owned = owner != nullptr, alive = QPointer(owner), button] {

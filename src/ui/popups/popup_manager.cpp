@@ -59,7 +59,8 @@ void UISystem::ShowMessage(const QString& text, double time) {
 }
 
 void UISystem::ShowMessage(const QString& title, const QString& text, bool isReportOrFeedbackPanel) {
-  CreateMessage(Args::Of(FeedbackToastArgs{.text = text, .title = title, .isReportOrFeedbackPanel = isReportOrFeedbackPanel}));
+  CreateMessage(
+      Args::Of(FeedbackToastArgs{.text = text, .title = title, .isReportOrFeedbackPanel = isReportOrFeedbackPanel}));
 }
 
 void UISystem::ShowWarning(const QString& text) { CreateMessage(Args::Of(WarningToastArgs{{.text = text}})); }

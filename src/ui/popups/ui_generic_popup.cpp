@@ -21,9 +21,7 @@ void UIGenericPopup::ApplyType(const Sprite& sprite) {
       descriptionText->SetActive(false);
       return ShowBoth("CANCEL", "DELETE", iconList.value(4));
     case LOCATION_NOTICE: return ShowOnly(buttonTwo, iconList.value(5));
-    case GENERIC_OK:
-      descriptionText->SetActive(false);
-      return ShowOnly(buttonOne, sprite);
+    case GENERIC_OK: descriptionText->SetActive(false); return ShowOnly(buttonOne, sprite);
     case RENEW_CHAT_LINK: return ShowBoth("Renew Link", "Cancel", nullptr);
     case DEFAULT: return ShowBoth("CONFIRM", "BACK", iconList.value(0));
   }

@@ -37,7 +37,7 @@ void FullscreenViewerPopup::Setup(const Args& args) {
 void FullscreenViewerPopup::Close() {
   if (IsClosing()) return;
   UncoverWallPanel();
-  SendEvent(EVENT_EXIT_FULLSCREEN_VIEWER);
+  SendEvent(ViewerEvents::EXIT_FULLSCREEN_VIEWER);
   UIPopupBase::Close();
 }
 
@@ -104,7 +104,7 @@ void FullscreenViewerPopup::OnChangeIndex(int index) {
   CurrentItem()->Revert();
   currentIndex = index;
   CurrentItem()->Revert();
-  SendEvent(EVENT_FULLSCREEN_VIEWER_IMAGE_CHANGED, FullScreenImageSelectionArgs{index});
+  SendEvent(ViewerEvents::IMAGE_CHANGED, FullScreenImageSelectionArgs{index});
 }
 
 void FullscreenViewerPopup::ReadDoubleTap(const PointerEvent& release) {

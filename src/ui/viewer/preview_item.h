@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scroll/scroll_view.h"
 #include "core/data/preview_source.h"
+#include "engine/scroll/scroll_view.h"
 
 /// One page of the full-screen viewer.
 class PreviewItem : public Component {
