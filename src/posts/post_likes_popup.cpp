@@ -36,7 +36,7 @@ void PostLikesPopup::AddRow(const PostLikesData& like) {
 void PostLikesPopup::ShowTotal(int count) { totalLikesText->SetText(PostText::Counted(count, "Like")); }
 
 void PostLikesPopup::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName != UserPopupFriendsItem::EVENT_SHOW_FRIEND_PROFILE) return;
+  if (evName != FriendRowEvents::SHOW_FRIEND_PROFILE) return;
   OpenProfileOnTop(args.Get<FriendItemArgs>().value().user->id);
 }
 

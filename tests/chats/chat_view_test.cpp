@@ -1,6 +1,7 @@
 #include "chats/messages/chat_tags.h"
 #include "chats/view/conversations_wall.h"
 #include "core/helpers/text_helper.h"
+#include "core/screens/records/chats_screens.h"
 #include "engine/text/markup.h"
 #include "support/chats.h"
 
@@ -135,13 +136,12 @@ TEST_F(ChatView, AChatWhoseChatOrWallCannotBeHadSaysSoAndSendsOnlyWhatItCan) {
   app.SignIn();
   const auto chat = Chats::Find(app, Chats::SAIL);
   // Without its wall, the chat still takes messages; without the chat, nothing can be sent.
-  const std::tuple<QString, Args, int> failures[] = {
-      {"GET .*/Conversations/" + chat->id, {nullptr, nullptr, chat->id}, 0},
-      {R"(GET .*/Walls/[^/]*$)", {nullptr, chat}, 1}};
+  const std::tuple<QString, ConversationsWallArgs, int> failures[] = {
+      {"GET .*/Conversations/" + chat->id, {.chatId = chat->id}, 0}, {R"(GET .*/Walls/[^/]*$)", {.chat = chat}, 1}};
   for (const auto& [refused, args, sent] : failures) {
     SCOPED_TRACE(refused.toStdString());
     app.http.Refuse(refused);
-    app.Open(CHAT, args);
+    app.Open(args);
     app.http.ForgetSent();
     for (const char* control : {"Chat settings", "Show on map", "Attach"}) {
       app.Tap(control);
@@ -201,7 +201,7 @@ TEST_F(ChatView, BrokenTagsHarmNobody) {
 TEST_F(ChatView, ANewChatOpensWithItsPinMove) {
   app.SignIn();
   const auto chat = Chats::CreateLonely(app, "Rowing");
-  app.Open(CHAT, {Chats::PlaceOf(app, *chat), chat, nullptr, List<QString>()});
+  app.Open(ConversationsWallArgs{.wall = Chats::PlaceOf(app, *chat), .chat = chat, .snapshotIds = List<QString>()});
   app.Settle();
   EXPECT_EQ(app.FindAll("You set chat pin location.").Count(), 1);
   EXPECT_TRUE(app.Sees("You started a chat pin."));

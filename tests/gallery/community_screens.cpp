@@ -1,4 +1,5 @@
 #include "core/helpers/constants.h"
+#include "core/screens/records/ui_screens.h"
 #include "gallery/gallery.h"
 #include "support/sample_communities.h"
 
@@ -22,7 +23,7 @@ void OpenCircle(Harness& app, const QString& title) {
 
 }  // namespace
 
-SCREEN("V2CaptureOrLibrarySelectorPopup") { app.Open(POPUP_NAME_CAPTURE_OR_LIBRARY_SELECTOR_V2, {true}); }
+SCREEN("V2CaptureOrLibrarySelectorPopup") { app.Open(CaptureOrLibrarySelectorArgs{.captureOrLibraryMenu = true}); }
 
 SCREEN("Communities/Create/V3CommunityCreate") {
   app.Open(POPUP_COMMUNITIES_CREATE);

@@ -1,4 +1,4 @@
-#include "core/helpers/constants.h"
+#include "core/screens/records/ui_screens.h"
 #include "core/screens/ui_system.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"
@@ -37,6 +37,6 @@ SCREEN("V2FullScreenViewer") {
 
 SCREEN("V2PreviewImagePopup") {
   const QImage photo = ShowSampleMedia(app)->Views()[0]->GetPreview();
-  Inject<IUISystem>()->ShowPopup(Constants::POPUP_NAME_POPUP_PREVIEW_IMAGE, false, {photo});
+  app.Open(PreviewImageArgs{.image = photo});
   app.Settle();
 }

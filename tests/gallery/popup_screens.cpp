@@ -1,4 +1,5 @@
 #include "core/screens/notices.h"
+#include "core/screens/records/ui_screens.h"
 #include "core/screens/ui_system.h"
 #include "gallery/gallery.h"
 
@@ -50,7 +51,7 @@ SCREEN("V2GenericNotice") {
 }
 
 SCREEN("V2ChatLocationNotice") {
-  Notices::Ask(GenericPopupType::LOCATION_NOTICE, {}, {}, "V2ChatLocationNotice");
+  Notices::Ask(ChatLocationNoticeArgs{{.type = GenericPopupType::LOCATION_NOTICE}});
   app.Settle();
 }
 
@@ -60,7 +61,7 @@ SCREEN("V2GenericAction") {
 }
 
 SCREEN("V2BroadcastConfirmPopup") {
-  Notices::Choose("START LIVE STREAMING?", "", {"", "GO LIVE", "NOT YET"}, "V2BroadcastConfirmPopup");
+  Notices::Ask(BroadcastConfirmArgs{{.title = "START LIVE STREAMING?", .labels = {"", "GO LIVE", "NOT YET"}}});
   app.Settle();
 }
 

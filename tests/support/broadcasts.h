@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/post_data.h"
+#include "core/screens/records/chats_screens.h"
 #include "support/harness.h"
 
 /// The ways into a broadcast that its tests and pictures share.
@@ -11,7 +11,7 @@ inline Ref<WallData> Wall(Harness& app) {
 }
 
 inline void OpenAsHost(Harness& app, Ref<WallData> wall, const QString& title) {
-  app.Open("V2BroadcastPopup", {wall, LatLongAltitude(40.7, -73.9, 0)});
+  app.Open(BroadcastArgs{{.wall = wall, .position = LatLongAltitude(40.7, -73.9, 0)}});
   app.Fill("What is your broadcast about?", title);
 }
 

@@ -1,4 +1,5 @@
 #include "core/helpers/constants.h"
+#include "core/screens/records/ui_screens.h"
 #include "support/media_stage.h"
 #include "ui/video/video_player.h"
 #include "ui/viewer/fullscreen_viewer_popup.h"
@@ -136,7 +137,7 @@ TEST_F(MediaViewer, AVideoStopsAndFallsSilentWhenItsPageLeaves) {
 }
 
 TEST_F(MediaViewer, ThePreviewPopupZoomsTowardsTheTap) {
-  ui->ShowPopup(Constants::POPUP_NAME_POPUP_PREVIEW_IMAGE, false, {Plain({1080, 1218})});
+  ui->Open(PreviewImageArgs{.image = Plain({1080, 1218})});
   Settle();
   TapTwice(Centre() + QPointF(400, 0));
   EXPECT_EQ(Zoomed(0).Scale(), 2);

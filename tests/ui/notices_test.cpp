@@ -1,5 +1,6 @@
 #include "core/screens/notices.h"
 
+#include "core/screens/records/ui_screens.h"
 #include "engine/widgets/button.h"
 #include "ui/popup_stage.h"
 
@@ -81,6 +82,28 @@ TEST_F(Notice, AddedButtonsActOnceAndOnlyForALivingOwner) {
   Tap("Remove");
   EXPECT_EQ(removals, 1);
   EXPECT_EQ(ui->CurrentPopup(), nullptr);
+}
+
+TEST_F(Notice, AnotherTemplateOfTheSameScreenTakesOnlyItsOwnRecord) {
+  const auto answer = Notices::Ask(ChatLocationNoticeArgs{{.type = GenericPopupType::LOCATION_NOTICE}});
+  Settle();
+  EXPECT_EQ(ui->FocusedUI(), Constants::POPUP_NAME_CHAT_LOCATION_NOTICE);
+  EXPECT_TRUE(Sees("Share your location"));
+  EXPECT_EQ(ButtonTexts(), QStringList({"OK"}));
+  Tap("OK");
+  ASSERT_TRUE(answer.IsSettled());
+  EXPECT_EQ(*answer.await_resume(), GenericPopupEvent::BUTTON_TWO);
+
+  const auto chosen = Notices::Ask(BroadcastConfirmArgs{{.title = "GO?", .labels = {"", "GO LIVE"}}});
+  Settle();
+  EXPECT_EQ(ButtonTexts(), QStringList({"GO LIVE"}));
+  Tap("GO LIVE");
+  EXPECT_EQ(*chosen.await_resume(), "GO LIVE");
+
+  for (const auto& [id, record] : {std::pair{Constants::POPUP_NAME_CHAT_LOCATION_NOTICE, Args::Of(GenericNoticeArgs{})},
+                                   std::pair{Constants::POPUP_NAME_GENERIC_ACTION, Args::Of(BroadcastConfirmArgs{})}}) {
+    EXPECT_THROW(ui->ShowPopup(id, false, record), std::logic_error) << id;
+  }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ TEST_F(PopupManager, StacksFindsAndReportsFocus) {
   ui->onChangeFocus.Subscribe(ui, [&](const QString& id) { focus << id; });
   UIPopupBase* lower = Push("Lower");
   UIPopupBase* upper = Push("Upper");
-  EXPECT_EQ(ui->ShowPopup(NOTICE, true, {"Ignored"}), lower);
+  EXPECT_EQ(ui->Open(ButtonNoticeArgs{.title = "Ignored"}, true), lower);
   EXPECT_EQ(ui->CurrentPopup(), upper);
   EXPECT_EQ(ui->ShowPopup("Missing"), nullptr);
   EXPECT_TRUE(log.Contains("Cannot find popup with id = Missing"));
@@ -54,7 +54,7 @@ TEST_F(PopupManager, RevivesAHiddenPopupWithoutSettingItUpAgain) {
   EXPECT_TRUE(ui->PopupIsHidden(NOTICE));
   EXPECT_FALSE(Sees("Kept"));
   ui->ShowPopup(ACTION);
-  EXPECT_EQ(ui->ShowPopup(NOTICE, false, {"Other"}), kept);
+  EXPECT_EQ(ui->Open(ButtonNoticeArgs{.title = "Other"}), kept);
   EXPECT_EQ(ui->CurrentPopup(), kept);
   EXPECT_TRUE(Sees("Kept"));
 }

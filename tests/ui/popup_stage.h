@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/screens/records/ui_screens.h"
 #include "support/fake_platform.h"
 #include "support/stage.h"
 #include "ui/popups/popup_manager.h"
@@ -30,7 +31,7 @@ class PopupStage : public Stage {
 
   /// Opens a notice with this title on the stack.
   UIPopupBase* Push(const QString& title) {
-    UIPopupBase* popup = ui->ShowPopup(NOTICE, false, {title, ""});
+    UIPopupBase* popup = ui->Open(ButtonNoticeArgs{.title = title});
     Settle();
     return popup;
   }

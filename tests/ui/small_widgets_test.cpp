@@ -53,7 +53,7 @@ TEST_F(SmallWidgets, PageCounterFadesOutUnlessAnotherChangeStarts) {
 TEST_F(SmallWidgets, AButtonOpensItsPopupAndColoursItsCaptionWhilePressed) {
   QQuickItem* button = Load(R"(Button {
     width: 400; height: 400
-    NewUIButtonStartPopup { popupId: "UI/V3GenericNotice"; args: ["Hello"] }
+    NewUIButtonStartPopup { popupId: "UI/V3GenericNotice" }
     UIBtnCaptionColorer { pressed: "red"; notPressed: "blue" }
     Label { objectName: "caption" }
   })");
@@ -61,7 +61,7 @@ TEST_F(SmallWidgets, AButtonOpensItsPopupAndColoursItsCaptionWhilePressed) {
   EXPECT_EQ(Tint::Of(Named("caption")), QColor("red"));
   Release();
   EXPECT_EQ(Tint::Of(Named("caption")), QColor("blue"));
-  EXPECT_TRUE(SeesSoon("Hello"));
+  EXPECT_EQ(ui->FocusedUI(), "V3GenericNotice");
 }
 
 TEST_F(SmallWidgets, ColorizerRevertsToTheColoursFirstRecorded) {

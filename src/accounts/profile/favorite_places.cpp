@@ -36,8 +36,8 @@ void UserFavoritePlaces::Setup(const Args&) {
 EventTable UserFavoritePlaces::Events() {
   EventTable events;
   // The menu that opened the list would hide the flight.
-  events.On(LocationItem::ON_PRESS_PIN, [this] { uiSystem->CloseAllOpenedPopupsExceptHome(false, false); })
-      .On<FavoriteDataArgs>(LocationItem::UPDATE_USER_FAVORITE_DATA,
+  events.On(PlaceRowEvents::ON_PRESS_PIN, [this] { uiSystem->CloseAllOpenedPopupsExceptHome(false, false); })
+      .On<FavoriteDataArgs>(PlaceRowEvents::UPDATE_USER_FAVORITE_DATA,
                             [this](const FavoriteDataArgs& change) { ChangeCount(change.updateCount); });
   return events;
 }

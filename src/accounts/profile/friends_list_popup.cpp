@@ -111,9 +111,9 @@ EventTable UserPopupFriendsListPopup::Events() {
   events
       .On<PendingPopupArgs>(EVENT_UPDATE_COUNT_PENDING_USERS,
                             [this](const PendingPopupArgs& change) { OnPendingUsersChanged(change); })
-      .On<FriendItemArgs>(UserPopupFriendsItem::EVENT_SHOW_FRIEND_PROFILE,
+      .On<FriendItemArgs>(FriendRowEvents::SHOW_FRIEND_PROFILE,
                           [this](const FriendItemArgs& row) { OpenProfile(*row.user); })
-      .On<FriendItemArgs>(UserPopupFriendsItem::EVENT_FRIEND_OPTIONS,
+      .On<FriendItemArgs>(FriendRowEvents::FRIEND_OPTIONS,
                           [this](const FriendItemArgs& row) {
                             OpenAndListen(FriendOptionsPopupArgs{row.user, true}, true);
                           })

@@ -62,7 +62,7 @@ EventTable SuggestedFriendsListPopup::Events() {
       .On(EVENT_CONTACTS_UPLOADED, [this] { Run(LoadConnectedFriends()); })
       .On(ADD_FRIEND, fromRow([this](SuggestedFriendItem* row) { Run(AddFriend(row)); }))
       .On(UNDO_ADD_FRIEND, fromRow([this](SuggestedFriendItem* row) { Run(UndoAddFriend(row)); }))
-      .On(UserPopupFriendsItem::EVENT_SHOW_FRIEND_PROFILE,
+      .On(FriendRowEvents::SHOW_FRIEND_PROFILE,
           fromRow([this](SuggestedFriendItem* row) { OpenProfile(*row->GetUserData()); }));
   return events;
 }

@@ -2,6 +2,7 @@
 
 #include "core/helpers/constants.h"
 #include "core/map/map_navigation.h"
+#include "core/screens/records/ui_screens.h"
 #include "posts/post_events.h"
 #include "ui/share/share_profile.h"
 
@@ -115,8 +116,7 @@ void UserPopup::OnPressedOpenFriendsListPopup() { OpenAndListen(FriendsListArgs{
 void UserPopup::OnPressedSuggestedFriendsListPopup() { uiSystem->Open(SuggestedFriendsArgs{.listener = this}, true); }
 
 void UserPopup::OnPressedPhoto() {
-  if (!userProfileImage->IsEmpty())
-    uiSystem->ShowPopup(POPUP_NAME_POPUP_PREVIEW_IMAGE, false, {userProfileImage->Texture()});
+  if (!userProfileImage->IsEmpty()) uiSystem->Open(PreviewImageArgs{.image = userProfileImage->Texture()});
 }
 
 void UserPopup::OnPressedShare() { ShareProfile(friendData); }

@@ -1,14 +1,8 @@
 #include "chats/attachments/chat_attachments_popup.h"
 
-#include "chats/attachments/chat_send_media_popup.h"
-#include "core/helpers/constants.h"
-#include "core/screens/records/chats_screens.h"
-
 void ChatAttachmentsPopup::Setup(const Args& args) {
-  wallData = args[0];
-  conversationData = args[1];
-  SetOneListener(args.Object<ICustomEventListener>(2));
-  message = args.Text(3);
+  opened = args.Opened<ChatAttachmentsArgs>();
+  SetOneListener(opened.listener);
 }
 
 void ChatAttachmentsPopup::OnPressedCamera() {
@@ -33,27 +27,29 @@ void ChatAttachmentsPopup::OnPressVideosFromGallery() {
 
 void ChatAttachmentsPopup::OnPressLocation() {
   uiSystem->HideAllOpenedPopups();
-  uiSystem->Open(
-      ChatLocationSendArgs{
-          .chat = conversationData.Record<ConversationData>(), .caption = message, .listener = listener.Get()},
-      true);
+  uiSystem->Open(ChatLocationSendArgs{.chat = opened.chat, .caption = opened.message, .listener = listener.Get()},
+                 true);
   Close();
 }
 
 void ChatAttachmentsPopup::OnPhotos(bool success, const List<QImage>& textures,
                                     const List<ImageProperties>& properties) {
   busy.Release();
-  success ? OpenComposer(PhotoEventArgs{message, textures, properties}) : uiSystem->ShowMessage("Cannot get photo.");
+  success ? OpenComposer(PhotoEventArgs{textures, properties}) : uiSystem->ShowMessage("Cannot get photo.");
 }
 
 void ChatAttachmentsPopup::OnVideos(bool success, const QStringList& paths) {
   busy.Release();
-  success ? OpenComposer(VideoEventArgs{message, paths}) : uiSystem->ShowMessage("Cannot get video.");
+  success ? OpenComposer(VideoEventArgs{paths}) : uiSystem->ShowMessage("Cannot get video.");
 }
 
-void ChatAttachmentsPopup::OpenComposer(const Arg& media) {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_CHAT_SEND_MEDIA, true,
-                      {wallData, conversationData, listener, message, media});
+void ChatAttachmentsPopup::OpenComposer(PickedMedia media) {
+  uiSystem->Open(ChatSendMediaArgs{.wall = opened.wall,
+                                   .chat = opened.chat,
+                                   .listener = listener.Get(),
+                                   .caption = opened.message,
+                                   .media = std::move(media)},
+                 true);
   Close();
 }
 

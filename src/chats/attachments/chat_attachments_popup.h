@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/events/custom_event.h"
+#include "core/screens/records/chats_screens.h"
 #include "core/screens/ui_popup_base.h"
 #include "ui/media/i_device_media.h"
 
-/// Asks what to attach to a message. Arguments: [wall, chat, listener, the text typed so far].
+/// Asks what to attach to a message.
 class ChatAttachmentsPopup : public UIPopupBase, public ICustomEventSender {
   Q_OBJECT
 
@@ -18,11 +18,9 @@ class ChatAttachmentsPopup : public UIPopupBase, public ICustomEventSender {
  private:
   void OnPhotos(bool success, const List<QImage>& textures, const List<ImageProperties>& properties);
   void OnVideos(bool success, const QStringList& paths);
-  void OpenComposer(const Arg& media);
+  void OpenComposer(PickedMedia media);
 
   Inject<IDeviceMedia> deviceMedia;
-  Arg wallData;
-  Arg conversationData;
-  QString message;
+  ChatAttachmentsArgs opened;
   ScopeGuard busy;
 };

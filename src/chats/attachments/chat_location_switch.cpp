@@ -2,6 +2,7 @@
 
 #include "chats/messages/chat_requests.h"
 #include "core/screens/notices.h"
+#include "core/screens/records/ui_screens.h"
 #include "engine/tween/tween.h"
 
 void ChatLocationSwitch::Setup(const ConversationData& chat, const QString& addressOfChat) {
@@ -59,8 +60,7 @@ void ChatLocationSwitch::OnToggleLocation(bool value) {
 }
 
 Task ChatLocationSwitch::ConfirmSwitchingOff() {
-  const auto answer =
-      co_await Notices::Ask(GenericPopupType::DEFAULT, {}, {}, Constants::POPUP_NAME_CHAT_LOCATION_NOTICE);
+  const auto answer = co_await Notices::Ask(ChatLocationNoticeArgs{});
   if (!answer) co_return;
   if (*answer == GenericPopupEvent::BUTTON_TWO) co_return locationToggle->SetIsOn(true);
   locationError = true;

@@ -6,23 +6,27 @@
 #include "posts/post_events.h"
 
 void ChatSendMediaPopup::Setup(const Args& args) {
-  conversationData = args.Record<ConversationData>(1);
-  SetOneListener(args.Object<ICustomEventListener>(2));
-  inputField->SetText(args.Text(3));
-  AddMedia(args[4]);
+  const auto sent = args.Opened<ChatSendMediaArgs>();
+  conversationData = sent.chat;
+  SetOneListener(sent.listener);
+  inputField->SetText(sent.caption);
+  AddMedia(sent.media);
   // Every video was too large.
   if (carousel->Views().empty()) return Close();
   locationSwitch->onSharingChanged.Subscribe(this, [this] { SendEvent(ChatEvents::SETTING_CHANGED); });
-  locationSwitch->Setup(*conversationData, args.Record<WallData>(0)->address);
+  locationSwitch->Setup(*conversationData, sent.wall->address);
 }
 
-void ChatSendMediaPopup::AddMedia(const Arg& media) {
+void ChatSendMediaPopup::AddMedia(const PickedMedia& media) {
   isAdding = true;
   carousel->SetOneListener(this);
-  const auto photos = media.Get<PhotoEventArgs>().value_or(PhotoEventArgs());
-  for (int i = 0; i < photos.tex.Count(); ++i) carousel->Add(MediaType::Photo, {photos.tex[i], photos.properties[i]});
-  const auto videos = media.Get<VideoEventArgs>().value_or(VideoEventArgs());
-  for (const QString& path : videos.paths) carousel->Add(MediaType::Video, {path});
+  if (const auto* photos = std::get_if<PhotoEventArgs>(&media)) {
+    for (int i = 0; i < photos->tex.Count(); ++i)
+      carousel->Add(MediaType::Photo, {photos->tex[i], photos->properties[i]});
+  }
+  if (const auto* videos = std::get_if<VideoEventArgs>(&media)) {
+    for (const QString& path : videos->paths) carousel->Add(MediaType::Video, {path});
+  }
   isAdding = false;
   KeepLastItem();
 }
@@ -31,13 +35,18 @@ void ChatSendMediaPopup::KeepLastItem() {
   if (!isAdding && carousel->Views().Count() == 1) carousel->Views()[0]->MarkUndeletable();
 }
 
-void ChatSendMediaPopup::OnEvent(QObject* sender, const QString& evName, const Arg&) {
-  if (evName == PostGraphicItemBase::EVENT_UPLOAD_LIMIT) {
-    uiSystem->ShowMessage("File size is too large");
-  } else if (evName == PostGraphicItemBase::EVENT_DELETE_ME) {
-    carousel->Remove(qobject_cast<PostGraphicItemBase*>(sender));
-    KeepLastItem();
-  }
+EventTable ChatSendMediaPopup::Events() {
+  EventTable events;
+  events.On(PostGraphicItemBase::EVENT_UPLOAD_LIMIT, [this] { uiSystem->ShowMessage("File size is too large"); })
+      .On(PostGraphicItemBase::EVENT_DELETE_ME, [this](QObject* sender) {
+        carousel->Remove(qobject_cast<PostGraphicItemBase*>(sender));
+        KeepLastItem();
+      });
+  return events;
+}
+
+void ChatSendMediaPopup::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 void ChatSendMediaPopup::OnPressSend() {

@@ -1,26 +1,15 @@
 #pragma once
 
 #include "chats/attachments/chat_location_switch.h"
+#include "core/events/event_table.h"
+#include "core/screens/records/chats_screens.h"
 #include "core/screens/ui_popup_base.h"
 #include "engine/widgets/input_field.h"
 #include "platform/image_tools.h"
 #include "posts/attachments/attachment_carousel.h"
 #include "posts/attachments/uploading_send.h"
 
-/// Photos picked for a message.
-struct PhotoEventArgs {
-  QString message;
-  List<QImage> tex;
-  List<ImageProperties> properties;
-};
-
-/// Videos picked for a message.
-struct VideoEventArgs {
-  QString message;
-  QStringList paths;
-};
-
-/// Sends picked media into a chat. Arguments: [wall, chat, listener, caption, PhotoEventArgs or VideoEventArgs].
+/// Sends picked media into a chat.
 class ChatSendMediaPopup : public UIPopupBase, public ICustomEventListener, public ICustomEventSender {
   Q_OBJECT
   FIELD(PathItemAsset*, postNewChatRequest)
@@ -36,7 +25,9 @@ class ChatSendMediaPopup : public UIPopupBase, public ICustomEventListener, publ
   Q_INVOKABLE void OnPressSend();
 
  private:
-  void AddMedia(const Arg& media);
+  /// What it does with the events that it hears.
+  EventTable Events();
+  void AddMedia(const PickedMedia& media);
   void KeepLastItem();
   Task Send();
 
@@ -44,4 +35,5 @@ class ChatSendMediaPopup : public UIPopupBase, public ICustomEventListener, publ
   UploadingSend sending;
   bool isAdding = false;
   bool postSent = false;
+  EventTable events = Events();
 };

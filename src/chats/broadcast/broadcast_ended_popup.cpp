@@ -1,7 +1,7 @@
 #include "chats/broadcast/broadcast_ended_popup.h"
 
 void BroadcastEndedPopup::Setup(const Args& args) {
-  BroadcastScreenBase::Setup(args);
+  SetupSubject(args.Opened<BroadcastEndedArgs>());
   Objects::SetActive(likesObject, false);
   if (postData) Run(LoadLikes());
 }
@@ -20,7 +20,7 @@ void BroadcastEndedPopup::OnPressProfile() {
 }
 
 void BroadcastEndedPopup::Close() {
-  SendEvent(EVENT_END_CLOSE);
+  SendEvent(BroadcastEvents::END_CLOSE);
   BroadcastScreenBase::Close();
 }
 

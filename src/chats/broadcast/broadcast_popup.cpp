@@ -5,7 +5,7 @@
 #include "posts/optimistic_like.h"
 
 void BroadcastPopup::Setup(const Args& args) {
-  BroadcastScreenBase::Setup(args);
+  SetupSubject(args.Opened<BroadcastArgs>());
   OnTitleChangeValue(titleText->Text());
   ShowLike();
   ShowVideo(true);
@@ -28,10 +28,18 @@ void BroadcastPopup::ReleaseDevices() {
   videoStreamer.reset();
 }
 
-void BroadcastPopup::OnEvent(QObject*, const QString& evName, const Arg&) {
-  if (evName == "GO LIVE") GoLive();
-  if (evName == "END LIVE" && !ending.IsRunning()) ending = Run(EndLive());
-  if (evName == EVENT_END_CLOSE || evName == GenericPopupEvent::BUTTON_TWO) Close();
+EventTable BroadcastPopup::Events() {
+  using namespace BroadcastEvents;
+  EventTable events;
+  events.On(GO_LIVE, [this] { GoLive(); }).On(END_LIVE, [this] {
+    if (!ending.IsRunning()) ending = Run(EndLive());
+  });
+  for (const char* name : {END_CLOSE, GenericPopupEvent::BUTTON_TWO}) events.On(name, [this] { Close(); });
+  return events;
+}
+
+void BroadcastPopup::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 Ref<Live> BroadcastPopup::LiveOfPost() const {

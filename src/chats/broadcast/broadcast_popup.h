@@ -4,6 +4,7 @@
 
 #include "chats/broadcast/broadcast_screen_base.h"
 #include "chats/broadcast/video_streamer.h"
+#include "core/events/event_table.h"
 #include "core/rest/request.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
@@ -35,7 +36,6 @@ class BroadcastPopup : public BroadcastScreenBase, public ICustomEventListener {
 
  public:
   enum class ViewMode { ViewOnly, Edit, Practice, Live, LiveEnded };
-  static constexpr char EVENT_START_BROADCAST[] = "StartBroadcast";
 
   void Setup(const Args& args) override;
   void Close() override;
@@ -57,6 +57,8 @@ class BroadcastPopup : public BroadcastScreenBase, public ICustomEventListener {
   Q_INVOKABLE void OnTitleChangeValue(const QString& value);
 
  private:
+  /// What it does with the events that it hears.
+  EventTable Events();
   void OnAppQuit() override { ReleaseDevices(); }
   void ReleaseDevices();
   /// The credentials in the live post; absent, with a line in the log, when it has none.
@@ -82,4 +84,5 @@ class BroadcastPopup : public BroadcastScreenBase, public ICustomEventListener {
   RequestHandle lastOperation;
   QSet<quint32> usersOnStream;
   bool isLiveBroadcasting = false;
+  EventTable events = Events();
 };

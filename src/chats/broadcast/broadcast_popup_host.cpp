@@ -2,6 +2,7 @@
 #include "core/data/new_post_data.h"
 #include "core/data/screen_modes.h"
 #include "core/helpers/popup_paths.h"
+#include "core/screens/records/ui_screens.h"
 #include "platform/device.h"
 #include "platform/permissions.h"
 
@@ -58,14 +59,14 @@ void BroadcastPopup::OnToggleMic(bool value) {
 }
 
 void BroadcastPopup::OnPressGoLiveButton() {
-  uiSystem->ShowPopup(POPUP_NAME_BROADCAST_CONFIRM_POPUP, false,
-                      {this, "START LIVE STREAMING?", "", "", "GO LIVE", "NOT YET"});
+  uiSystem->Open(BroadcastConfirmArgs{
+      {.listener = this, .title = "START LIVE STREAMING?", .labels = {"", BroadcastEvents::GO_LIVE, "NOT YET"}}});
 }
 
 void BroadcastPopup::OnPressEndLiveButton() {
   if (lastOperation.IsRunning()) return CancelGoingLive();
-  uiSystem->ShowPopup(POPUP_NAME_BROADCAST_CONFIRM_POPUP, false,
-                      {this, "STOP LIVE STREAMING?", "", "END LIVE", "", "NOT YET"});
+  uiSystem->Open(BroadcastConfirmArgs{
+      {.listener = this, .title = "STOP LIVE STREAMING?", .labels = {BroadcastEvents::END_LIVE, "", "NOT YET"}}});
 }
 
 void BroadcastPopup::GoLive() {
@@ -73,8 +74,10 @@ void BroadcastPopup::GoLive() {
   if (Inject<IDevice>()->HasNetwork()) {
     uploadCoroutine = Run(SendLivePost());
   } else {
-    uiSystem->ShowPopup(POPUP_NAME_GENERIC_POPUP, false,
-                        {GenericPopupType::ERROR, "Ooops", "There is no internet connection or bad network", this});
+    uiSystem->Open(GenericNoticeArgs{.type = GenericPopupType::ERROR,
+                                     .title = "Ooops",
+                                     .description = "There is no internet connection or bad network",
+                                     .listener = this});
   }
 }
 
@@ -101,7 +104,7 @@ Task BroadcastPopup::SendLivePost() {
   }
   postData = *post;
   Objects::SetActive(connectingLabel, false);
-  SendEvent(EVENT_START_BROADCAST);
+  SendEvent(BroadcastEvents::START_BROADCAST);
   StartStream();
 }
 
@@ -132,8 +135,7 @@ Task BroadcastPopup::EndLive() {
   isLiveBroadcasting = false;
   ShowOnAir(false);
   SetAsViewMode(ViewMode::LiveEnded);
-  auto* summary =
-      uiSystem->ShowPopup<ICustomEventSender>(POPUP_NAME_BROADCAST_ENDED_POPUP, false, {wallData, location, postData});
+  auto* summary = uiSystem->Open<ICustomEventSender>(BroadcastEndedArgs{{wallData, location, postData}});
   if (summary) summary->SetOneListener(this);
   if (videoStreamer) videoStreamer->StopStream();
   Log::Info("END STREAMING");

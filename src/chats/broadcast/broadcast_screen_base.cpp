@@ -7,10 +7,10 @@
 #include "core/screens/records/accounts_screens.h"
 #include "engine/text/format.h"
 
-void BroadcastScreenBase::Setup(const Args& args) {
-  wallData = args.Record<SimpleWallData>(0);
-  location = args.Get<LatLongAltitude>(1).value_or(LatLongAltitude());
-  postData = args.Record<PostData>(2);
+void BroadcastScreenBase::SetupSubject(const BroadcastSubject& subject) {
+  wallData = subject.wall;
+  location = subject.position;
+  postData = subject.livePost;
   userData = postData ? postData->userInfo : Ref<UserProfileData>(Inject<IUserProfile>()->UserInfo());
 
   if (postData) titleText->SetText(postData->text);

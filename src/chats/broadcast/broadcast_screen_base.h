@@ -1,12 +1,13 @@
 #pragma once
 
-#include "core/data/post_data.h"
+#include "chats/messages/chat_events.h"
 #include "core/events/custom_event.h"
+#include "core/screens/records/chats_screens.h"
 #include "core/screens/ui_popup_base.h"
 #include "engine/widgets/label.h"
 #include "ui/images/url_image.h"
 
-/// What a broadcast and its summary share. Arguments: [wall or none, position, live post].
+/// What a broadcast and its summary share.
 class BroadcastScreenBase : public UIPopupBase, public ICustomEventSender {
   Q_OBJECT
   FIELD(Label*, nameText)
@@ -15,12 +16,9 @@ class BroadcastScreenBase : public UIPopupBase, public ICustomEventSender {
   FIELD(UrlImage*, profileIcon)
 
  public:
-  /// From the summary to the broadcast under it.
-  static constexpr char EVENT_END_CLOSE[] = "EndClose";
-
-  void Setup(const Args& args) override;
-
  protected:
+  /// Shows the host and the broadcast's title and place.
+  void SetupSubject(const BroadcastSubject& subject);
   /// All zero for a broadcast at a bare map point.
   QString WallId() const;
   void OpenHostProfile();

@@ -22,14 +22,22 @@ void MessagePreview::Open(const Ref<PostData>& post, PostGraphicItemBase* first)
   wait = Run(OpenOnceLoaded(first));
 }
 
-void MessagePreview::OnEvent(QObject* sender, const QString& evName, const Arg&) {
-  if (evName == PostGraphicItemBase::EVENT_IMAGE_FAILED) {
-    (tempAttachments.Contains(qobject_cast<PostGraphicItemBase*>(sender)) ? otherFailed : firstFailed) = true;
-  } else if (evName == FullscreenViewerPopup::EVENT_EXIT_FULLSCREEN_VIEWER) {
-    DestroyOtherViews();
-  } else if (evName == PostGraphicItemBase::EVENT_VIDEO_PLAY || evName == PostGraphicItemBase::EVENT_VIDEO_STOP) {
-    onVideoEvent.Raise(sender, evName);
+EventTable MessagePreview::Events() {
+  EventTable events;
+  events
+      .On(PostGraphicItemBase::EVENT_IMAGE_FAILED,
+          [this](QObject* sender) {
+            (tempAttachments.Contains(qobject_cast<PostGraphicItemBase*>(sender)) ? otherFailed : firstFailed) = true;
+          })
+      .On(ViewerEvents::EXIT_FULLSCREEN_VIEWER, [this] { DestroyOtherViews(); });
+  for (const char* name : {PostGraphicItemBase::EVENT_VIDEO_PLAY, PostGraphicItemBase::EVENT_VIDEO_STOP}) {
+    events.On(name, [this, name](QObject* sender) { onVideoEvent.Raise(sender, name); });
   }
+  return events;
+}
+
+void MessagePreview::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 void MessagePreview::MakeOtherViews(const PostData& post) {

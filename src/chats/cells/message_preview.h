@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/post_data.h"
+#include "core/events/event_table.h"
 #include "posts/attachments/post_graphic_item_base.h"
 
 /// Opens all attachments of a message whose bubble shows only the first; the others' views are made just for that.
@@ -22,6 +23,8 @@ class MessagePreview : public Component, public ICustomEventListener {
   Event<QObject*, QString> onVideoEvent;
 
  private:
+  /// What it does with the events that it hears.
+  EventTable Events();
   void MakeOtherViews(const PostData& post);
   void DestroyOtherViews();
   Task OpenOnceLoaded(PostGraphicItemBase* first);
@@ -30,4 +33,5 @@ class MessagePreview : public Component, public ICustomEventListener {
   Routine wait;
   bool firstFailed = false;
   bool otherFailed = false;
+  EventTable events = Events();
 };

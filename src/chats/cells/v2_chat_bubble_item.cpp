@@ -58,9 +58,16 @@ void V2ChatBubbleItem::ShowAddress(const QString& address) {
   postAddressPin->setVisible(!isLocationSharing);
 }
 
+EventTable V2ChatBubbleItem::Events() {
+  EventTable events;
+  events.On(PostGraphicItemBase::EVENT_PREVIEW_ME, [this] {
+    isLocationSharing ? ShowOnMap(clickingGeoPointDataToUse) : preview->Open(postData, AttachmentView());
+  });
+  return events;
+}
+
 void V2ChatBubbleItem::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  if (evName != PostGraphicItemBase::EVENT_PREVIEW_ME) return preview->OnEvent(sender, evName, args);
-  isLocationSharing ? ShowOnMap(clickingGeoPointDataToUse) : preview->Open(postData, AttachmentView());
+  if (!events.Handle(sender, evName, args)) preview->OnEvent(sender, evName, args);
 }
 
 void V2ChatBubbleItem::OnPressHyperlink(const QString& info) {

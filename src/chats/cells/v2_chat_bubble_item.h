@@ -3,6 +3,7 @@
 #include "chats/cells/chat_place_item.h"
 #include "chats/cells/message_preview.h"
 #include "chats/cells/v2_chat_bubble_appearance_controller.h"
+#include "core/events/event_table.h"
 #include "ui/images/url_image.h"
 
 /// The speech bubble of an ordinary message. It tells its listener when a video of the message plays or stops.
@@ -31,6 +32,8 @@ class V2ChatBubbleItem : public ChatPlaceItem, public ICustomEventSender {
   void ShowAddress(const QString& address) override;
 
  private:
+  /// What it does with the events that it hears.
+  EventTable Events();
   void ShowAuthor(const Ref<UserProfileData>& author);
   void ShowLocationLine(const Ref<SimpleWallData>& chatWall);
   /// Where the message says it is, whatever wall lies there.
@@ -38,4 +41,5 @@ class V2ChatBubbleItem : public ChatPlaceItem, public ICustomEventSender {
 
   Ref<GeoPointData> clickingGeoPointDataToUse;
   bool isLocationSharing = false;
+  EventTable events = Events();
 };

@@ -16,8 +16,14 @@ void V2ChatLocationChangeItem::SetData(const Ref<PostData>& post, const Ref<Simp
   LookUpWall(ChatTags::ReadWallMove(post->text));
 }
 
-void V2ChatLocationChangeItem::OnEvent(QObject*, const QString& evName, const Arg&) {
-  if (evName == PostGraphicItemBase::EVENT_PREVIEW_ME) OnLocationClicked();
+EventTable V2ChatLocationChangeItem::Events() {
+  EventTable events;
+  events.On(PostGraphicItemBase::EVENT_PREVIEW_ME, [this] { OnLocationClicked(); });
+  return events;
+}
+
+void V2ChatLocationChangeItem::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 void V2ChatLocationChangeItem::OnLocationClicked() {

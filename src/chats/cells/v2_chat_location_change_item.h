@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chats/cells/chat_place_item.h"
+#include "core/events/event_table.h"
 
 /// The line that tells where the chat's pin was put, with a picture of the place.
 class V2ChatLocationChangeItem : public ChatPlaceItem {
@@ -18,4 +19,10 @@ class V2ChatLocationChangeItem : public ChatPlaceItem {
 
  protected:
   void ShowAddress(const QString& address) override;
+
+ private:
+  /// What it does with the events that it hears.
+  EventTable Events();
+
+  EventTable events = Events();
 };

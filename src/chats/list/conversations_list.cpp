@@ -4,6 +4,7 @@
 #include "core/helpers/constants.h"
 #include "core/rest/request.h"
 #include "core/screens/i_home_screen.h"
+#include "core/screens/records/chats_screens.h"
 #include "core/screens/records/walls_screens.h"
 #include "walls/choices/conversations_button.h"
 
@@ -52,10 +53,9 @@ void ConversationsList::SetCellData(ICell* cell, int cellIndex) {
 void ConversationsList::OnPressConversationWall(const Ref<ConversationData>& data) {
   if (data->unreadCount > 0) SetUnreadChats(totalUnreadChats - 1);
   if (data->users.Count() < 2) {
-    uiSystem->ShowPopup(Constants::POPUP_NAME_CHAT_INVITE_FRIENDS, true, {nullptr, data});
+    uiSystem->Open(ChatInviteFriendsArgs{.chat = {.chat = data}}, true);
   } else {
-    uiSystem->ShowPopup<ICustomEventSender>(Constants::POPUP_NAME_CONVERSATION_WALL, true, {nullptr, data})
-        ->SetOneListener(this);
+    uiSystem->Open<ICustomEventSender>(ConversationsWallArgs{.chat = data}, true)->SetOneListener(this);
   }
   Minimize(1, false);
 }
@@ -82,8 +82,14 @@ void ConversationsList::ShowAnimation(Callback onFinish, Callback onUpdate) {
   if (isUnderChat) Minimize(1, true);
 }
 
-void ConversationsList::OnEvent(QObject*, const QString& evName, const Arg&) {
-  if (evName == ChatEvents::SHOW_CHANGE_LOCATION) Minimize(1, false);
+EventTable ConversationsList::Events() {
+  EventTable events;
+  events.On(ChatEvents::SHOW_CHANGE_LOCATION, [this] { Minimize(1, false); });
+  return events;
+}
+
+void ConversationsList::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 QML_TYPE(ConversationsList)

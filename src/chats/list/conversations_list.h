@@ -2,6 +2,7 @@
 
 #include "core/data/conversation_data.h"
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "core/rest/path_item_asset.h"
 #include "core/screens/ui_popup_base.h"
 #include "ui/list/data_source.h"
@@ -32,6 +33,8 @@ class ConversationsList : public UIPopupBase, public IDataSource, public ICustom
   void SetCellData(ICell* cell, int cellIndex) override;
 
  private:
+  /// What it does with the events that it hears.
+  EventTable Events();
   void Reload();
   Task Load();
   void ShowEmptyState(bool show);
@@ -43,4 +46,5 @@ class ConversationsList : public UIPopupBase, public IDataSource, public ICustom
   int totalUnreadChats = 0;
   bool isLoadingData = false;
   bool isUnderChat = false;
+  EventTable events = Events();
 };

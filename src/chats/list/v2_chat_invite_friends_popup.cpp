@@ -3,11 +3,13 @@
 #include "core/helpers/constants.h"
 
 void V2ChatInviteFriendsPopup::OnInviteFriendsClicked() {
-  OpenChat({conversationArgs[0], conversationArgs[1], conversationArgs[2], conversationArgs[3], true});
+  ConversationsWallArgs withSettings = chat;
+  withSettings.openSettings = true;
+  OpenChat(withSettings);
 }
 
-void V2ChatInviteFriendsPopup::OpenChat(const Args& args) {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_CONVERSATION_WALL, true, args);
+void V2ChatInviteFriendsPopup::OpenChat(ConversationsWallArgs opened) {
+  uiSystem->Open(std::move(opened), true);
   closedByClickingAnyButton = true;
   Close();
 }

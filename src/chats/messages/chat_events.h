@@ -19,6 +19,31 @@ inline constexpr char CONVERSATION_DATA_CHANGED[] = "WallConversationDataChanged
 inline constexpr char WALL_DELETED[] = "wallDeleted";
 }  // namespace ChatEvents
 
+/// What a person's row in an older chat screen sends, with a `MembersArgs`.
+namespace FriendBlockEvents {
+inline constexpr char ADD_FRIEND[] = "addFriend";
+inline constexpr char INVITE_FRIEND[] = "inviteFriend";
+inline constexpr char REMOVE_FRIEND[] = "removeFriend";
+}  // namespace FriendBlockEvents
+
+/// What a chat's row in an older chat list sends, with a `ConversationEventArgs`.
+namespace ConversationBlockEvents {
+inline constexpr char PIN_EVENT[] = "OnPressedPin";
+inline constexpr char EXIT_EVENT[] = "OnPressedExit";
+inline constexpr char MUTE_EVENT[] = "OnPressedMute";
+}  // namespace ConversationBlockEvents
+
+/// What a broadcast hears from its confirmation and its summary, and tells its listener.
+namespace BroadcastEvents {
+/// The labels of the confirmation's buttons, which it sends as events.
+inline constexpr char GO_LIVE[] = "GO LIVE";
+inline constexpr char END_LIVE[] = "END LIVE";
+/// From the summary to the broadcast under it.
+inline constexpr char END_CLOSE[] = "EndClose";
+/// To the broadcast's listener, once it is live.
+inline constexpr char START_BROADCAST[] = "StartBroadcast";
+}  // namespace BroadcastEvents
+
 /// A new title, or the members after some were added or removed.
 struct WallSettingArgs {
   QString title;

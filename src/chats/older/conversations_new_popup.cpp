@@ -37,16 +37,24 @@ void ConversationsNewPopup::OnPressedFriends() {
   uiSystem->Open(ConversationsInviteArgs{.listener = this, .tickedIds = conversationUsers});
 }
 
+EventTable ConversationsNewPopup::Events() {
+  EventTable events;
+  events
+      .On<FriendsSelectedArgs>(FriendsSelectedArgs::EVENT_ON_FINISH_INVITES,
+                               [this](const FriendsSelectedArgs& picked) {
+                                 for (UserDataToggle* chip : userFriendsToggles) chip->UserToggle()->SetIsOn(false);
+                                 conversationUsers = ChatMembers::Ids(picked.friends);
+                                 ShowChips(picked.friends, true);
+                               })
+      .On(PostGraphicItemBase::EVENT_DELETE_ME, [this](QObject* sender) {
+        carousel->Remove(qobject_cast<PostGraphicItemBase*>(sender));
+        carousel->SetActive(!carousel->Views().empty());
+      });
+  return events;
+}
+
 void ConversationsNewPopup::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  if (evName == FriendsSelectedArgs::EVENT_ON_FINISH_INVITES) {
-    const UserList picked = args.Get<FriendsSelectedArgs>().value().friends;
-    for (UserDataToggle* chip : userFriendsToggles) chip->UserToggle()->SetIsOn(false);
-    conversationUsers = ChatMembers::Ids(picked);
-    ShowChips(picked, true);
-  } else if (evName == PostGraphicItemBase::EVENT_DELETE_ME) {
-    carousel->Remove(qobject_cast<PostGraphicItemBase*>(sender));
-    carousel->SetActive(!carousel->Views().empty());
-  }
+  events.Handle(sender, evName, args);
 }
 
 void ConversationsNewPopup::OnPressedCapturePhoto() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chats/messages/chat_members.h"
+#include "core/events/event_table.h"
 #include "core/rest/path_item_asset.h"
 #include "core/screens/ui_popup_base.h"
 #include "engine/widgets/input_field.h"
@@ -35,6 +36,8 @@ class ConversationsNewPopup : public UIPopupBase, public ICustomEventListener {
   Q_INVOKABLE void OnPressedContinue();
 
  private:
+  /// What it does with the events that it hears.
+  EventTable Events();
   void ShowChips(const UserList& friends, bool isOn);
   void SetMember(bool isMember, const Ref<UserProfileData>& user);
   void AddPhoto(bool success, const QImage& photo, const ImageProperties& properties);
@@ -47,4 +50,5 @@ class ConversationsNewPopup : public UIPopupBase, public ICustomEventListener {
   List<UserDataToggle*> userFriendsToggles;
   Ref<ConversationData> conversationData;
   UploadingSend sending;
+  EventTable events = Events();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chats/messages/chat_events.h"
 #include "core/data/conversation_data.h"
 #include "core/events/custom_event.h"
 #include "engine/input/pointer.h"
@@ -24,18 +25,20 @@ class UIConversationBlock : public Component, public ICustomEventSender, public 
   FIELD(QQuickItem*, unmuteIcon)
 
  public:
-  static constexpr char PIN_EVENT[] = "OnPressedPin";
-  static constexpr char EXIT_EVENT[] = "OnPressedExit";
-  static constexpr char MUTE_EVENT[] = "OnPressedMute";
-
   void Setup(const Ref<ConversationData>& data, ICustomEventListener* newListener, bool isAmember);
   /// The row then no longer slides.
   void SetLeftTheConvo(bool hideButtons);
   void SetMute(bool value);
 
-  Q_INVOKABLE void OnPressedPin() { SendEvent(PIN_EVENT, ConversationEventArgs{conversationData}); }
-  Q_INVOKABLE void OnPressedExitConvo() { SendEvent(EXIT_EVENT, ConversationEventArgs{conversationData}); }
-  Q_INVOKABLE void OnPressedMute() { SendEvent(MUTE_EVENT, ConversationEventArgs{conversationData}); }
+  Q_INVOKABLE void OnPressedPin() {
+    SendEvent(ConversationBlockEvents::PIN_EVENT, ConversationEventArgs{conversationData});
+  }
+  Q_INVOKABLE void OnPressedExitConvo() {
+    SendEvent(ConversationBlockEvents::EXIT_EVENT, ConversationEventArgs{conversationData});
+  }
+  Q_INVOKABLE void OnPressedMute() {
+    SendEvent(ConversationBlockEvents::MUTE_EVENT, ConversationEventArgs{conversationData});
+  }
 
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chats/messages/chat_events.h"
 #include "core/data/user_data.h"
 #include "core/events/custom_event.h"
 #include "engine/scene/component.h"
@@ -19,17 +20,13 @@ class UIFriendBlock : public Component, public ICustomEventSender {
  public:
   enum class BlockType { View, Manage };
 
-  static constexpr char ADD_FRIEND[] = "addFriend";
-  static constexpr char INVITE_FRIEND[] = "inviteFriend";
-  static constexpr char REMOVE_FRIEND[] = "removeFriend";
-
   void Setup(const Ref<UserProfileData>& data, ICustomEventListener* newListener, BlockType type, bool isMember);
   void SetViewMode();
   void SetManageMode(bool isMember) { ShowOnly(isMember ? removeButton : inviteButton); }
 
-  Q_INVOKABLE void OnPressAddFriend() { Act(ADD_FRIEND, pendingMark); }
-  Q_INVOKABLE void OnPressInvite() { Act(INVITE_FRIEND, nullptr); }
-  Q_INVOKABLE void OnPressRemove() { Act(REMOVE_FRIEND, nullptr); }
+  Q_INVOKABLE void OnPressAddFriend() { Act(FriendBlockEvents::ADD_FRIEND, pendingMark); }
+  Q_INVOKABLE void OnPressInvite() { Act(FriendBlockEvents::INVITE_FRIEND, nullptr); }
+  Q_INVOKABLE void OnPressRemove() { Act(FriendBlockEvents::REMOVE_FRIEND, nullptr); }
 
  private:
   void ShowOnly(QQuickItem* control);

@@ -45,10 +45,15 @@ UserPopupFriendsItem* ConversationsInvitePopup::AddRow(const Ref<UserProfileData
   return userFriendsItems.emplace_back(row);
 }
 
-void ConversationsInvitePopup::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName != UserPopupFriendsItem::EVENT_SELECT_TOGGLE) return;
-  const auto item = args.Get<FriendItemArgs>().value();
-  OnFriendDataToggle(item.isSelected, item.user);
+EventTable ConversationsInvitePopup::Events() {
+  EventTable events;
+  events.On<FriendItemArgs>(FriendRowEvents::SELECT_TOGGLE,
+                            [this](const FriendItemArgs& item) { OnFriendDataToggle(item.isSelected, item.user); });
+  return events;
+}
+
+void ConversationsInvitePopup::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 void ConversationsInvitePopup::OnFriendDataToggle(bool value, const Ref<UserProfileData>& user) {

@@ -2,6 +2,7 @@
 
 #include "chats/messages/chat_members.h"
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "core/screens/ui_popup_base.h"
 
 class UserDataToggle;
@@ -28,6 +29,8 @@ class ConversationsInvitePopup : public UIPopupBase, public ICustomEventListener
   Q_INVOKABLE void OnPressedFinishAndPost();
 
  private:
+  /// What it does with the events that it hears.
+  EventTable Events();
   Task LoadFriends(List<QString> listedFriends);
   UserPopupFriendsItem* AddRow(const Ref<UserProfileData>& user);
   void ShowChip(const Ref<UserProfileData>& user, bool show);
@@ -35,4 +38,5 @@ class ConversationsInvitePopup : public UIPopupBase, public ICustomEventListener
   List<UserPopupFriendsItem*> userFriendsItems;
   List<UserDataToggle*> userFriendsToggles;
   UserList userFriends;
+  EventTable events = Events();
 };

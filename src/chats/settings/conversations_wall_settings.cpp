@@ -58,24 +58,35 @@ void ConversationsWallSettings::Close() {
   }
 }
 
-void ConversationsWallSettings::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName == UserPopupFriendsItem::EVENT_SHOW_FRIEND_PROFILE) {
-    Run(OfferMemberActions(args.Get<FriendItemArgs>().value().user));
-  } else if (evName == FriendsSelectedArgs::EVENT_ON_FINISH_INVITES) {
-    OnFriendsPicked(args.Get<FriendsSelectedArgs>().value().friends);
-  } else if (evName == ChatEvents::SHOW_CHANGE_LOCATION) {
-    Minimize(1, false);
-    SendEvent(evName);
-  } else if (evName == ChatEvents::HIDE_CHANGE_LOCATION) {
-    Maximize();
-    SendEvent(evName);
-  } else if (evName == ChatEvents::CHANGE_LOCATION) {
-    const auto change = args.Get<ChangeLocationArgs>().value();
-    conversationData = change.conversationData;
-    wallData = change.wallData;
-    locationText->SetText(conversationData->locationName);
-    SendEvent(evName, args);
-  }
+EventTable ConversationsWallSettings::Events() {
+  using namespace ChatEvents;
+  EventTable events;
+  events
+      .On<FriendItemArgs>(FriendRowEvents::SHOW_FRIEND_PROFILE,
+                          [this](const FriendItemArgs& row) { Run(OfferMemberActions(row.user)); })
+      .On<FriendsSelectedArgs>(FriendsSelectedArgs::EVENT_ON_FINISH_INVITES,
+                               [this](const FriendsSelectedArgs& picked) { OnFriendsPicked(picked.friends); })
+      .On(SHOW_CHANGE_LOCATION,
+          [this] {
+            Minimize(1, false);
+            SendEvent(SHOW_CHANGE_LOCATION);
+          })
+      .On(HIDE_CHANGE_LOCATION,
+          [this] {
+            Maximize();
+            SendEvent(HIDE_CHANGE_LOCATION);
+          })
+      .On<ChangeLocationArgs>(CHANGE_LOCATION, [this](const ChangeLocationArgs& change) {
+        conversationData = change.conversationData;
+        wallData = change.wallData;
+        locationText->SetText(conversationData->locationName);
+        SendEvent(CHANGE_LOCATION, change);
+      });
+  return events;
+}
+
+void ConversationsWallSettings::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 Task ConversationsWallSettings::OfferMemberActions(Ref<UserProfileData> user) {

@@ -3,6 +3,7 @@
 #include "chats/messages/chat_events.h"
 #include "chats/messages/chat_members.h"
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "core/rest/path_item_asset.h"
 #include "core/screens/ui_popup_base.h"
 #include "engine/widgets/input_field.h"
@@ -45,6 +46,8 @@ class ConversationsWallSettings : public UIPopupBase, public ICustomEventListene
   Q_INVOKABLE void SetNotificationToggle(bool muted);
 
  private:
+  /// What it does with the events that it hears.
+  EventTable Events();
   /// What a request needs once it is answered, without keeping the screen alive.
   struct Errand {
     void Report(const QString& evName, const Arg& args = {}) const;
@@ -72,4 +75,5 @@ class ConversationsWallSettings : public UIPopupBase, public ICustomEventListene
   /// The members, changed only by what the server has accepted.
   Ref<UserList> newUsersList;
   bool isOwnerMode = false;
+  EventTable events = Events();
 };

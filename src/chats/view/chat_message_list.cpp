@@ -92,9 +92,15 @@ void ChatMessageList::CellCreated(int, ICell* cell, QQuickItem*) {
   if (auto* bubble = cell->As<V2ChatBubbleItem>()) bubble->SetOneListener(this);
 }
 
-void ChatMessageList::OnEvent(QObject* sender, const QString& evName, const Arg&) {
-  if (evName == PostGraphicItemBase::EVENT_VIDEO_PLAY) videos.OnPlayingChanged(sender, true);
-  if (evName == PostGraphicItemBase::EVENT_VIDEO_STOP) videos.OnPlayingChanged(sender, false);
+EventTable ChatMessageList::Events() {
+  EventTable events;
+  events.On(PostGraphicItemBase::EVENT_VIDEO_PLAY, [this](QObject* sender) { videos.OnPlayingChanged(sender, true); })
+      .On(PostGraphicItemBase::EVENT_VIDEO_STOP, [this](QObject* sender) { videos.OnPlayingChanged(sender, false); });
+  return events;
+}
+
+void ChatMessageList::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 QML_TYPE(ChatMessageList)

@@ -4,6 +4,7 @@
 #include "chats/view/chat_videos.h"
 #include "core/data/wall_data.h"
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "engine/scene/component.h"
 #include "ui/list/data_source.h"
 #include "ui/list/recyclable_scroll_rect.h"
@@ -58,6 +59,8 @@ class ChatMessageList : public Component, public IDataSource, public ICustomEven
   void scrolledAwayChanged();
 
  private:
+  /// What it does with the events that it hears.
+  EventTable Events();
   QQmlComponent* TemplateFor(const PostData& message) const;
   /// The message in view that is nearest to the list's start, or -1.
   int FirstMessageInView() const;
@@ -66,4 +69,5 @@ class ChatMessageList : public Component, public IDataSource, public ICustomEven
   ChatVideos videos;
   int scrollToIndex = -1;
   bool scrolledAway = false;
+  EventTable events = Events();
 };

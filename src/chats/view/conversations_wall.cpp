@@ -6,6 +6,7 @@
 #include "core/map/map_navigation.h"
 #include "core/profile/i_user_profile.h"
 #include "core/screens/popup_drag_panel_controller.h"
+#include "core/screens/records/chats_screens.h"
 #include "engine/tween/tween.h"
 
 namespace {
@@ -13,14 +14,15 @@ constexpr double MENTION_DELAY = 0.25;
 }  // namespace
 
 void ConversationsWall::Setup(const Args& args) {
-  wallData = args.Record<WallData>(0);
-  conversationData = args.Record<ConversationData>(1);
-  wallId = conversationData ? conversationData->id : wallData ? wallData->id : args.Text(2);
-  if (const auto snapshotIds = args.Get<List<QString>>(3)) {
+  const auto opened = args.Opened<ConversationsWallArgs>();
+  wallData = opened.wall;
+  conversationData = opened.chat;
+  wallId = conversationData ? conversationData->id : wallData ? wallData->id : opened.chatId;
+  if (opened.snapshotIds) {
     messages->history.MarkInitialLocationSet();
-    SendLocationChangeAsNewPost(*snapshotIds, true);
+    SendLocationChangeAsNewPost(*opened.snapshotIds, true);
   }
-  openSettings = args.Flag(4);
+  openSettings = opened.openSettings;
 
   Inject<INotificationsManager>()->OnNewNotificationReceived.Subscribe(this, [this](const NotificationContent& push) {
     if (push.userInfo.value("wallId") == wallId) PullToRefresh();

@@ -14,8 +14,7 @@
 #include "ui/widgets/member_summary.h"
 #include "walls/composer/token_input.h"
 
-/// One chat. Arguments: [wall of its place or none, chat or none, chat id or none, attachment ids of the first message
-/// of a chat just created or none, whether to open the settings].
+/// One chat.
 class ConversationsWall : public WallPopupBase,
                           public IPostScreen,
                           public ICustomEventListener,
@@ -100,7 +99,8 @@ class ConversationsWall : public WallPopupBase,
   Task OnMembersUpdated(WallSettingArgs change);
   void OnLocationChanged(const ChangeLocationArgs& change);
   Task FetchChatAgain();
-  void OpenForChat(const QString& popupId, const Args& args);
+  /// Opens the screen that `args` holds the record of, for this chat, and hears it.
+  void OpenForChat(const Args& args);
 
   QString wallId;
   Ref<WallData> wallData;

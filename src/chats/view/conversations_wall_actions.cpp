@@ -60,20 +60,20 @@ Task ConversationsWall::SendSystemMessage(NewPostBodyData body, bool opensChat) 
 }
 
 void ConversationsWall::OnPressedAddAttachment() {
-  OpenForChat(Constants::POPUP_NAME_CHAT_ATTACHMENTS, {wallData, conversationData, this, inputField->Text()});
+  OpenForChat(Args::Of(ChatAttachmentsArgs{
+      .wall = wallData, .chat = conversationData, .listener = this, .message = inputField->Text()}));
 }
 
 void ConversationsWall::OnPressedOpenChatSettings() {
   if (IsClosing()) return;
   const bool isCreator = conversationData && ChatMembers::IsMe(conversationData->creatorId);
   OpenForChat(
-      Constants::POPUP_NAME_CONVERSATION_SETTINGS,
       Args::Of(ConversationsWallSettingsArgs{.wall = wallData, .chat = conversationData, .isOwner = isCreator}));
 }
 
-void ConversationsWall::OpenForChat(const QString& popupId, const Args& args) {
+void ConversationsWall::OpenForChat(const Args& args) {
   if (!wallData || !conversationData) return uiSystem->ShowMessage(ChatTexts::NO_WALL);
-  uiSystem->ShowPopup<ICustomEventSender>(popupId, true, args)->SetOneListener(this);
+  uiSystem->ShowPopup<ICustomEventSender>(args.Owner(), true, args)->SetOneListener(this);
 }
 
 EventTable ConversationsWall::Events() {

@@ -6,6 +6,7 @@
 #include "core/notifications/notification_content.h"
 #include "core/profile/communities_proxy.h"
 #include "core/screens/records/accounts_screens.h"
+#include "core/screens/records/chats_screens.h"
 #include "core/screens/ui_popup_base.h"
 
 using enum NotificationActionType;
@@ -56,7 +57,7 @@ bool NotificationTargets::IsChatMessage(const Parameters& parameters) {
 }
 
 IPostScreen* NotificationTargets::OpenChat(const QString& wallId) {
-  return Inject<IUISystem>()->ShowPopup<IPostScreen>(POPUP_NAME_CONVERSATION_WALL, true, {nullptr, nullptr, wallId});
+  return Inject<IUISystem>()->Open<IPostScreen>(ConversationsWallArgs{.chatId = wallId}, true);
 }
 
 Task NotificationTargets::Open(NotificationActionType type, Parameters parameters) {

@@ -1,6 +1,7 @@
 #include "core/helpers/graphics_helper.h"
 #include "core/helpers/popup_paths.h"
 #include "core/profile/user_profile.h"
+#include "core/screens/records/chats_screens.h"
 #include "core/state_machine/state_machine.h"
 #include "platform/address_book.h"
 #include "platform/reports.h"
@@ -125,7 +126,7 @@ Task UserProfile::JoinChat(QString conversationID, QString linkJoinPassword) {
                         .Header("secureString", linkJoinPassword)
                         .As<ConversationData>();
   if (chat) {
-    uiSystem->ShowPopup(Constants::POPUP_NAME_CONVERSATION_WALL, true, {nullptr, *chat});
+    uiSystem->Open(ConversationsWallArgs{.chat = *chat}, true);
   } else if (chat.Error().StatusCode == 400) {
     uiSystem->ShowMessage("Cannot proceed invitation request. Chat is full.");
   } else if (chat.Error().StatusCode == 404) {

@@ -1,6 +1,7 @@
 #include "core/screens/notices.h"
 
 #include "core/events/custom_event.h"
+#include "core/screens/records/ui_screens.h"
 #include "core/screens/ui_popup_base.h"
 
 namespace {
@@ -18,8 +19,10 @@ class AnswerListener : public Component, public ICustomEventListener {
   void OnDestroyed() override { answer.Reject(UNANSWERED); }
 };
 
-Promise<QString> AnswerOf(const QString& id, const Args& args) {
-  UIPopupBase* popup = Inject<IUISystem>()->ShowPopup(id, false, args);
+}  // namespace
+
+Promise<QString> Notices::AnswerOf(const Args& record) {
+  UIPopupBase* popup = Inject<IUISystem>()->ShowPopup(record.Owner(), false, record);
   if (auto* sender = dynamic_cast<ICustomEventSender*>(popup)) {
     auto* listener = AddComponent<AnswerListener>(popup->Item());
     sender->SetOneListener(listener);
@@ -30,12 +33,9 @@ Promise<QString> AnswerOf(const QString& id, const Args& args) {
   return none;
 }
 
-}  // namespace
-
 void Notices::Show(const QObject* owner, const QString& title, const QString& description,
                    const List<NoticeButton>& buttons) {
-  auto* notice = Inject<IUISystem>()->ShowPopup<IButtonNotice>(Constants::POPUP_NAME_GENERIC_POPUP_V3, false,
-                                                               {title, description});
+  auto* notice = Inject<IUISystem>()->Open<IButtonNotice>(ButtonNoticeArgs{.title = title, .description = description});
   if (!notice) return;
   for (const NoticeButton& button : buttons) {
     notice->AddButton(button.type, button.title, [owned = owner != nullptr, alive = QPointer(owner), button] {
@@ -44,9 +44,8 @@ void Notices::Show(const QObject* owner, const QString& title, const QString& de
   }
 }
 
-Promise<QString> Notices::Ask(GenericPopupType type, const QString& title, const QString& description,
-                              const QString& id) {
-  return AnswerOf(id, {type, title, description});
+Promise<QString> Notices::Ask(GenericPopupType type, const QString& title, const QString& description) {
+  return Ask(GenericNoticeArgs{.type = type, .title = title, .description = description});
 }
 
 Promise<> Notices::Confirm(GenericPopupType type, const QString& title, const QString& description) {
@@ -60,9 +59,6 @@ Promise<> Notices::Confirm(GenericPopupType type, const QString& title, const QS
   return confirmed;
 }
 
-Promise<QString> Notices::Choose(const QString& title, const QString& description, const QStringList& labels,
-                                 const QString& id) {
-  Args args{nullptr, title, description};
-  for (const QString& label : labels) args.Add(label);
-  return AnswerOf(id, args);
+Promise<QString> Notices::Choose(const QString& title, const QString& description, const QStringList& labels) {
+  return Ask(GenericActionArgs{.title = title, .description = description, .labels = labels});
 }

@@ -5,6 +5,7 @@
 #include "core/data/screen_modes.h"
 #include "core/helpers/popup_paths.h"
 #include "engine/async/promise.h"
+#include "engine/base/args.h"
 #include "engine/base/list.h"
 
 /// What the generic notice sends to its listener, with "buttonOne" or "buttonTwo" as the event's name.
@@ -40,14 +41,21 @@ namespace Notices {
 /// "No"}})`. The buttons' actions run only while `owner` lives; null is for actions that need nobody.
 void Show(const QObject* owner, const QString& title, const QString& description, const List<NoticeButton>& buttons);
 
+/// Opens the notice or choice that `record` holds, and gives the name of the first event that it sends.
+Promise<QString> AnswerOf(const Args& record);
+
 /// "V2GenericNotice": gives the name of the button pressed. A null text keeps the template's.
-Promise<QString> Ask(GenericPopupType type, const QString& title = {}, const QString& description = {},
-                     const QString& id = Constants::POPUP_NAME_GENERIC_POPUP);
+Promise<QString> Ask(GenericPopupType type, const QString& title = {}, const QString& description = {});
 /// The same, resolved only by the button that says yes: `if (!co_await Notices::Confirm(...)) co_return;`.
 Promise<> Confirm(GenericPopupType type, const QString& title = {}, const QString& description = {});
 
 /// "V2GenericAction": gives the label pressed. An empty label leaves its button out.
-Promise<QString> Choose(const QString& title, const QString& description, const QStringList& labels,
-                        const QString& id = Constants::POPUP_NAME_GENERIC_ACTION);
+Promise<QString> Choose(const QString& title, const QString& description, const QStringList& labels);
+
+/// The answer of one of their other templates: `Notices::Ask(ChatLocationNoticeArgs{})`.
+template <class R>
+Promise<QString> Ask(R record) {
+  return AnswerOf(Args::Of(std::move(record)));
+}
 
 }  // namespace Notices

@@ -2,6 +2,7 @@
 
 #include "core/data/screen_modes.h"
 #include "core/helpers/popup_paths.h"
+#include "core/screens/records/ui_screens.h"
 #include "core/screens/ui_system.h"
 #include "platform/device.h"
 #include "platform/http_client.h"
@@ -28,8 +29,9 @@ Task InternetReachabilityChecker::KeepProbing() {
   for (;;) {
     const bool reachable = co_await Probe();
     if (!reachable && !uiSystem->PopupIsOpened(Constants::POPUP_NAME_GENERIC_POPUP)) {
-      uiSystem->ShowModalPopup(Constants::POPUP_NAME_GENERIC_POPUP, false,
-                               {GenericPopupType::ERROR, "Ooops", "There is no internet connection or bad network"});
+      uiSystem->OpenModal(GenericNoticeArgs{.type = GenericPopupType::ERROR,
+                                            .title = "Ooops",
+                                            .description = "There is no internet connection or bad network"});
     }
     co_await Seconds(CHECK_INTERVAL_SECONDS);
   }

@@ -3,7 +3,7 @@
 #include "ui/rows/location_item.h"
 
 void CreateNewSearchPopup::OnEvent(QObject*, const QString& evName, const Arg&) {
-  if (evName == LocationItem::ON_PRESS_PIN) Close();
+  if (evName == PlaceRowEvents::ON_PRESS_PIN) Close();
 }
 
 Async<std::optional<int>> CreateNewSearchPopup::Find(QString encodedTerm) {

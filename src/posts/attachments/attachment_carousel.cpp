@@ -47,7 +47,7 @@ void AttachmentCarousel::OpenViewer(QObject* tapped) {
 }
 
 void AttachmentCarousel::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName != FullscreenViewerPopup::EVENT_FULLSCREEN_VIEWER_IMAGE_CHANGED) return;
+  if (evName != ViewerEvents::IMAGE_CHANGED) return;
   scrollSnap->GoToScreen(args.Get<FullScreenImageSelectionArgs>().value().imageIndex + LeadingPages(), true);
 }
 

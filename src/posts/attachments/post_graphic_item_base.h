@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/data/post_data.h"
+#include "core/data/preview_source.h"
 #include "core/events/custom_event.h"
 #include "engine/scene/component.h"
 #include "engine/text/format.h"
-#include "ui/viewer/preview_source.h"
 
 class PathItemAsset;
 

@@ -1,12 +1,12 @@
 #include "ui/media/capture_or_library_selector_popup.h"
 
-#include "core/helpers/constants.h"
+#include "core/screens/records/ui_screens.h"
 #include "ui/media/i_device_media.h"
 
 Promise<SelectorResult> CaptureOrLibrarySelectorPopup::Ask(bool captureOrLibraryMenu) {
   const Promise<SelectorResult> answer;
-  auto* selector = Inject<IUISystem>()->ShowPopup<CaptureOrLibrarySelectorPopup>(
-      Constants::POPUP_NAME_CAPTURE_OR_LIBRARY_SELECTOR_V2, true, {captureOrLibraryMenu});
+  auto* selector = Inject<IUISystem>()->Open<CaptureOrLibrarySelectorPopup>(
+      CaptureOrLibrarySelectorArgs{.captureOrLibraryMenu = captureOrLibraryMenu}, true);
   if (selector && !selector->alredySendEvent) {
     selector->OnSelect.Once(selector, [answer](SelectorResult result) { answer.Resolve(result); });
   } else {
@@ -16,7 +16,7 @@ Promise<SelectorResult> CaptureOrLibrarySelectorPopup::Ask(bool captureOrLibrary
 }
 
 void CaptureOrLibrarySelectorPopup::Setup(const Args& args) {
-  if (!args.Flag(0)) return;
+  if (!args.Opened<CaptureOrLibrarySelectorArgs>().captureOrLibraryMenu) return;
   photoButton->SetText("CAPTURE");
   photoButton->SetIcon("photo_camera");
   videoButton->SetText("LIBRARY");

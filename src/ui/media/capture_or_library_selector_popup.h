@@ -8,7 +8,7 @@
 /// Between camera and library, `Video` is the library and `Photo` the camera.
 enum class SelectorResult { None, Video, Photo };
 
-/// A choice between a video and a photo, or between camera and library. Arguments: [camera or library?].
+/// A choice between a video and a photo, or between camera and library.
 class CaptureOrLibrarySelectorPopup : public UIPopupBase {
   Q_OBJECT
   FIELD(Button*, photoButton)

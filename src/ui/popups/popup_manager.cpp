@@ -1,5 +1,6 @@
 #include "ui/popups/popup_manager.h"
 
+#include "core/screens/records/ui_screens.h"
 #include "platform/display.h"
 
 namespace {
@@ -51,24 +52,29 @@ void UISystem::ClearFor(UIPopupBase* popup) {
   Resume(CurrentPopup());
 }
 
-void UISystem::ShowMessage(const QString& text) { CreateMessage("MessageToast", {text}); }
+void UISystem::ShowMessage(const QString& text) { CreateMessage(Args::Of(MessageToastArgs{.text = text})); }
 
-void UISystem::ShowMessage(const QString& text, double time) { CreateMessage("MessageToast", {text, time}); }
+void UISystem::ShowMessage(const QString& text, double time) {
+  CreateMessage(Args::Of(MessageToastArgs{.text = text, .seconds = time}));
+}
 
 void UISystem::ShowMessage(const QString& title, const QString& text, bool isReportOrFeedbackPanel) {
-  CreateMessage("FeedbackToast", {text, title, isReportOrFeedbackPanel});
+  CreateMessage(
+      Args::Of(FeedbackToastArgs{.text = text, .title = title, .isReportOrFeedbackPanel = isReportOrFeedbackPanel}));
 }
 
-void UISystem::ShowWarning(const QString& text) { CreateMessage("WarningToast", {text}); }
+void UISystem::ShowWarning(const QString& text) { CreateMessage(Args::Of(WarningToastArgs{{.text = text}})); }
 
-void UISystem::ShowWarning(const QString& text, double time) { CreateMessage("WarningToast", {text, time}); }
+void UISystem::ShowWarning(const QString& text, double time) {
+  CreateMessage(Args::Of(WarningToastArgs{{.text = text, .seconds = time}}));
+}
 
 void UISystem::ShowClickablePopup(const QString& text, std::function<void()> onClicked) {
-  CreateMessage("ClickableToast", {text, std::move(onClicked)});
+  CreateMessage(Args::Of(ClickableToastArgs{.text = text, .onClicked = std::move(onClicked)}));
 }
 
-void UISystem::CreateMessage(const QString& name, const Args& args) {
-  CreatePopup(Objects::LoadTemplate("popups/" + name), name, true, args);
+void UISystem::CreateMessage(const Args& toast) {
+  CreatePopup(Objects::LoadTemplate("popups/" + toast.Owner()), toast.Owner(), true, toast);
 }
 
 ScopeGuard UISystem::Uploading(std::function<void()> onCancel) {

@@ -69,7 +69,8 @@ class UISystem : public Component, public IUISystem {
   static void RequireOwnRecord(const QString& id, const Args& args);
   UIPopupBase* CreatePopup(const QString& id, bool isModal, const Args& args);
   UIPopupBase* CreatePopup(QQmlComponent* source, const QString& name, bool isModal, const Args& args);
-  void CreateMessage(const QString& name, const Args& args);
+  /// Opens the toast that `toast` holds the record of.
+  void CreateMessage(const Args& toast);
   void HideLoadingCity();
   /// Walks a copy of the stack, bottom first, since a closing screen may open another.
   void ForEachOpened(const std::function<void(UIPopupBase*)>& action);

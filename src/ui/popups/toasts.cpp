@@ -1,23 +1,17 @@
 #include "ui/popups/toasts.h"
 
-#include "engine/text/format.h"
 #include "engine/tween/tween.h"
-
-namespace {
-QString TextForm(const Arg& value) {
-  if (const auto flag = value.Get<bool>()) return ToText(*flag);
-  return value.Get<int>() || value.Get<double>() ? ToText(value.Number()) : value.Text();
-}
-}  // namespace
 
 UIPopupMessage::UIPopupMessage() {
   undraggable = true;
   takesBackKey = false;
 }
 
-void UIPopupMessage::Setup(const Args& args) {
-  if (!args[0].IsNone()) text->SetText(TextForm(args[0]));
-  timeToShow = args.Number(1, timeToShow);
+void UIPopupMessage::Setup(const Args& args) { SetupText(OpenedAs<MessageToastArgs, WarningToastArgs>(args)); }
+
+void UIPopupMessage::SetupText(const MessageToastArgs& toast) {
+  if (!toast.text.isNull()) text->SetText(toast.text);
+  timeToShow = toast.seconds.value_or(timeToShow);
 }
 
 void UIPopupMessage::ShowAnimation(Callback onFinish, Callback onUpdate) {
@@ -37,8 +31,9 @@ void UIPopupMessage::HideAnimation(Callback onFinish) {
 }
 
 void UIClickablePopup::Setup(const Args& args) {
-  UIPopupMessage::Setup({args[0]});
-  onClickedAction = args.Callback(1);
+  const auto toast = args.Opened<ClickableToastArgs>();
+  SetupText({.text = toast.text});
+  onClickedAction = toast.onClicked;
 }
 
 void UIClickablePopup::OnPopupClicked() {
@@ -47,9 +42,10 @@ void UIClickablePopup::OnPopupClicked() {
 }
 
 void UIFeedbackMessage::Setup(const Args& args) {
-  UIPopupMessage::Setup({args[0]});
-  title->SetText(args.Text(1));
-  feedbackIcon->setVisible(args.Flag(2));
+  const auto toast = args.Opened<FeedbackToastArgs>();
+  SetupText({.text = toast.text});
+  title->SetText(toast.title);
+  feedbackIcon->setVisible(toast.isReportOrFeedbackPanel);
 }
 
 QML_TYPE(UIPopupMessage)

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/screens/records/ui_screens.h"
 #include "core/screens/ui_popup_base.h"
 #include "engine/widgets/label.h"
 
-/// A toast: slides down from the top edge, stays a while and leaves by itself. Arguments: [text, seconds].
+/// A toast: slides down from the top edge, stays a while and leaves by itself.
 class UIPopupMessage : public UIPopupBase {
   Q_OBJECT
   FIELD(Label*, text)
@@ -16,9 +17,12 @@ class UIPopupMessage : public UIPopupBase {
   void Setup(const Args& args) override;
   void ShowAnimation(Callback onFinish, Callback onUpdate) override;
   void HideAnimation(Callback onFinish) override;
+
+ protected:
+  void SetupText(const MessageToastArgs& toast);
 };
 
-/// A toast that does something when tapped. Arguments: [text, action].
+/// A toast that does something when tapped.
 class UIClickablePopup : public UIPopupMessage {
   Q_OBJECT
 
@@ -30,7 +34,7 @@ class UIClickablePopup : public UIPopupMessage {
   Callback onClickedAction;
 };
 
-/// A toast with a title. Arguments: [text, title, whether it answers a report or feedback].
+/// A toast with a title.
 class UIFeedbackMessage : public UIPopupMessage {
   Q_OBJECT
   FIELD(Label*, title)

@@ -1,13 +1,13 @@
 #include "ui/popups/ui_generic_action.h"
 
 void UIGenericAction::Setup(const Args& args) {
-  constexpr int FIRST_LABEL = 3;
-  listener = args.Object<ICustomEventListener>(0);
-  title->SetText(args.Text(1));
-  desc->SetText(args.Text(2));
-  desc->SetActive(!args.Text(2).isEmpty());
+  const auto choice = OpenedAs<GenericActionArgs, BroadcastConfirmArgs>(args);
+  listener = choice.listener;
+  title->SetText(choice.title);
+  desc->SetText(choice.description);
+  desc->SetActive(!choice.description.isEmpty());
   for (int i = 0; i < buttons.Count(); ++i) {
-    const QString label = args.Text(FIRST_LABEL + i);
+    const QString label = choice.labels.value(i);
     buttons[i]->SetText(label);
     buttons[i]->SetActive(!label.isEmpty());
     buttons[i]->onClick.Clear();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/events/custom_event.h"
+#include "core/screens/records/ui_screens.h"
 #include "core/screens/ui_popup_base.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 
-/// A choice that sends the label pressed as its event. Arguments: [listener, title, description, labels...].
+/// A choice that sends the label pressed as its event.
 class UIGenericAction : public UIPopupBase, public ICustomEventSender {
   Q_OBJECT
   FIELD(Label*, title)

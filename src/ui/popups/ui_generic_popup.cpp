@@ -1,15 +1,16 @@
 #include "ui/popups/ui_generic_popup.h"
 
 void UIGenericPopup::Setup(const Args& args) {
-  popupEvent.popupType = args.Get<GenericPopupType>(0).value_or(GenericPopupType::DEFAULT);
-  if (!args.Text(1).isNull()) titleText->SetText(args.Text(1));
-  if (!args.Text(2).isNull()) descriptionText->SetText(args.Text(2));
+  const auto notice = OpenedAs<GenericNoticeArgs, ChatLocationNoticeArgs>(args);
+  popupEvent.popupType = notice.type;
+  if (!notice.title.isNull()) titleText->SetText(notice.title);
+  if (!notice.description.isNull()) descriptionText->SetText(notice.description);
   descriptionText->SetActive(!descriptionText->Text().isEmpty());
-  listener = args.Object<ICustomEventListener>(3);
-  ApplyType(args[4]);
+  listener = notice.listener;
+  ApplyType(notice.sprite);
 }
 
-void UIGenericPopup::ApplyType(const Arg& sprite) {
+void UIGenericPopup::ApplyType(const Sprite& sprite) {
   using enum GenericPopupType;
   switch (popupEvent.popupType) {
     case SUCCESS: return ShowOnly(buttonTwo, iconList.value(1));
@@ -20,9 +21,7 @@ void UIGenericPopup::ApplyType(const Arg& sprite) {
       descriptionText->SetActive(false);
       return ShowBoth("CANCEL", "DELETE", iconList.value(4));
     case LOCATION_NOTICE: return ShowOnly(buttonTwo, iconList.value(5));
-    case GENERIC_OK:
-      descriptionText->SetActive(false);
-      return ShowOnly(buttonOne, sprite.Get<Sprite>().value_or(Sprite(sprite.Text())));
+    case GENERIC_OK: descriptionText->SetActive(false); return ShowOnly(buttonOne, sprite);
     case RENEW_CHAT_LINK: return ShowBoth("Renew Link", "Cancel", nullptr);
     case DEFAULT: return ShowBoth("CONFIRM", "BACK", iconList.value(0));
   }

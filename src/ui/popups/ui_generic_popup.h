@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/events/custom_event.h"
 #include "core/screens/notices.h"
+#include "core/screens/records/ui_screens.h"
 #include "core/screens/ui_popup_base.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 
-/// A notice whose type picks its icon and buttons. Arguments: [type, title, description, listener, sprite].
+/// A notice whose type picks its icon and buttons.
 class UIGenericPopup : public UIPopupBase, public ICustomEventSender {
   Q_OBJECT
   FIELD(Picture*, icon)
@@ -28,7 +28,7 @@ class UIGenericPopup : public UIPopupBase, public ICustomEventSender {
   Q_INVOKABLE void OnPressButtonTwo() { Answer(BUTTON_TWO); }
 
  private:
-  void ApplyType(const Arg& sprite);
+  void ApplyType(const Sprite& sprite);
   void ShowOnly(Button* button, const Sprite& sprite);
   void ShowBoth(const QString& one, const QString& two, const Sprite& sprite);
   void Answer(const QString& button);

@@ -3,8 +3,9 @@
 #include "ui/widgets/generic_buttons.h"
 
 void V3GenericPopup::Setup(const Args& args) {
-  if (const auto title = args.Get<QString>(0)) titleText->SetText(*title);
-  if (const auto description = args.Get<QString>(1)) descriptionText->SetText(*description);
+  const auto notice = args.Opened<ButtonNoticeArgs>();
+  titleText->SetText(notice.title);
+  descriptionText->SetText(notice.description);
   descriptionText->SetActive(!descriptionText->Text().isEmpty());
 }
 

@@ -2,10 +2,11 @@
 
 #include <QQmlComponent>
 #include "core/screens/notices.h"
+#include "core/screens/records/ui_screens.h"
 #include "core/screens/ui_popup_base.h"
 #include "engine/widgets/label.h"
 
-/// A notice whose opener adds the buttons. Arguments: [title, description].
+/// A notice whose opener adds the buttons.
 class V3GenericPopup : public UIPopupBase, public IButtonNotice {
   Q_OBJECT
   FIELD(Label*, titleText)

@@ -28,11 +28,11 @@ void LocationItem::SetData(const Ref<PoiSearchData>& result) {
 void LocationItem::OnPressedPin() {
   if (!position) return;
   const auto onArrival = [row = Weak<LocationItem>(this), result = poiData] {
-    if (row && result) row->SendEvent(ON_SELECT_PLACE, SearchPlaceArgs{result});
+    if (row && result) row->SendEvent(PlaceRowEvents::ON_SELECT_PLACE, SearchPlaceArgs{result});
   };
   Inject<IWrldMapController>()->SmoothMoveTo(position->ToLatLong(),
                                              {.zoomLevel = PLACE_ZOOM, .OnOverHandler = onArrival});
-  SendEvent(ON_PRESS_PIN);
+  SendEvent(PlaceRowEvents::ON_PRESS_PIN);
 }
 
 void LocationItem::OnPressedDelete() {
@@ -50,7 +50,7 @@ void LocationItem::OnPressedDelete() {
 
 void LocationItem::ShowAsFavorite(bool favorite) {
   SetActive(favorite);
-  SendEvent(UPDATE_USER_FAVORITE_DATA, FavoriteDataArgs{favorite ? 1 : -1});
+  SendEvent(PlaceRowEvents::UPDATE_USER_FAVORITE_DATA, FavoriteDataArgs{favorite ? 1 : -1});
 }
 
 QML_TYPE(LocationItem)

@@ -6,6 +6,7 @@
 #include "core/rest/request.h"
 #include "engine/widgets/label.h"
 #include "ui/list/cell.h"
+#include "ui/ui_events.h"
 
 /// By how much the number of favourites has changed.
 struct FavoriteDataArgs {
@@ -24,11 +25,6 @@ class LocationItem : public BaseCell, public ICustomEventSender {
   struct SearchPlaceArgs {
     Ref<PoiSearchData> searchData;
   };
-  /// For a search result, when the map has arrived.
-  static constexpr char ON_SELECT_PLACE[] = "SelectPlace";
-  static constexpr char UPDATE_USER_FAVORITE_DATA[] = "UpdateUserFavoriteData";
-  /// As the flight starts.
-  static constexpr char ON_PRESS_PIN[] = "HideFavoritePopup";
 
   void SetData(const Ref<SimpleWallData>& favorite);
   void SetData(const Ref<PoiSearchData>& result);

@@ -22,7 +22,7 @@ void UserPopupFriendsItem::SetToggle(bool value, bool ignoreOnChangeCall) {
 void UserPopupFriendsItem::OnToggled(bool value) {
   isSelected = value;
   toggleIcon->setVisible(value);
-  SendEvent(EVENT_SELECT_TOGGLE, FriendItemArgs{user, value});
+  SendEvent(FriendRowEvents::SELECT_TOGGLE, FriendItemArgs{user, value});
 }
 
 QML_TYPE(UserPopupFriendsItem)

@@ -6,6 +6,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/toggle.h"
 #include "ui/images/url_image.h"
+#include "ui/ui_events.h"
 
 /// The user that a row's event is about.
 struct FriendItemArgs {
@@ -29,10 +30,6 @@ class UserPopupFriendsItem : public Component, public ICustomEventSender {
  public:
   enum class ViewType { Default, Toggled, Titled, Viewer };
 
-  static constexpr char EVENT_SHOW_FRIEND_PROFILE[] = "ShowFriendProfile";
-  static constexpr char EVENT_FRIEND_OPTIONS[] = "FriendOptions";
-  static constexpr char EVENT_SELECT_TOGGLE[] = "SelectToggle";
-
   /// `myselfUser` says that the list is the signed-in user's own, whose rows have options.
   void Setup(bool myselfUser, const Ref<UserProfileData>& shownUser, ViewType viewType, const QString& title = {});
   /// With `ignoreOnChangeCall` only the look changes.
@@ -40,8 +37,8 @@ class UserPopupFriendsItem : public Component, public ICustomEventSender {
   bool IsSelected() const { return isSelected; }
   const Ref<UserProfileData>& GetUserData() const { return user; }
 
-  Q_INVOKABLE void OnPressedProfile() { SendEvent(EVENT_SHOW_FRIEND_PROFILE, FriendItemArgs{user}); }
-  Q_INVOKABLE void OnPressedOptions() { SendEvent(EVENT_FRIEND_OPTIONS, FriendItemArgs{user}); }
+  Q_INVOKABLE void OnPressedProfile() { SendEvent(FriendRowEvents::SHOW_FRIEND_PROFILE, FriendItemArgs{user}); }
+  Q_INVOKABLE void OnPressedOptions() { SendEvent(FriendRowEvents::FRIEND_OPTIONS, FriendItemArgs{user}); }
   Q_INVOKABLE void OnToggled(bool value);
 
  private:

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "core/helpers/graphics_helper.h"
+#include "core/screens/records/ui_screens.h"
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "ui/viewer/preview_image.h"
@@ -15,16 +16,17 @@ constexpr double ASPECT_SWITCH_POINT = 0.935;
 
 void FullscreenViewerPopup::ShowFor(const PreviewSources& views, IPreviewSource* tapped, QQuickItem* sender,
                                     ICustomEventListener* opener) {
-  auto* viewer = Inject<IUISystem>()->ShowPopup<FullscreenViewerPopup>(Constants::POPUP_NAME_POPUP_FULLSCREEN_VIEWER,
-                                                                       true, {views, tapped, sender});
+  auto* viewer = Inject<IUISystem>()->Open<FullscreenViewerPopup>(
+      FullscreenViewerArgs{.views = views, .tapped = tapped, .sender = sender}, true);
   if (viewer) viewer->SetOneListener(opener);
 }
 
 void FullscreenViewerPopup::Setup(const Args& args) {
-  items = args.Get<PreviewSources>(0).value_or(PreviewSources());
-  senderItem = args.Object<QQuickItem>(2);
+  const auto opened = args.Opened<FullscreenViewerArgs>();
+  items = opened.views;
+  senderItem = opened.sender;
   for (const auto& view : items) AddPage(view ? view->GetPreviewContent() : PreviewContent());
-  currentIndex = std::max(0, items.FindIndex([&](const auto& view) { return view == args.Object<IPreviewSource>(1); }));
+  currentIndex = std::max(0, items.FindIndex([&](const auto& view) { return view == opened.tapped.Get(); }));
   scrollSnap->SetPageSilently(currentIndex);
 
   scrollSnap->onPageChanged.Subscribe(this, &FullscreenViewerPopup::OnChangeIndex);
@@ -35,7 +37,7 @@ void FullscreenViewerPopup::Setup(const Args& args) {
 void FullscreenViewerPopup::Close() {
   if (IsClosing()) return;
   UncoverWallPanel();
-  SendEvent(EVENT_EXIT_FULLSCREEN_VIEWER);
+  SendEvent(ViewerEvents::EXIT_FULLSCREEN_VIEWER);
   UIPopupBase::Close();
 }
 
@@ -102,7 +104,7 @@ void FullscreenViewerPopup::OnChangeIndex(int index) {
   CurrentItem()->Revert();
   currentIndex = index;
   CurrentItem()->Revert();
-  SendEvent(EVENT_FULLSCREEN_VIEWER_IMAGE_CHANGED, FullScreenImageSelectionArgs{index});
+  SendEvent(ViewerEvents::IMAGE_CHANGED, FullScreenImageSelectionArgs{index});
 }
 
 void FullscreenViewerPopup::ReadDoubleTap(const PointerEvent& release) {

@@ -4,6 +4,7 @@
 #include "core/input/detect_touch_movement.h"
 #include "core/screens/ui_popup_base.h"
 #include "engine/scroll/snap_pager.h"
+#include "ui/ui_events.h"
 #include "ui/viewer/preview_item.h"
 
 /// The page that the viewer now shows.
@@ -11,8 +12,7 @@ struct FullScreenImageSelectionArgs {
   int imageIndex = 0;
 };
 
-/// The attachments of one post or message, a page each. Arguments: [PreviewSources, the tapped view or none, the item
-/// onto which a downward drag shrinks the page or none].
+/// The attachments of one post or message, a page each.
 class FullscreenViewerPopup : public UIPopupBase, public ICustomEventSender, public IDragHandler {
   Q_OBJECT
   FIELD(QQmlComponent*, previewImageTemplate)
@@ -26,9 +26,6 @@ class FullscreenViewerPopup : public UIPopupBase, public ICustomEventSender, pub
   OPTIONAL_FIELD(double, closeAnimationDuration, 0.5)
 
  public:
-  static constexpr char EVENT_EXIT_FULLSCREEN_VIEWER[] = "DeleteMe";
-  static constexpr char EVENT_FULLSCREEN_VIEWER_IMAGE_CHANGED[] = "FullScreenViewerImageChanged";
-
   /// Opens the viewer, only once, and makes `opener` its listener.
   static void ShowFor(const PreviewSources& views, IPreviewSource* tapped, QQuickItem* sender,
                       ICustomEventListener* opener);

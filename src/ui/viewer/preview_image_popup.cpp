@@ -1,9 +1,10 @@
 #include "ui/viewer/preview_image_popup.h"
 
+#include "core/screens/records/ui_screens.h"
 #include "engine/input/input.h"
 
 void PreviewImagePopup::Setup(const Args& args) {
-  zoom->Image()->SetSprite(args.Get<QImage>(0).value_or(QImage()));
+  zoom->Image()->SetSprite(args.Opened<PreviewImageArgs>().image);
   Input::Current().onPointerUp.Subscribe(this, &PreviewImagePopup::ReadDoubleTap);
 }
 

@@ -4,7 +4,7 @@
 #include "core/screens/ui_popup_base.h"
 #include "ui/viewer/zoom_view.h"
 
-/// One picture over the whole screen, zoomed by pinch and double tap. Arguments: [QImage].
+/// One picture over the whole screen, zoomed by pinch and double tap.
 class PreviewImagePopup : public UIPopupBase {
   Q_OBJECT
   FIELD(ZoomView*, zoom)

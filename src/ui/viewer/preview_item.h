@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/preview_source.h"
 #include "engine/scroll/scroll_view.h"
-#include "ui/viewer/preview_source.h"
 
 /// One page of the full-screen viewer.
 class PreviewItem : public Component {

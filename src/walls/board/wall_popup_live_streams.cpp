@@ -2,6 +2,7 @@
 
 #include "core/helpers/constants.h"
 #include "core/rest/request.h"
+#include "core/screens/records/chats_screens.h"
 #include "core/screens/ui_system.h"
 #include "posts/post_text.h"
 
@@ -88,7 +89,8 @@ void WallPopupLiveStreams::OnEvent(QObject*, const QString&, const Arg& args) {
   const auto point = clicked->postData->location ? clicked->postData->location : wallData->indicatorPosition;
   const auto position =
       point ? point->ToLatLongAltitude() : LatLongAltitude(Constants::GPS_COORDINATES_DEFAULT_POSITION);
-  Inject<IUISystem>()->ShowPopup(Constants::POPUP_NAME_BROADCAST_POPUP, true, {wallData, position, clicked->postData});
+  Inject<IUISystem>()->Open(BroadcastArgs{{.wall = wallData, .position = position, .livePost = clicked->postData}},
+                            true);
 }
 
 QML_TYPE(WallLiveStreamPostItem)

@@ -4,6 +4,8 @@
 #include "core/loaders/wall_posts_request_system.h"
 #include "core/rest/request.h"
 #include "core/screens/i_home_screen.h"
+#include "core/screens/records/chats_screens.h"
+#include "map/home/home_panel.h"
 #include "walls/choices/conversations_button.h"
 
 void WallChoicesPopup::Setup(const Args& args) {
@@ -32,9 +34,7 @@ void WallChoicesPopup::OnPressConversationWall(const Ref<ConversationData>& chat
   auto* home = uiSystem->FindOpenedPopup<IHomeScreen>(Constants::POPUP_NAME_HOMEPANEL);
   if (home && chat->unreadCount > 0) home->UnreadChatOpenedFromWall();
   Close();
-  uiSystem->ShowPopup(
-      chat->users.Count() < 2 ? Constants::POPUP_NAME_CHAT_INVITE_FRIENDS : Constants::POPUP_NAME_CONVERSATION_WALL,
-      true, {wallData, chat});
+  OpenChat(ConversationsWallArgs{.wall = wallData, .chat = chat}, true);
 }
 
 QML_TYPE(WallChoicesPopup)

@@ -4,6 +4,7 @@
 #include "core/map/i_pins_manager.h"
 #include "core/profile/i_user_profile.h"
 #include "core/screens/notices.h"
+#include "core/screens/records/chats_screens.h"
 #include "platform/device.h"
 #include "posts/post_events.h"
 #include "walls/choices/checkin_panel.h"
@@ -92,7 +93,7 @@ void WallNewPostPopup::OnPressedCheckIn() {
 }
 
 void WallNewPostPopup::OnPressedPostLive() {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_BROADCAST_POPUP, true, {draft.wallData, draft.location});
+  uiSystem->Open(BroadcastArgs{{.wall = draft.wallData, .position = draft.location}}, true);
   Close();
 }
 

@@ -226,9 +226,7 @@ Task CreateFreePostPopUp::CreateChatPin(Ref<WallData> wall, LatLongAltitude poin
   chat->users.push_back(me);
   const auto snapshotIds = co_await UploadSnapshot(point.GetLatLong());
   if (!snapshotIds) co_return uiSystem->ShowMessage(UploadingSend::UPLOAD_FAILED);
-  const bool isAlone = chat->users.Count() < 2;
-  uiSystem->ShowPopup(isAlone ? Constants::POPUP_NAME_CHAT_INVITE_FRIENDS : Constants::POPUP_NAME_CONVERSATION_WALL,
-                      false, {wall, chat, nullptr, *snapshotIds});
+  OpenChat(ConversationsWallArgs{.wall = wall, .chat = chat, .snapshotIds = *snapshotIds}, false);
   Close();
 }
 
