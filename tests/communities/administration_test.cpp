@@ -9,7 +9,7 @@ TEST_F(CommunityAdministration, CreatesOneCommunityEvenIfItsPictureFailsAtFirst)
   app.platform.gallery.images = {app.DataDir() + "/photo.png"};
   photo.save(app.platform.gallery.images[0]);
 
-  app.Open(POPUP_COMMUNITIES_CREATE, {&opener, nullptr, LatLongAltitude(40.74835, -73.98564, 17)});
+  app.Open(CommunityCreateArgs{.listener = &opener, .position = LatLongAltitude(40.74835, -73.98564, 17)});
   app.Tap("Next");
   EXPECT_TRUE(app.Sees("Title cannot be empty"));
   app.Step(5);
