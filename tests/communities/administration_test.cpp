@@ -79,3 +79,19 @@ TEST_F(CommunityAdministration, KeepsTheRecordAfterAFailedSaveAndDeletesOnTheWor
   EXPECT_FALSE(Town::Community(app, "Alder Joggers"));
   EXPECT_FALSE(app.IsOpen(POPUP_COMMUNITIES_BROWSE));
 }
+
+// Screens whose records have the same fields each take only their own, which names them.
+TEST_F(CommunityAdministration, ScreensOfAlikeRecordsTakeOnlyTheirOwn) {
+  const auto community = Town::Community(app, "Alder Runners");
+  const std::pair<const char*, Args> mixups[] = {
+      {POPUP_COMMUNITIES_MANAGE_PRIVACY, Args::Of(CommunityDetailsManageArgs{.community = community})},
+      {POPUP_COMMUNITIES_DELETE_CONFIRMATION, Args::Of(CommunityExperienceManageArgs{.community = community})},
+      {POPUP_COMMUNITIES_JOIN, Args::Of(CommunityAcceptJoinArgs{community})},
+  };
+  for (const auto& [id, args] : mixups) {
+    EXPECT_THROW(app.ui->ShowPopup(id, false, args), std::logic_error) << id;
+    EXPECT_FALSE(app.IsOpen(id)) << id;
+  }
+  app.Open(CommunityPrivacyManageArgs{.community = community});
+  EXPECT_TRUE(app.IsOpen(POPUP_COMMUNITIES_MANAGE_PRIVACY));
+}
