@@ -9,7 +9,7 @@ TEST_F(CommunityAdministration, CreatesOneCommunityEvenIfItsPictureFailsAtFirst)
   app.platform.gallery.images = {app.DataDir() + "/photo.png"};
   photo.save(app.platform.gallery.images[0]);
 
-  app.Open(POPUP_COMMUNITIES_CREATE, {&opener, nullptr, LatLongAltitude(40.74835, -73.98564, 17)});
+  app.Open(CommunityCreateArgs{.listener = &opener, .position = LatLongAltitude(40.74835, -73.98564, 17)});
   app.Tap("Next");
   EXPECT_TRUE(app.Sees("Title cannot be empty"));
   app.Step(5);
@@ -78,4 +78,20 @@ TEST_F(CommunityAdministration, KeepsTheRecordAfterAFailedSaveAndDeletesOnTheWor
   app.Settle();
   EXPECT_FALSE(Town::Community(app, "Alder Joggers"));
   EXPECT_FALSE(app.IsOpen(POPUP_COMMUNITIES_BROWSE));
+}
+
+// Screens whose records have the same fields each take only their own, which names them.
+TEST_F(CommunityAdministration, ScreensOfAlikeRecordsTakeOnlyTheirOwn) {
+  const auto community = Town::Community(app, "Alder Runners");
+  const std::pair<const char*, Args> mixups[] = {
+      {POPUP_COMMUNITIES_MANAGE_PRIVACY, Args::Of(CommunityDetailsManageArgs{.community = community})},
+      {POPUP_COMMUNITIES_DELETE_CONFIRMATION, Args::Of(CommunityExperienceManageArgs{.community = community})},
+      {POPUP_COMMUNITIES_JOIN, Args::Of(CommunityAcceptJoinArgs{community})},
+  };
+  for (const auto& [id, args] : mixups) {
+    EXPECT_THROW(app.ui->ShowPopup(id, false, args), std::logic_error) << id;
+    EXPECT_FALSE(app.IsOpen(id)) << id;
+  }
+  app.Open(CommunityPrivacyManageArgs{.community = community});
+  EXPECT_TRUE(app.IsOpen(POPUP_COMMUNITIES_MANAGE_PRIVACY));
 }

@@ -5,6 +5,7 @@
 #include "core/events/community_events.h"
 #include "core/events/custom_event.h"
 #include "core/helpers/constants.h"
+#include "core/screens/records/communities_screens.h"
 #include "support/sample_communities.h"
 
 /// Stands in for the screen that opened a popup.
@@ -22,7 +23,7 @@ struct Opener : QObject, ICustomEventListener {
 struct CommunityTest : testing::Test {
   Ref<CommunityData> OpenHome(const QString& title) {
     const auto community = Town::Community(app, title);
-    app.Open(Constants::POPUP_COMMUNITIES_BROWSE, {community, &opener});
+    app.Open(CommunityBrowseArgs{.community = community, .listener = &opener});
     return community;
   }
 

@@ -6,13 +6,13 @@ using CommunityExperiences = CommunityTest;
 
 TEST_F(CommunityExperiences, VisibilityReportsOnlyConfirmedCircles) {
   const auto community = Town::Community(app, "Alder Runners");
-  app.Open(POPUP_COMMUNITIES_CHANGE_PRIVACY, {&opener, community, CommunityPostVisibility::SpcecifiedCircles});
+  app.Open(CommunityPostPrivacyScreenArgs{&opener, community, CommunityPostVisibility::SpcecifiedCircles});
   EXPECT_EQ(app.Top(), POPUP_COMMUNITIES_CHOOSE_CIRCLE);
   app.Back();
   app.Tap("Save");
   EXPECT_TRUE(opener.events.isEmpty());
 
-  app.Open(POPUP_COMMUNITIES_CHANGE_PRIVACY, {&opener, community, CommunityPostVisibility::Everyone});
+  app.Open(CommunityPostPrivacyScreenArgs{&opener, community, CommunityPostVisibility::Everyone});
   TapAll({"Specific circles", "Pacers", "Done", "Save"});
   const auto chosen = opener.last[CommunityEvents::CHANGE_PRIVACY].Get<CommunityPostPrivacyArgs>().value();
   EXPECT_EQ(chosen.Privacy, CommunityPostVisibility::SpcecifiedCircles);
@@ -24,7 +24,7 @@ TEST_F(CommunityExperiences, AttendeesAreGroupedByAnswer) {
   app.http.Answer("Attendees", R"({"data": [{"userId": "a", "userName": "Ann", "postStatus": 1},
       {"userId": "b", "userName": "Ben", "postStatus": 0}, {"userId": "c", "userName": "Cy", "postStatus": 3}]})");
   const auto community = Town::Community(app, "Alder Runners");
-  app.Open(POPUP_COMMUNITIES_EXPERIENCE_ATTENDEES, {community, Town::ExperiencesOf(app, community).front()});
+  app.Open(CommunityExperienceAttendeesArgs{community, Town::ExperiencesOf(app, community).front()});
   ASSERT_TRUE(app.Sees("Not Interested"));
   EXPECT_GT(app.PointOf(app.Find("Cy")).y(), app.PointOf(app.Find("Ann")).y());
   EXPECT_FALSE(app.Find("Ben"));
@@ -41,7 +41,7 @@ TEST_F(CommunityExperiences, AttendeesPageUntilAPageIsNotFull) {
   app.http.Answer("Attendees",
                   QString(R"({"data": [%1], "continuationToken": "next"})").arg(fullPage.join(',')).toUtf8(), 200, 1);
   const auto community = Town::Community(app, "Alder Runners");
-  app.Open(POPUP_COMMUNITIES_EXPERIENCE_ATTENDEES, {community, Town::ExperiencesOf(app, community).front()});
+  app.Open(CommunityExperienceAttendeesArgs{community, Town::ExperiencesOf(app, community).front()});
   EXPECT_FALSE(app.Find("That's everyone."));
   const QPointF inList = app.PointOf(app.Find("Guest 2"));
   for (int turn = 0; turn < 3; ++turn) {
@@ -56,7 +56,7 @@ TEST_F(CommunityExperiences, AttendeesPageUntilAPageIsNotFull) {
 
 TEST_F(CommunityExperiences, RsvpReportsOnlyAChange) {
   for (const PostStatus present : {PostStatus::Going, PostStatus::Interested}) {
-    app.Open<ICustomEventSender>(POPUP_COMMUNITIES_EXPERIENCE_RSVP, {present})->SetOneListener(&opener);
+    app.Open<ICustomEventSender>(CommunityExperienceRSVPArgs{present})->SetOneListener(&opener);
     app.Tap("Going");
   }
   EXPECT_EQ(opener.events, QStringList{CommunityEvents::SET_POST_STATUS});
@@ -67,11 +67,11 @@ TEST_F(CommunityExperiences, OnlyAnAdminCanDelete) {
   const auto experiences = Town::ExperiencesOf(app, community);
   const auto post = experiences.front();
   for (const auto& other : {Ref<CommunityData>(), Town::Community(app, "Alder Runners", Town::JONAS)}) {
-    app.Open(POPUP_COMMUNITIES_EXPERIENCE_ACTIONS, {post->wall, post, other});
+    app.Open(CommunityExperienceActionsArgs{post->wall, post, other});
     EXPECT_FALSE(app.Find("Delete experience"));
     app.Back();
   }
-  app.Open(POPUP_COMMUNITIES_EXPERIENCE_ACTIONS, {post->wall, post, community});
+  app.Open(CommunityExperienceActionsArgs{post->wall, post, community});
   TapAll({"Delete experience", "Delete"});
   EXPECT_EQ(Town::ExperiencesOf(app, community).Count(), experiences.Count() - 1);
 }

@@ -20,7 +20,7 @@ TEST_F(CommunityHome, OffersEachViewerTheirActions) {
 
 TEST(CommunityGuest, IsSentToSignUp) {
   Harness app;
-  app.Open(POPUP_COMMUNITIES_BROWSE, {Town::Community(app, "Green Thumbs")});
+  app.Open(CommunityBrowseArgs{.community = Town::Community(app, "Green Thumbs")});
   app.Tap("Join");
   EXPECT_EQ(app.http.Count("POST .*/Join"), 0);
   EXPECT_FALSE(app.Find("Request sent"));
@@ -87,7 +87,7 @@ TEST_F(CommunityHome, JoinChangeNotificationsAndLeave) {
 
 TEST_F(CommunityHome, JoinScreenTellsARequestFromAFailure) {
   const auto community = Town::Community(app, "Supper Club");
-  app.Open(POPUP_COMMUNITIES_JOIN, {community});
+  app.Open(CommunityJoinArgs{community});
   app.http.Refuse("POST .*/Join", 503, 1);
   app.Tap("Join");
   EXPECT_TRUE(app.Sees("Server returned error"));
@@ -96,7 +96,7 @@ TEST_F(CommunityHome, JoinScreenTellsARequestFromAFailure) {
   EXPECT_TRUE(app.Sees("Request to join Supper Club community sent"));
   app.Step(5);
 
-  app.Open(POPUP_COMMUNITIES_JOIN, {Town::Community(app, "Green Thumbs")});
+  app.Open(CommunityJoinArgs{Town::Community(app, "Green Thumbs")});
   TapAll({"Join", "Open community home"});
   EXPECT_TRUE(app.Sees("Manage community"));
 }

@@ -67,9 +67,9 @@ TEST_F(CommunityJourney, AnExperienceForOneCircleIsSeenAndAnsweredOnlyThere) {
 
   app.Back();
   app.SignIn(Town::JONAS);
-  app.Open(POPUP_COMMUNITIES_BROWSE, {Town::Community(app, "Alder Runners", Town::JONAS)});
+  app.Open(CommunityBrowseArgs{.community = Town::Community(app, "Alder Runners", Town::JONAS)});
   TapAll({"For Pacers", "RSVP", "Going"});
-  app.Open(POPUP_COMMUNITIES_EXPERIENCE_ATTENDEES, {community, seen.front()});
+  app.Open(CommunityExperienceAttendeesArgs{community, seen.front()});
   EXPECT_TRUE(app.Sees("Jonas Okafor"));
 }
 

@@ -7,7 +7,7 @@ namespace {
 struct CommunityMembers : CommunityTest {
   void OpenMembers(const QString& title) {
     community = Town::Community(app, title);
-    app.Open(POPUP_COMMUNITIES_MEMBERS, {community, nullptr, true, &opener});
+    app.Open(CommunityMembersArgs{.community = community, .editMode = true, .listener = &opener});
   }
 
   void Pick(const QString& search, const QString& handle) {
@@ -101,7 +101,7 @@ TEST_F(CommunityMembers, PromotesAndDemotes) {
 
 TEST_F(CommunityMembers, SettingUpMissingCirclesSavesOnceAndLeadsToEditing) {
   app.http.Answer("GET .*/Circles$", "[]", 200, 1);
-  app.Open(POPUP_COMMUNITIES_MEMBERS, {Town::Community(app, "Alder Runners")});
+  app.Open(CommunityMembersArgs{.community = Town::Community(app, "Alder Runners")});
   EXPECT_FALSE(app.Find("New circle"));
   app.Tap("Set up");
   EXPECT_TRUE(app.Sees("New circle"));
@@ -115,6 +115,6 @@ TEST_F(CommunityMembers, WithoutEditingTheCirclesTakeThePlaceOfTheButtons) {
   const double buttons = top("Add people");
   const double height = app.Find("Add people")->height();
   app.Back();
-  app.Open(POPUP_COMMUNITIES_MEMBERS, {community, nullptr});
+  app.Open(CommunityMembersArgs{.community = community});
   EXPECT_LT(top("Circles") - buttons, height / 2);
 }

@@ -1,4 +1,5 @@
 #include "core/helpers/constants.h"
+#include "core/screens/records/communities_screens.h"
 #include "core/screens/records/ui_screens.h"
 #include "gallery/gallery.h"
 #include "support/sample_communities.h"
@@ -13,7 +14,7 @@ Ref<CommunityData> AsMaya(Harness& app, const QString& title = "Alder Runners") 
 }
 
 void OpenMembers(Harness& app, const QString& title = "Alder Runners") {
-  app.Open(POPUP_COMMUNITIES_MEMBERS, {AsMaya(app, title), nullptr, true});
+  app.Open(CommunityMembersArgs{.community = AsMaya(app, title), .editMode = true});
 }
 
 void OpenCircle(Harness& app, const QString& title) {
@@ -26,7 +27,7 @@ void OpenCircle(Harness& app, const QString& title) {
 SCREEN("V2CaptureOrLibrarySelectorPopup") { app.Open(CaptureOrLibrarySelectorArgs{.captureOrLibraryMenu = true}); }
 
 SCREEN("Communities/Create/V3CommunityCreate") {
-  app.Open(POPUP_COMMUNITIES_CREATE);
+  app.Open(CommunityCreateArgs{});
   app.Fill("Name", "Harbour Swimmers");
   app.Shot("V3CommunityCreate-basics");
   app.Tap("Next");
@@ -36,30 +37,34 @@ SCREEN("Communities/Create/V3CommunityCreate") {
 }
 
 SCREEN("Communities/Create/V3CommunityNewType") {
-  app.Open(POPUP_COMMUNITIES_CREATE_NEW_TYPE, {nullptr, AsMaya(app)->experienceTypes.back()});
+  app.Open(CommunityNewTypeScreenArgs{.type = AsMaya(app)->experienceTypes.back()});
 }
 
 SCREEN("Communities/Create/V3CommunityPostPrivacy") {
-  app.Open(POPUP_COMMUNITIES_CHANGE_PRIVACY, {nullptr, AsMaya(app, "Harbour Photo Club")});
+  app.Open(CommunityPostPrivacyScreenArgs{.community = AsMaya(app, "Harbour Photo Club")});
 }
 
-SCREEN("Communities/Browse/V3CommunityBrowseManage") { app.Open(POPUP_COMMUNITIES_BROWSE_MANAGE, {AsMaya(app)}); }
+SCREEN("Communities/Browse/V3CommunityBrowseManage") { app.Open(CommunityBrowseManageArgs{.community = AsMaya(app)}); }
 
-SCREEN("Communities/Browse/V3CommunityDetailsManage") { app.Open(POPUP_COMMUNITIES_MANAGE_DETAILS, {AsMaya(app)}); }
+SCREEN("Communities/Browse/V3CommunityDetailsManage") {
+  app.Open(CommunityDetailsManageArgs{.community = AsMaya(app)});
+}
 
 SCREEN("Communities/Browse/V3CommunityExperienceManage") {
-  app.Open(POPUP_COMMUNITIES_MANAGE_EXPERIENCE, {AsMaya(app)});
+  app.Open(CommunityExperienceManageArgs{.community = AsMaya(app)});
 }
 
-SCREEN("Communities/Browse/V3CommunityPrivacyManage") { app.Open(POPUP_COMMUNITIES_MANAGE_PRIVACY, {AsMaya(app)}); }
+SCREEN("Communities/Browse/V3CommunityPrivacyManage") {
+  app.Open(CommunityPrivacyManageArgs{.community = AsMaya(app)});
+}
 
 SCREEN("Communities/Browse/V3CommunityDeleteConfirmation") {
-  app.Open(POPUP_COMMUNITIES_DELETE_CONFIRMATION, {AsMaya(app)});
+  app.Open(CommunityDeleteConfirmationArgs{.community = AsMaya(app)});
 }
 
-SCREEN("Communities/Browse/V3CommunityNotifications") { app.Open(POPUP_COMMUNITIES_NOTIFICATIONS, {AsMaya(app)}); }
+SCREEN("Communities/Browse/V3CommunityNotifications") { app.Open(CommunityNotificationsArgs{AsMaya(app)}); }
 
-SCREEN("Communities/Browse/V3CommunityInviteMember") { app.Open(POPUP_COMMUNITIES_INVITE_MEMBERS, {AsMaya(app)}); }
+SCREEN("Communities/Browse/V3CommunityInviteMember") { app.Open(CommunityInviteMemberArgs{AsMaya(app)}); }
 
 SCREEN("Communities/Browse/V3CommunityMembers") { OpenMembers(app, "Harbour Photo Club"); }
 
@@ -101,37 +106,39 @@ SCREEN("Communities/Circles/V3CommunityCircleEditDetails") {
   app.Tap("Edit circle");
 }
 
-SCREEN("Communities/Circles/V3CommunityChooseCircles") { app.Open(POPUP_COMMUNITIES_CHOOSE_CIRCLE, {AsMaya(app)}); }
+SCREEN("Communities/Circles/V3CommunityChooseCircles") {
+  app.Open(CommunityChooseCirclesArgs{.community = AsMaya(app)});
+}
 
-SCREEN("Communities/Join/V3CommunityJoin") { app.Open(POPUP_COMMUNITIES_JOIN, {AsMaya(app, "Green Thumbs")}); }
+SCREEN("Communities/Join/V3CommunityJoin") { app.Open(CommunityJoinArgs{AsMaya(app, "Green Thumbs")}); }
 
 SCREEN("Communities/Join/V3CommunityJoinAccept") {
-  app.Open(POPUP_COMMUNITIES_ACCEPT_JOIN, {AsMaya(app, "Midnight Readers")});
+  app.Open(CommunityAcceptJoinArgs{AsMaya(app, "Midnight Readers")});
   app.Shot("V3CommunityJoinAccept-hidden");
   app.Back();
-  app.Open(POPUP_COMMUNITIES_ACCEPT_JOIN, {Town::Community(app, "Harbour Photo Club")});
+  app.Open(CommunityAcceptJoinArgs{Town::Community(app, "Harbour Photo Club")});
 }
 
 SCREEN("Communities/Experiences/V3CommunityExperienceRSVPPopup") {
-  app.Open(POPUP_COMMUNITIES_EXPERIENCE_RSVP, {PostStatus::Interested});
+  app.Open(CommunityExperienceRSVPArgs{PostStatus::Interested});
 }
 
 SCREEN("Communities/Experiences/V3CommunityExperienceActionsPopup") {
-  app.Open(POPUP_COMMUNITIES_EXPERIENCE_ACTIONS, {nullptr, MakeRef<PostData>(), AsMaya(app)});
+  app.Open(CommunityExperienceActionsArgs{.experience = MakeRef<PostData>(), .community = AsMaya(app)});
 }
 
 SCREEN("Communities/Experiences/Attendees/V3CommunityExperienceAttendeesPopup") {
   const auto community = AsMaya(app);
-  app.Open(POPUP_COMMUNITIES_EXPERIENCE_ATTENDEES, {community, Town::ExperiencesOf(app, community).back()});
+  app.Open(CommunityExperienceAttendeesArgs{community, Town::ExperiencesOf(app, community).back()});
 }
 
 SCREEN("Communities/Browse/V3CommunityBrowse") {
   for (const QString title : {"Green Thumbs", "Supper Club"}) {
-    app.Open(POPUP_COMMUNITIES_BROWSE, {AsMaya(app, title)});
+    app.Open(CommunityBrowseArgs{.community = AsMaya(app, title)});
     app.Shot("V3CommunityBrowse-" + title.section(' ', 0, 0));
     app.Back();
   }
-  app.Open(POPUP_COMMUNITIES_BROWSE, {AsMaya(app)});
+  app.Open(CommunityBrowseArgs{.community = AsMaya(app)});
   app.Tap("Long run");
   app.Shot("V3CommunityBrowse-type");
   app.Tap("Wall");

@@ -1,14 +1,18 @@
 #include "communities/circles/circle_list_popup.h"
 
-#include "core/helpers/constants.h"
+#include "core/screens/records/communities_screens.h"
 
 Task CircleListPopup::OpenCircle(Ref<CommunityCircleData> circle, bool editMode) {
   if (circle->communityCircleId.isEmpty()) co_return;
   const auto reply = co_await Blocking(
       Here(Get(getCircleMembersRequest)).With("circleId", circle->communityCircleId).As<CommunityCircleMemberData>());
   if (!reply) co_return uiSystem->ShowWarning(SERVER_ERROR);
-  uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_MEMBERS_CIRCLE, false,
-                      {communityData, communityMembers, editMode, circle, reply->members, this});
+  uiSystem->Open(CommunityCircleMembersArgs{.community = communityData,
+                                            .members = communityMembers,
+                                            .editMode = editMode,
+                                            .circle = circle,
+                                            .circleMembers = reply->members,
+                                            .listener = dynamic_cast<ICustomEventListener*>(this)});
 }
 
 #include "moc_circle_list_popup.cpp"

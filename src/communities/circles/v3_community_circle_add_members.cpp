@@ -1,21 +1,36 @@
 #include "communities/circles/v3_community_circle_add_members.h"
 
 #include "core/events/community_events.h"
-#include "core/helpers/constants.h"
+#include "core/screens/records/communities_screens.h"
 #include "ui/rows/user_popup_friends_item.h"
 
 using namespace CommunityEvents;
 
-void V3CommunityCircleAddMembers::Setup(const Args& args) {
-  viewType = args.Get<CircleViewType>(0).value_or(CircleViewType::AddCircle);
-  SetCommunity(args.Record<CommunityData>(1));
-  SetOneListener(args.Object<ICustomEventListener>(3));
-  communityCircleData = MakeRef<CommunityCircleData>();
-  if (const auto current = args.Get<Members>(5)) {
-    *communityCircleData = *args.Record<CommunityCircleData>(4);
-    communityCircleData->members = *current;
+EventTable V3CommunityCircleAddMembers::Events() {
+  EventTable events;
+  events
+      .On<FriendItemArgs>(MemberRowEvents::SELECT_TOGGLE,
+                          [this](const FriendItemArgs& toggled) { Choose(toggled.user->id, toggled.isSelected); })
+      .On<RemoveCircleMemberArgs>(
+          REMOVE_CIRCLE_MEMBER,
+          [this](const RemoveCircleMemberArgs& removed) { Choose(removed.communityMemberData->userId, false); })
+      .On<CommunityCircleArgs>(CIRCLE_DETAILS_UPDATED,
+                               [this](const CommunityCircleArgs& saved) { SendEvent(CIRCLE_UPDATED, saved); });
+  for (const char* name : {CIRCLE_CREATED, CIRCLE_DELETED}) {
+    events.On(name, [this] {
+      Close();
+      SendEvent(CIRCLE_UPDATED);
+    });
   }
-  OfferMembers(args.Get<Members>(2).value_or(Members()));
+  return events;
+}
+
+void V3CommunityCircleAddMembers::Setup(const Args& args) {
+  const auto opened = TakeOpened<CommunityCircleAddMembersArgs>(args);
+  viewType = opened.viewType;
+  communityCircleData = opened.circle ? MakeRef(*opened.circle) : MakeRef<CommunityCircleData>();
+  if (opened.circle) communityCircleData->members = opened.circleMembers;
+  OfferMembers(opened.members);
 
   const bool isNew = viewType == CircleViewType::AddCircle;
   headerText->SetText(isNew ? "Add New Circle" : "Add To Circle");
@@ -45,16 +60,8 @@ void V3CommunityCircleAddMembers::SetFilteredMembers(const QString& text) {
   Objects::SetActive(nobodyNotice, !anybody);
 }
 
-void V3CommunityCircleAddMembers::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName == V3CommunityMemberItem::SELECT_TOGGLE) {
-    const auto toggled = args.Get<FriendItemArgs>().value();
-    Choose(toggled.user->id, toggled.isSelected);
-  } else if (evName == Chip::REMOVE_CIRCLE_MEMBER) {
-    Choose(args.Get<RemoveCircleMemberArgs>().value().communityMemberData->userId, false);
-  } else if (evName == CIRCLE_CREATED || evName == CIRCLE_DELETED || evName == CIRCLE_DETAILS_UPDATED) {
-    if (evName != CIRCLE_DETAILS_UPDATED) Close();
-    SendEvent(CIRCLE_UPDATED, args);
-  }
+void V3CommunityCircleAddMembers::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 void V3CommunityCircleAddMembers::Choose(const QString& userId, bool selected) {
@@ -83,8 +90,10 @@ void V3CommunityCircleAddMembers::UpdateFooter() {
 
 void V3CommunityCircleAddMembers::OnSaveClicked() {
   if (viewType == CircleViewType::AddCircle) {
-    uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_CIRCLE_EDIT_DETAILS, true,
-                        {viewType, communityData, communityCircleData, this});
+    uiSystem->Open(
+        CommunityCircleEditDetailsArgs{
+            .viewType = viewType, .community = communityData, .circle = communityCircleData, .listener = this},
+        true);
   } else {
     Run(communityCircleData->circleType == CommunityCircleType::CommunityAdmins ? PromoteMembers() : SaveMembers());
   }

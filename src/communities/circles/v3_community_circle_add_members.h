@@ -3,9 +3,9 @@
 #include "communities/circles/v3_community_circle_added_members_controller.h"
 #include "communities/common/community_popup.h"
 #include "communities/members/v3_community_member_item.h"
+#include "core/events/event_table.h"
 
 /// Picks members for a new circle or an existing one; for the admins' circle that promotes them.
-/// Arguments: [view type, community, its members, listener, circle?, the circle's members?].
 class V3CommunityCircleAddMembers : public CommunityPopup, public ICustomEventListener {
   Q_OBJECT
   FIELD(PathItemAsset*, editCircleDetailsRequest)
@@ -36,6 +36,7 @@ class V3CommunityCircleAddMembers : public CommunityPopup, public ICustomEventLi
     Chip* chip = nullptr;
   };
 
+  EventTable Events();
   void OfferMembers(Members members);
   void Choose(const QString& userId, bool selected);
   void UpdateFooter();
@@ -48,4 +49,5 @@ class V3CommunityCircleAddMembers : public CommunityPopup, public ICustomEventLi
   Ref<CommunityCircleData> communityCircleData;
   List<Offer> offers;
   int promoteRequests = 0;
+  EventTable events = Events();
 };

@@ -2,12 +2,12 @@
 
 #include "core/events/community_events.h"
 #include "core/screens/notices.h"
+#include "core/screens/records/communities_screens.h"
 
 void V3CommunityCircleEditDetails::Setup(const Args& args) {
-  const bool isNew = args.Get<CircleViewType>(0) != CircleViewType::EditCircle;
-  SetCommunity(args.Record<CommunityData>(1));
-  communityCircleData = MakeRef(*args.Record<CommunityCircleData>(2));
-  SetOneListener(args.Object<ICustomEventListener>(3));
+  const auto opened = TakeOpened<CommunityCircleEditDetailsArgs>(args);
+  const bool isNew = opened.viewType != CircleViewType::EditCircle;
+  communityCircleData = MakeRef(*opened.circle);
   originalCommunityCircleTitle = communityCircleData->title;
   originalCommunityCirclePrivacy = communityCircleData->circlePrivacy;
 

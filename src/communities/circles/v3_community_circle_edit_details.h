@@ -6,8 +6,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/toggle.h"
 
-/// Names a circle, sets who sees it, and creates, saves or deletes it. Arguments: [view type, community, circle,
-/// listener].
+/// Names a circle, sets who sees it, and creates, saves or deletes it.
 class V3CommunityCircleEditDetails : public CommunityPopup {
   Q_OBJECT
   FIELD(PathItemAsset*, createCircleRequest)

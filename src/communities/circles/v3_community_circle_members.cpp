@@ -1,71 +1,91 @@
 #include "communities/circles/v3_community_circle_members.h"
 
 #include "core/events/community_events.h"
-#include "core/helpers/constants.h"
 #include "core/profile/i_user_profile.h"
+#include "core/screens/records/communities_screens.h"
 #include "posts/post_text.h"
 
 using namespace CommunityEvents;
 
 void V3CommunityCircleMembers::Setup(const Args& args) {
-  SetCommunity(args.Record<CommunityData>(0));
-  communityMembers = args.Get<Members>(1).value_or(Members());
-  isEditMode = args.Flag(2);
-  circleData = MakeRef(*args.Record<CommunityCircleData>(3));
-  circleData->members = args.Get<Members>(4).value_or(Members());
+  const auto opened = TakeOpened<CommunityCircleMembersArgs>(args);
+  communityMembers = opened.members;
+  isEditMode = opened.editMode;
+  circleData = MakeRef(*opened.circle);
+  circleData->members = opened.circleMembers;
   circleData->members.Remove(nullptr);
-  SetOneListener(args.Object<ICustomEventListener>(5));
   memberItems.Init(userItem, memberContent);
   Redraw();
 }
 
+EventTable V3CommunityCircleMembers::Events() {
+  EventTable events;
+  events
+      .On<CommunityMemberArgs>(MemberRowEvents::OPTION,
+                               [this](const CommunityMemberArgs& pressed) { OpenOptions(pressed.memberData); })
+      .On<CommunityMemberArgs>(MemberRowEvents::SHOW_PROFILE,
+                               [](const CommunityMemberArgs& pressed) { ShowUserProfile(pressed.memberData->userId); })
+      .On<CommunityMultipleMembersArgs>(ADD_MEMBERS,
+                                        [this](const CommunityMultipleMembersArgs& added) {
+                                          circleData->members.Append(added.communityMembers);
+                                          communityMembers.Append(added.communityMembers);
+                                          SendEvent(ADD_MEMBERS, added);
+                                          Redraw();
+                                        })
+      .On<CommunityMemberManageArgs>(MEMBER_ACTION,
+                                     [this](const CommunityMemberManageArgs& action) {
+                                       ApplyAction(action);
+                                       Redraw();
+                                     })
+      .On<CommunityMemberManageArgs>(MEMBER_REMOVE_CIRCLE,
+                                     [this](const CommunityMemberManageArgs& removed) {
+                                       RemoveFromCircle(removed.memberData->userId);
+                                       Redraw();
+                                     })
+      .On(CIRCLE_DELETED, [this] {
+        SendEvent(CIRCLES_UPDATED);
+        Close();
+      });
+  for (const char* name : {CIRCLE_UPDATED, CIRCLE_DETAILS_UPDATED}) {
+    events.On<CommunityCircleArgs>(name, [this](QObject* sender, const CommunityCircleArgs& saved) {
+      circleData = saved.circleData;
+      SendEvent(CIRCLES_UPDATED);
+      if (auto* popup = qobject_cast<UIPopupBase*>(sender)) popup->Close();
+      Redraw();
+    });
+  }
+  return events;
+}
+
 void V3CommunityCircleMembers::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  if (const auto pressed = args.Get<CommunityMemberArgs>()) {
-    if (evName == V3CommunityMemberItem::OPTION) OpenOptions(pressed->memberData);
-    if (evName == V3CommunityMemberItem::SHOW_PROFILE) ShowUserProfile(pressed->memberData->userId);
-    return;
-  }
-  if (evName == ADD_MEMBERS) {
-    const Members added = args.Get<CommunityMultipleMembersArgs>().value().communityMembers;
-    circleData->members.Append(added);
-    communityMembers.Append(added);
-    SendEvent(evName, args);
-  } else if (evName == MEMBER_ACTION) {
-    ApplyAction(args.Get<CommunityMemberManageArgs>().value());
-  } else if (evName == MEMBER_REMOVE_CIRCLE) {
-    RemoveFromCircle(args.Get<CommunityMemberManageArgs>().value().memberData->userId);
-  } else if (evName == CIRCLE_UPDATED || evName == CIRCLE_DETAILS_UPDATED) {
-    circleData = args.Get<CommunityCircleArgs>().value().circleData;
-    SendEvent(CIRCLES_UPDATED);
-    if (auto* popup = qobject_cast<UIPopupBase*>(sender)) popup->Close();
-  } else if (evName == CIRCLE_DELETED) {
-    SendEvent(CIRCLES_UPDATED);
-    Close();
-  }
-  Redraw();
+  events.Handle(sender, evName, args);
 }
 
 void V3CommunityCircleMembers::OnPressAddMemberToCommunity() {
-  uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_SEARCH_MEMBERS, false, {communityData, circleData->members, this});
+  uiSystem->Open(
+      CommunityMembersSearchArgs{.community = communityData, .members = circleData->members, .listener = this});
 }
 
 void V3CommunityCircleMembers::OnPressAddMemberToCircle() {
-  uiSystem->ShowPopup(
-      Constants::POPUP_COMMUNITIES_CIRCLE_ADD_MEMBERS, false,
-      {CircleViewType::EditCircle, communityData, communityMembers, this, circleData, circleData->members});
+  uiSystem->Open(CommunityCircleAddMembersArgs{.viewType = CircleViewType::EditCircle,
+                                               .community = communityData,
+                                               .members = communityMembers,
+                                               .listener = this,
+                                               .circle = circleData,
+                                               .circleMembers = circleData->members});
 }
 
 void V3CommunityCircleMembers::OnPressEditCircle() {
-  uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_CIRCLE_EDIT_DETAILS, false,
-                      {CircleViewType::EditCircle, communityData, circleData, this});
+  uiSystem->Open(CommunityCircleEditDetailsArgs{
+      .viewType = CircleViewType::EditCircle, .community = communityData, .circle = circleData, .listener = this});
 }
 
 void V3CommunityCircleMembers::OpenOptions(const Ref<CommunityMemberData>& member) {
   if (Is(CommunityCircleType::CustomizedList)) {
-    uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_CIRCLE_MANAGE_MEMBERS, false,
-                        {communityData, circleData, member, this});
+    uiSystem->Open(CommunityCircleManageMemberArgs{
+        .community = communityData, .circle = circleData, .member = member, .listener = this});
   } else {
-    uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_MANAGE_MEMBERS, false, {communityData, member, this});
+    uiSystem->Open(CommunityManageMemberArgs{.community = communityData, .member = member, .listener = this});
   }
 }
 

@@ -2,10 +2,10 @@
 
 #include "communities/common/community_popup.h"
 #include "communities/members/v3_community_member_item.h"
+#include "core/events/event_table.h"
 #include "ui/list/row_pool.h"
 
 /// The members of one circle, where an admin who edits also manages them.
-/// Arguments: [community, its members, edit mode, circle, the circle's members, listener].
 class V3CommunityCircleMembers : public CommunityPopup, public ICustomEventListener {
   Q_OBJECT
   FIELD(Label*, titleText)
@@ -27,6 +27,7 @@ class V3CommunityCircleMembers : public CommunityPopup, public ICustomEventListe
 
  private:
   bool Is(CommunityCircleType type) const { return circleData->circleType == type; }
+  EventTable Events();
   void OpenOptions(const Ref<CommunityMemberData>& member);
   void ApplyAction(const CommunityMemberManageArgs& action);
   void SetMemberType(const QString& userId, const QString& type);
@@ -38,4 +39,5 @@ class V3CommunityCircleMembers : public CommunityPopup, public ICustomEventListe
   /// Its `members` are the rows' source and what every save of the circle sends.
   Ref<CommunityCircleData> circleData;
   RowPool<V3CommunityMemberItem> memberItems;
+  EventTable events = Events();
 };

@@ -25,6 +25,14 @@ class CommunityPopup : public UIPopupBase, public ICustomEventSender {
 
  protected:
   void SetCommunity(Ref<CommunityData> community);
+  /// Reads the record that the screen was opened with, and takes its community and, if it has one, its listener.
+  template <class R>
+  R TakeOpened(const Args& args) {
+    R opened = args.Opened<R>();
+    SetCommunity(opened.community);
+    if constexpr (requires { opened.listener; }) SetOneListener(opened.listener);
+    return opened;
+  }
   /// Adds the community's identifier: `co_await Here(Get(asset)).Send()`.
   RequestBuilder Here(RequestBuilder request) const;
 

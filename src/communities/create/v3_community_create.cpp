@@ -6,6 +6,7 @@
 #include "communities/common/presets.h"
 #include "core/events/community_events.h"
 #include "core/map/i_wrld_map_controller.h"
+#include "core/screens/records/communities_screens.h"
 
 namespace {
 
@@ -18,8 +19,9 @@ Task AddToMyCommunities(Ref<CommunityData> community) { co_await Membership::Ent
 }  // namespace
 
 void V3CommunityCreate::Setup(const Args& args) {
-  SetOneListener(args.Object<ICustomEventListener>(0));
-  location = args.Get<LatLongAltitude>(2).value_or(LatLongAltitude());
+  const auto opened = args.Opened<CommunityCreateArgs>();
+  SetOneListener(opened.listener);
+  location = opened.position;
   OnChangeTab(currentTab);
   colorPicker->Show();
   colorPicker->onChosen.Subscribe(this, [this](const QColor& color) {

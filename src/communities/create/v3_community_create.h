@@ -8,7 +8,7 @@
 #include "engine/widgets/toggle.h"
 #include "ui/layout/expanding_rect.h"
 
-/// The three-step wizard that founds a community at a map point. Arguments: [listener, wall, position].
+/// The three-step wizard that founds a community at a map point.
 class V3CommunityCreate : public CommunityPopup {
   Q_OBJECT
   LIST_FIELD(ExpandingRectTransform, headersObject)

@@ -1,14 +1,15 @@
 #include "communities/experiences/v3_community_experience_actions_popup.h"
 
 #include "core/screens/notices.h"
+#include "core/screens/records/communities_screens.h"
 #include "posts/post_report.h"
 #include "posts/post_text.h"
 
 void V3CommunityExperienceActionsPopup::Setup(const Args& args) {
-  wallData = args.Record<SimpleWallData>(0);
-  postData = args.Record<PostData>(1);
-  SetCommunity(args.Record<CommunityData>(2));
-  experienceData = args.Record<ExperienceTypeData>(3);
+  const auto opened = TakeOpened<CommunityExperienceActionsArgs>(args);
+  wallData = opened.wall;
+  postData = opened.experience;
+  experienceData = opened.experienceType;
 
   Objects::SetActive(editExperience, false);
   Objects::SetActive(deleteExperience, communityData && communityData->isCurrentUserAdmin);

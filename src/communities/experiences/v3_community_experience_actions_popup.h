@@ -3,7 +3,7 @@
 #include "communities/common/community_popup.h"
 #include "core/data/post_data.h"
 
-/// Reports or deletes an experience. Arguments: [wall, experience, community, experience type].
+/// Reports or deletes an experience.
 class V3CommunityExperienceActionsPopup : public CommunityPopup {
   Q_OBJECT
   FIELD(PathItemAsset*, sendReportRequest)

@@ -1,9 +1,10 @@
 #include "communities/experiences/v3_community_experience_rsvp_popup.h"
 
 #include "core/events/community_events.h"
+#include "core/screens/records/communities_screens.h"
 
 void V3CommunityExperienceRSVPPopup::Setup(const Args& args) {
-  myPostStatus = args.Get<PostStatus>(0).value_or(PostStatus::Unspecified);
+  myPostStatus = args.Opened<CommunityExperienceRSVPArgs>().status;
   if (myPostStatus == PostStatus::Going) goingButton->SetTextColor(selectedColor);
   if (myPostStatus == PostStatus::Interested) interestedButton->SetTextColor(selectedColor);
   if (myPostStatus == PostStatus::NotInterested) notInterestedButton->SetTextColor(selectedColor);

@@ -5,7 +5,7 @@
 #include "core/screens/ui_popup_base.h"
 #include "engine/widgets/button.h"
 
-/// Lets a member answer an experience; its listener tells the server. Arguments: [the present answer].
+/// Lets a member answer an experience; its listener tells the server.
 class V3CommunityExperienceRSVPPopup : public UIPopupBase, public ICustomEventSender {
   Q_OBJECT
   FIELD(QColor, selectedColor)

@@ -1,10 +1,10 @@
 #include "communities/experiences/v3_community_experiences_attendees_popup.h"
 
 #include "communities/experiences/attendee_cells.h"
+#include "core/screens/records/communities_screens.h"
 
 void V3CommunityExperiencesAttendeesPopup::Setup(const Args& args) {
-  SetCommunity(args.Record<CommunityData>(0));
-  postData = args.Record<PostData>(1);
+  postData = TakeOpened<CommunityExperienceAttendeesArgs>(args).experience;
   experienceAttendeesRequestManager->Init();
   experienceAttendeesRequestManager->SetOneListener(this);
   GetAttendees();
@@ -25,9 +25,15 @@ void V3CommunityExperiencesAttendeesPopup::PullToRefresh() {
   GetAttendees();
 }
 
-void V3CommunityExperiencesAttendeesPopup::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName != DataRequestManagerBase::ON_REQUEST_RESULT_EVENT) return;
-  OnAttendeesRequestResult(args.Get<DataRequestResultArgs>().value());
+EventTable V3CommunityExperiencesAttendeesPopup::Events() {
+  EventTable events;
+  events.On<DataRequestResultArgs>(DataRequestManagerBase::ON_REQUEST_RESULT_EVENT,
+                                   [this](const DataRequestResultArgs& result) { OnAttendeesRequestResult(result); });
+  return events;
+}
+
+void V3CommunityExperiencesAttendeesPopup::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 void V3CommunityExperiencesAttendeesPopup::OnAttendeesRequestResult(const DataRequestResultArgs& result) {

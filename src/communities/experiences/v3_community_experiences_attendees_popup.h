@@ -3,9 +3,10 @@
 #include "communities/common/community_popup.h"
 #include "communities/experiences/experience_attendees_request_manager.h"
 #include "core/data/post_data.h"
+#include "core/events/event_table.h"
 #include "ui/list/recyclable_scroll_rect.h"
 
-/// Who has answered an experience, grouped by their answer. Arguments: [community, experience].
+/// Who has answered an experience, grouped by their answer.
 class V3CommunityExperiencesAttendeesPopup : public CommunityPopup, public IDataSource, public ICustomEventListener {
   Q_OBJECT
   FIELD(ExperienceAttendeesRequestManager*, experienceAttendeesRequestManager)
@@ -35,6 +36,7 @@ class V3CommunityExperiencesAttendeesPopup : public CommunityPopup, public IData
     int count = 0;
   };
 
+  EventTable Events();
   void GetAttendees();
   void OnAttendeesRequestResult(const DataRequestResultArgs& result);
   void SortAttendeesData();
@@ -44,4 +46,5 @@ class V3CommunityExperiencesAttendeesPopup : public CommunityPopup, public IData
   bool showsEnd = false;
   /// Held while a page is on its way.
   std::optional<ScopeGuard> busy;
+  EventTable events = Events();
 };

@@ -10,19 +10,28 @@ RequestParameters PageOf(const CommunityData& community, WallPostsDirection dir,
 
 }  // namespace
 
-void V3CommunityBrowseExperiencesBlock::Initialize(const Args& args) {
-  wallData = args.Record<WallData>(0);
-  communityData = args.Record<CommunityData>(1);
-  if (const auto type = args.Record<ExperienceTypeData>(2); type && !type->isDefault) experienceTypeData = type;
-  if (auto* sender = args.Object<ICustomEventSender>(3)) sender->SetOneListener(this);
-  V3BaseGridPostsBlock::Initialize(args);
+void V3CommunityBrowseExperiencesBlock::InitializeFor(Ref<WallData> homeWall, Ref<CommunityData> community,
+                                                      const Ref<ExperienceTypeData>& type,
+                                                      ICustomEventSender* typeSender) {
+  wallData = std::move(homeWall);
+  communityData = std::move(community);
+  if (type && !type->isDefault) experienceTypeData = type;
+  if (typeSender) typeSender->SetOneListener(this);
+  Initialize({});
+}
+
+EventTable V3CommunityBrowseExperiencesBlock::Events() {
+  EventTable events;
+  events.On<ExperienceTypeEventArgs>(
+      CommunityEvents::EXPERIENCE_TYPE_CHANGED, [this](const ExperienceTypeEventArgs& chosen) {
+        if (std::exchange(experienceTypeData, chosen.experienceTypeData) != chosen.experienceTypeData)
+          StartPostsRequest();
+      });
+  return events;
 }
 
 void V3CommunityBrowseExperiencesBlock::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  V3BaseGridPostsBlock::OnEvent(sender, evName, args);
-  if (evName != CommunityEvents::EXPERIENCE_TYPE_CHANGED) return;
-  const auto type = args.Get<ExperienceTypeEventArgs>().value().experienceTypeData;
-  if (std::exchange(experienceTypeData, type) != type) StartPostsRequest();
+  if (!events.Handle(sender, evName, args)) V3BaseGridPostsBlock::OnEvent(sender, evName, args);
 }
 
 void V3CommunityBrowseExperiencesBlock::RequestPostsData(WallPostsDirection dir) {
@@ -45,10 +54,10 @@ void V3CommunityBrowseExperiencesBlock::ShowDescription() {
   experienceDescription->SetText(experienceTypeData->description);
 }
 
-void V3CommunityBrowseWallBlock::Initialize(const Args& args) {
-  wallData = args.Record<WallData>(0);
-  communityData = args.Record<CommunityData>(1);
-  V3BaseWallPostsBlock::Initialize(args);
+void V3CommunityBrowseWallBlock::InitializeFor(Ref<WallData> homeWall, Ref<CommunityData> community) {
+  wallData = std::move(homeWall);
+  communityData = std::move(community);
+  Initialize({});
 }
 
 void V3CommunityBrowseWallBlock::RequestPostsData(WallPostsDirection dir) {

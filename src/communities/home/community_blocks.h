@@ -1,15 +1,11 @@
 #pragma once
 
+#include "core/events/event_table.h"
 #include "engine/widgets/label.h"
 #include "feed/explore/blocks/v3_base_grid_posts_block.h"
 #include "feed/explore/blocks/v3_base_wall_posts_block.h"
 
-/// The experience type that the user chose to see; none stands for all.
-struct ExperienceTypeEventArgs {
-  Ref<ExperienceTypeData> experienceTypeData;
-};
-
-/// A community's experiences, of one type or of all. Arguments: [home wall, community, type, the sender of types].
+/// A community's experiences, of one type or of all.
 class V3CommunityBrowseExperiencesBlock : public V3BaseGridPostsBlock {
   Q_OBJECT
   FIELD(QQuickItem*, experiencePanel)
@@ -17,10 +13,13 @@ class V3CommunityBrowseExperiencesBlock : public V3BaseGridPostsBlock {
   FIELD(Label*, experienceDescription)
 
  public:
-  void Initialize(const Args& args) override;
+  /// Shows those of `type`, or all for none or the default type, and then those of each type that `typeSender` sends.
+  void InitializeFor(Ref<WallData> homeWall, Ref<CommunityData> community, const Ref<ExperienceTypeData>& type,
+                     ICustomEventSender* typeSender);
   void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
 
  private:
+  EventTable Events();
   void RequestPostsData(WallPostsDirection dir) override;
   void SetThumbnailData(V3BaseGridPost* cell, int cellIndex) override;
   void ShowDescription();
@@ -29,14 +28,15 @@ class V3CommunityBrowseExperiencesBlock : public V3BaseGridPostsBlock {
   Ref<CommunityData> communityData;
   /// Never the default type.
   Ref<ExperienceTypeData> experienceTypeData;
+  EventTable events = Events();
 };
 
-/// The ordinary posts on a community's home wall. Arguments: [home wall, community].
+/// The ordinary posts on a community's home wall.
 class V3CommunityBrowseWallBlock : public V3BaseWallPostsBlock {
   Q_OBJECT
 
  public:
-  void Initialize(const Args& args) override;
+  void InitializeFor(Ref<WallData> homeWall, Ref<CommunityData> community);
 
  private:
   void RequestPostsData(WallPostsDirection dir) override;

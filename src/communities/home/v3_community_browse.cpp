@@ -3,6 +3,7 @@
 #include "communities/common/membership.h"
 #include "core/events/community_events.h"
 #include "core/helpers/constants.h"
+#include "core/screens/records/communities_screens.h"
 #include "core/screens/records/walls_screens.h"
 #include "core/session/user_auth.h"
 #include "posts/post_events.h"
@@ -26,8 +27,10 @@ void Swap(QQuickItem* hidden, QQuickItem* shown) {
 }  // namespace
 
 void V3CommunityBrowse::Setup(const Args& args) {
-  SetCommunity(args.Record<CommunityData>(0));
-  parentListener = args.Object<ICustomEventListener>(1);
+  // Its own listener is the experiences block, which hears of the chosen type.
+  const auto opened = args.Opened<CommunityBrowseArgs>();
+  SetCommunity(opened.community);
+  parentListener = opened.listener;
   typeFilter->onChosen.Subscribe(
       this, [this](const auto& type) { SendEvent(EXPERIENCE_TYPE_CHANGED, ExperienceTypeEventArgs{type}); });
   Run(LoadWall());
@@ -60,9 +63,9 @@ Task V3CommunityBrowse::LoadWall() {
   if (!wall) co_return ReportFailure(wall.Error());
   wallData = *wall;
   addressText->SetText(wall->name.isEmpty() ? wall->address : wall->name);
-  experiencesBlock->Initialize({wallData, communityData, typeFilter->Chosen(), this});
+  experiencesBlock->InitializeFor(wallData, communityData, typeFilter->Chosen(), this);
   experiencesBlock->ActivateBlock();
-  wallBlock->Initialize({wallData, communityData});
+  wallBlock->InitializeFor(wallData, communityData);
 }
 
 Task V3CommunityBrowse::LoadMembers() {
@@ -93,27 +96,35 @@ void V3CommunityBrowse::ShowView(bool experiences) {
   if (wallData) experiences ? experiencesBlock->ActivateBlock() : wallBlock->ActivateBlock();
 }
 
+EventTable V3CommunityBrowse::Events() {
+  EventTable events;
+  events
+      .On<CommunityMultipleMembersArgs>(
+          REFRESH_MEMBERS, [this](const CommunityMultipleMembersArgs& news) { ShowMembers(news.communityMembers); })
+      .On(PostEvents::CREATE_NEW_POST, [this] { Run(ReloadWallSoon()); })
+      .On(LEAVE_MEMBER,
+          [this](QObject* sender) {
+            Run(RequestLeaveMember(qobject_cast<UIPopupBase*>(sender)));
+            TellParent(LEAVE_MEMBER);
+          })
+      .On(DATA_DELETE,
+          [this] {
+            communitiesProxy->RequestMyCommunities();
+            TellParent(DATA_DELETE);
+            Close();
+          })
+      .On(DATA_RELOAD, [this] { Run(ReloadCommunity()); })
+      .On<CommunityArgs>(DATA_CHANGED, [this](const CommunityArgs& changed) {
+        SetCommunity(changed.communityData);
+        communitiesProxy->LoadReplaceMyCommunities(communityData->communityId, communityData);
+        SetupUIElements();
+        TellParent(DATA_CHANGED);
+      });
+  return events;
+}
+
 void V3CommunityBrowse::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  if (evName == REFRESH_MEMBERS) {
-    const auto news = args.Get<CommunityMultipleMembersArgs>();
-    news ? ShowMembers(news->communityMembers) : void(Run(LoadMembers()));
-  } else if (evName == PostEvents::CREATE_NEW_POST) {
-    Run(ReloadWallSoon());
-  } else if (evName == LEAVE_MEMBER) {
-    Run(RequestLeaveMember(qobject_cast<UIPopupBase*>(sender)));
-    TellParent(evName);
-  } else if (evName == DATA_DELETE) {
-    communitiesProxy->RequestMyCommunities();
-    TellParent(evName);
-    Close();
-  } else if (evName == DATA_RELOAD) {
-    Run(ReloadCommunity());
-  } else if (evName == DATA_CHANGED) {
-    SetCommunity(args.Get<CommunityArgs>().value().communityData);
-    communitiesProxy->LoadReplaceMyCommunities(communityData->communityId, communityData);
-    SetupUIElements();
-    TellParent(evName);
-  }
+  events.Handle(sender, evName, args);
 }
 
 void V3CommunityBrowse::TellParent(const QString& evName) {
@@ -188,15 +199,15 @@ void V3CommunityBrowse::OpenComposer(const QString& id, const Args& args) {
 }
 
 void V3CommunityBrowse::OnPressManage() {
-  uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_BROWSE_MANAGE, false, {communityData, communityMembers, this});
+  uiSystem->Open(CommunityBrowseManageArgs{.community = communityData, .members = communityMembers, .listener = this});
 }
 
 void V3CommunityBrowse::OnPressMembers() {
-  uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_MEMBERS, false, {communityData, communityMembers});
+  uiSystem->Open(CommunityMembersArgs{.community = communityData, .members = communityMembers});
 }
 
 void V3CommunityBrowse::OnPressAddExperienceType() {
-  uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_MANAGE_EXPERIENCE, false, {communityData, this});
+  uiSystem->Open(CommunityExperienceManageArgs{.community = communityData, .listener = this});
 }
 
 QML_TYPE(V3CommunityBrowse)

@@ -4,12 +4,13 @@
 #include "communities/home/community_blocks.h"
 #include "communities/home/experience_type_filter.h"
 #include "communities/members/members.h"
+#include "core/events/event_table.h"
 #include "core/profile/communities_proxy.h"
 #include "ui/animations/fades.h"
 #include "ui/images/url_image.h"
 #include "ui/layout/expanding_rect.h"
 
-/// A community's home: who it is, its experiences and its wall. Arguments: [community, parent listener?].
+/// A community's home: who it is, its experiences and its wall.
 class V3CommunityBrowse : public CommunityPopup, public ICustomEventListener {
   Q_OBJECT
   FIELD(PathItemAsset*, getWallDataFromWallId)
@@ -56,6 +57,7 @@ class V3CommunityBrowse : public CommunityPopup, public ICustomEventListener {
   Q_INVOKABLE void OnPressAddExperienceType();
 
  private:
+  EventTable Events();
   void SetupUIElements();
   void ShowView(bool experiences);
   void ShowMembers(Members members);
@@ -75,4 +77,5 @@ class V3CommunityBrowse : public CommunityPopup, public ICustomEventListener {
   /// The blocks are initialized once it is there.
   Ref<WallData> wallData;
   std::optional<Members> communityMembers;
+  EventTable events = Events();
 };

@@ -1,14 +1,9 @@
 #include "communities/join/community_presentation.h"
 
-#include "core/helpers/constants.h"
-
-void CommunityPresentation::Setup(const Args& args) {
-  SetCommunity(args.Record<CommunityData>(0));
-  communityImage->Load(communityData->image);
-}
+#include "core/screens/records/communities_screens.h"
 
 void CommunityPresentation::OpenCommunityHome() {
-  uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_BROWSE, true, {communityData});
+  uiSystem->Open(CommunityBrowseArgs{.community = communityData}, true);
   Close();
 }
 

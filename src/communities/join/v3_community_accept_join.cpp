@@ -3,9 +3,10 @@
 #include "communities/common/presets.h"
 #include "communities/types/single_experience_type_controller.h"
 #include "core/helpers/graphics_helper.h"
+#include "core/screens/records/communities_screens.h"
 
 void V3CommunityAcceptJoin::Setup(const Args& args) {
-  CommunityPresentation::Setup(args);
+  Present<CommunityAcceptJoinArgs>(args);
   communityTitle->SetText(Format("You are now a member of the {0} Community!", communityData->title));
   SetupPages();
   SetupExperienceTiles();

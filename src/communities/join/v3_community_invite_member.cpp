@@ -2,11 +2,12 @@
 
 #include "core/notifications/notification_content.h"
 #include "core/screens/notices.h"
+#include "core/screens/records/communities_screens.h"
 #include "platform/device.h"
 #include "ui/media/i_device_media.h"
 
 void V3CommunityInviteMember::Setup(const Args& args) {
-  SetCommunity(args.Record<CommunityData>(0));
+  TakeOpened<CommunityInviteMemberArgs>(args);
   Run(ShowLink(Get(getLinkRequest)));
 }
 

@@ -3,7 +3,7 @@
 #include "communities/common/community_popup.h"
 #include "engine/widgets/input_field.h"
 
-/// A community's invitation link, to copy, share or renew. Arguments: [community].
+/// A community's invitation link, to copy, share or renew.
 class V3CommunityInviteMember : public CommunityPopup {
   Q_OBJECT
   FIELD(PathItemAsset*, getLinkRequest)

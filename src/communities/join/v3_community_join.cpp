@@ -3,10 +3,10 @@
 #include "communities/common/membership.h"
 #include "core/data/wall_data.h"
 #include "core/events/community_events.h"
-#include "core/helpers/constants.h"
+#include "core/screens/records/communities_screens.h"
 
 void V3CommunityJoin::Setup(const Args& args) {
-  CommunityPresentation::Setup(args);
+  Present<CommunityJoinArgs>(args);
   Run(LoadAddress());
   communityTitle->SetText(communityData->title);
   communityDescription->SetText(communityData->description);
@@ -37,7 +37,7 @@ Task V3CommunityJoin::Join() {
     Close();
   } else if (co_await Membership::Enter(communityData)) {
     Close();
-    uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_ACCEPT_JOIN, true, {communityData});
+    uiSystem->Open(CommunityAcceptJoinArgs{.community = communityData}, true);
     SendEvent(CommunityEvents::REFRESH_MEMBERS);
   }
 }

@@ -1,11 +1,7 @@
 #include "communities/manage/community_editors.h"
 
 #include "core/events/community_events.h"
-
-void CommunityEditor::Setup(const Args& args) {
-  SetCommunity(args.Record<CommunityData>(0));
-  SetOneListener(args.Object<ICustomEventListener>(1));
-}
+#include "core/screens/records/communities_screens.h"
 
 Async<bool> CommunityEditor::SaveRecord(CommunityData edited) {
   if (!co_await Blocking(Here(Post(editCommunityRequest)).Body(edited).Send())) {
@@ -22,7 +18,7 @@ void CommunityEditor::Finish() {
 }
 
 void V3CommunityDetailsManage::Setup(const Args& args) {
-  CommunityEditor::Setup(args);
+  TakeOpened<CommunityDetailsManageArgs>(args);
   imagePicker->Show(communityData->image);
   colorPicker->Show(communityData->color);
   nameInputField->SetText(communityData->title);
@@ -41,7 +37,7 @@ Task V3CommunityDetailsManage::Save() {
 }
 
 void V3CommunityPrivacyManage::Setup(const Args& args) {
-  CommunityEditor::Setup(args);
+  TakeOpened<CommunityPrivacyManageArgs>(args);
   privacyPicker->SetPrivacy(communityData->privacy);
 }
 

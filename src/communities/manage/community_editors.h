@@ -6,13 +6,11 @@
 #include "communities/forms/privacy_picker.h"
 #include "engine/widgets/input_field.h"
 
-/// The base of the screens that save a community's whole record. Arguments: [community, listener].
+/// The base of the screens that save a community's whole record, each opened with its own record of the community and
+/// a listener.
 class CommunityEditor : public CommunityPopup {
   Q_OBJECT
   FIELD(PathItemAsset*, editCommunityRequest)
-
- public:
-  void Setup(const Args& args) override;
 
  protected:
   /// The shared record takes the edited values only once the server has them.

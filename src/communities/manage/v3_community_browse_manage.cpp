@@ -2,49 +2,54 @@
 
 #include "core/events/community_events.h"
 #include "core/screens/notices.h"
+#include "core/screens/records/communities_screens.h"
+
+using namespace CommunityEvents;
 
 void V3CommunityBrowseManage::Setup(const Args& args) {
-  SetCommunity(args.Record<CommunityData>(0));
-  communityMembers = args.Get<Members>(1);
-  SetOneListener(args.Object<ICustomEventListener>(2));
+  communityMembers = TakeOpened<CommunityBrowseManageArgs>(args).members;
   Objects::SetActive(adminButtons, communityData->isCurrentUserAdmin);
   Objects::SetActive(leaveCommunityButton, !communityData->isCurrentUserAdmin);
 }
 
-void V3CommunityBrowseManage::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  using namespace CommunityEvents;
-  if (evName == DETAILS_CHANGED) {
-    SendEvent(DATA_CHANGED, args);
-  } else if (evName == DATA_RELOAD) {
-    SendEvent(evName, args);
-  } else if (evName == DATA_DELETE) {
-    SendEvent(evName, args);
-    Close();
-  } else if (evName == REFRESH_MEMBERS) {
-    if (const auto news = args.Get<CommunityMultipleMembersArgs>()) communityMembers = news->communityMembers;
-    SendEvent(evName, args);
-  }
+EventTable V3CommunityBrowseManage::Events() {
+  EventTable events;
+  events.On<CommunityArgs>(DETAILS_CHANGED, [this](const CommunityArgs& changed) { SendEvent(DATA_CHANGED, changed); })
+      .On(DATA_RELOAD, [this] { SendEvent(DATA_RELOAD); })
+      .On<CommunityArgs>(DATA_DELETE,
+                         [this](const CommunityArgs& deleted) {
+                           SendEvent(DATA_DELETE, deleted);
+                           Close();
+                         })
+      .On<CommunityMultipleMembersArgs>(REFRESH_MEMBERS, [this](const CommunityMultipleMembersArgs& news) {
+        communityMembers = news.communityMembers;
+        SendEvent(REFRESH_MEMBERS, news);
+      });
+  return events;
 }
 
-void V3CommunityBrowseManage::OnPressEditCommunity() { OpenEditor(Constants::POPUP_COMMUNITIES_MANAGE_DETAILS); }
+void V3CommunityBrowseManage::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
+}
 
-void V3CommunityBrowseManage::OnPressManageExperience() { OpenEditor(Constants::POPUP_COMMUNITIES_MANAGE_EXPERIENCE); }
+void V3CommunityBrowseManage::OnPressEditCommunity() { OpenEditor<CommunityDetailsManageArgs>(); }
 
-void V3CommunityBrowseManage::OnPressSetPrivacy() { OpenEditor(Constants::POPUP_COMMUNITIES_MANAGE_PRIVACY); }
+void V3CommunityBrowseManage::OnPressManageExperience() { OpenEditor<CommunityExperienceManageArgs>(); }
 
-void V3CommunityBrowseManage::OnPressDeleteCommunity() { OpenEditor(Constants::POPUP_COMMUNITIES_DELETE_CONFIRMATION); }
+void V3CommunityBrowseManage::OnPressSetPrivacy() { OpenEditor<CommunityPrivacyManageArgs>(); }
+
+void V3CommunityBrowseManage::OnPressDeleteCommunity() { OpenEditor<CommunityDeleteConfirmationArgs>(); }
 
 void V3CommunityBrowseManage::OnPressManageMembers() {
-  uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_MEMBERS, false, {communityData, communityMembers, true, this});
+  uiSystem->Open(CommunityMembersArgs{
+      .community = communityData, .members = communityMembers, .editMode = true, .listener = this});
 }
 
 void V3CommunityBrowseManage::OnPressSetNotification() {
-  uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_NOTIFICATIONS, false, {communityData});
+  uiSystem->Open(CommunityNotificationsArgs{.community = communityData});
 }
 
-void V3CommunityBrowseManage::OnPressInvite() {
-  uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_INVITE_MEMBERS, false, {communityData});
-}
+void V3CommunityBrowseManage::OnPressInvite() { uiSystem->Open(CommunityInviteMemberArgs{.community = communityData}); }
 
 void V3CommunityBrowseManage::OnPressLeaveCommunity() {
   Notices::Show(this, "Are you sure you want to leave?",

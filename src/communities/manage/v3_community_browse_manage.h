@@ -2,8 +2,9 @@
 
 #include "communities/common/community_popup.h"
 #include "communities/members/members.h"
+#include "core/events/event_table.h"
 
-/// The menu of a community, which relays its screens' news to the home. Arguments: [community, members, listener].
+/// The menu of a community, which relays its screens' news to the home.
 class V3CommunityBrowseManage : public CommunityPopup, public ICustomEventListener {
   Q_OBJECT
   LIST_FIELD(QQuickItem, adminButtons)
@@ -23,7 +24,13 @@ class V3CommunityBrowseManage : public CommunityPopup, public ICustomEventListen
   Q_INVOKABLE void OnPressLeaveCommunity();
 
  private:
-  void OpenEditor(const QString& id) { uiSystem->ShowPopup(id, false, {communityData, this}); }
+  EventTable Events();
+  /// Opens a screen that changes the community, whose news this menu relays.
+  template <class R>
+  void OpenEditor() {
+    uiSystem->Open(R{.community = communityData, .listener = this});
+  }
 
   std::optional<Members> communityMembers;
+  EventTable events = Events();
 };

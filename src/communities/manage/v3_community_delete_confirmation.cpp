@@ -1,10 +1,10 @@
 #include "communities/manage/v3_community_delete_confirmation.h"
 
 #include "core/events/community_events.h"
+#include "core/screens/records/communities_screens.h"
 
 void V3CommunityDeleteConfirmation::Setup(const Args& args) {
-  SetCommunity(args.Record<CommunityData>(0));
-  SetOneListener(args.Object<ICustomEventListener>(1));
+  TakeOpened<CommunityDeleteConfirmationArgs>(args);
   deleteButton->SetInteractable(false);
   deleteInputField->onValueChanged.Subscribe(
       this, [this](const QString& text) { deleteButton->SetInteractable(text == DELETE); });

@@ -4,7 +4,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 
-/// Deletes a community once the user has typed the word. Arguments: [community, listener].
+/// Deletes a community once the user has typed the word.
 class V3CommunityDeleteConfirmation : public CommunityPopup {
   Q_OBJECT
   FIELD(PathItemAsset*, deleteCommunityRequest)

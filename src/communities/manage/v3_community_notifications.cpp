@@ -1,7 +1,9 @@
 #include "communities/manage/v3_community_notifications.h"
 
+#include "core/screens/records/communities_screens.h"
+
 void V3CommunityNotifications::Setup(const Args& args) {
-  SetCommunity(args.Record<CommunityData>(0));
+  TakeOpened<CommunityNotificationsArgs>(args);
   Run(Load());
   for (const auto& [bit, toggle] : Switches()) toggle->onValueChanged.Subscribe(this, [this] { Run(Save()); });
 }

@@ -3,7 +3,7 @@
 #include "communities/common/community_popup.h"
 #include "engine/widgets/toggle.h"
 
-/// The switches for what a community may notify the user of. Arguments: [community].
+/// The switches for what a community may notify the user of.
 class V3CommunityNotifications : public CommunityPopup {
   Q_OBJECT
   FIELD(PathItemAsset*, notificationsRequest)

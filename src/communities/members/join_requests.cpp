@@ -21,13 +21,24 @@ Task CommunityJoinRequests::Load(QString community) {
   SetActive(pendingNumber > 0);
 }
 
+EventTable CommunityJoinRequests::Events() {
+  using namespace MemberRowEvents;
+  // Each row tells of its own member, whose request it shows.
+  const auto onRow = [this](auto answer) {
+    return [this, answer](QObject* sender, const CommunityMemberArgs& pressed) {
+      if (auto* row = qobject_cast<V3CommunityMemberItem*>(sender)) Run((this->*answer)(row, pressed.memberData));
+    };
+  };
+  EventTable events;
+  events.On<CommunityMemberArgs>(ACCEPT, onRow(&CommunityJoinRequests::Accept))
+      .On<CommunityMemberArgs>(DECLINE, onRow(&CommunityJoinRequests::Decline))
+      .On<CommunityMemberArgs>(SHOW_PROFILE,
+                               [](const CommunityMemberArgs& pressed) { ShowUserProfile(pressed.memberData->userId); });
+  return events;
+}
+
 void CommunityJoinRequests::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  auto* row = qobject_cast<V3CommunityMemberItem*>(sender);
-  const auto pressed = args.Get<CommunityMemberArgs>();
-  if (!row || !pressed) return;
-  if (evName == V3CommunityMemberItem::ACCEPT) Run(Accept(row, pressed->memberData));
-  if (evName == V3CommunityMemberItem::DECLINE) Run(Decline(row, pressed->memberData));
-  if (evName == V3CommunityMemberItem::SHOW_PROFILE) ShowUserProfile(pressed->memberData->userId);
+  events.Handle(sender, evName, args);
 }
 
 Task CommunityJoinRequests::Accept(V3CommunityMemberItem* row, Ref<CommunityMemberData> member) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "communities/members/v3_community_member_item.h"
+#include "core/events/event_table.h"
 #include "core/rest/request.h"
 #include "ui/list/row_pool.h"
 
@@ -28,6 +29,7 @@ class CommunityJoinRequests : public Component, public ICustomEventListener {
   void OnCreated() override { rows.Init(userItem, pendingContent); }
 
  private:
+  EventTable Events();
   Task Accept(V3CommunityMemberItem* row, Ref<CommunityMemberData> member);
   /// Counts the request as answered, and puts it back if the server refuses.
   Async<bool> Answer(PathItemAsset* request, V3CommunityMemberItem* row, Ref<CommunityMemberData> member);
@@ -38,4 +40,5 @@ class CommunityJoinRequests : public Component, public ICustomEventListener {
   RowPool<V3CommunityMemberItem> rows;
   int pendingNumber = 0;
   int loads = 0;
+  EventTable events = Events();
 };

@@ -2,6 +2,7 @@
 
 #include "core/events/community_events.h"
 #include "core/screens/notices.h"
+#include "core/screens/records/communities_screens.h"
 
 void CommunityMemberMenu::OnPressRemove() {
   AskToRemove("Remove Member", [this] { Run(Act(ActionType::Delete, Delete(deleteMemberRequest))); });
@@ -19,18 +20,15 @@ Task CommunityMemberMenu::Act(ActionType action, RequestBuilder request) {
 }
 
 void V3CommunityManageMembers::Setup(const Args& args) {
-  SetCommunity(args.Record<CommunityData>(0));
-  memberData = args.Record<CommunityMemberData>(1);
-  SetOneListener(args.Object<ICustomEventListener>(2));
+  memberData = TakeOpened<CommunityManageMemberArgs>(args).member;
   Objects::SetActive(promoteButton, !IsAdmin(memberData));
   Objects::SetActive(demoteButton, IsAdmin(memberData));
 }
 
 void V3CommunityCircleManageMember::Setup(const Args& args) {
-  SetCommunity(args.Record<CommunityData>(0));
-  circleData = args.Record<CommunityCircleData>(1);
-  memberData = args.Record<CommunityMemberData>(2);
-  SetOneListener(args.Object<ICustomEventListener>(3));
+  const auto opened = TakeOpened<CommunityCircleManageMemberArgs>(args);
+  circleData = opened.circle;
+  memberData = opened.member;
 }
 
 void V3CommunityCircleManageMember::OnPressRemoveFromCircle() {

@@ -2,6 +2,7 @@
 
 #include "communities/common/community_popup.h"
 #include "communities/members/members.h"
+#include "core/events/community_events.h"
 
 /// The base of the menus on one member, from which an admin can remove them from the community.
 class CommunityMemberMenu : public CommunityPopup {
@@ -21,7 +22,7 @@ class CommunityMemberMenu : public CommunityPopup {
   Ref<CommunityMemberData> memberData;
 };
 
-/// Promotes, demotes or removes a member. Arguments: [community, member, listener].
+/// Promotes, demotes or removes a member.
 class V3CommunityManageMembers : public CommunityMemberMenu {
   Q_OBJECT
   FIELD(PathItemAsset*, promoteMemberRequest)
@@ -35,7 +36,7 @@ class V3CommunityManageMembers : public CommunityMemberMenu {
   Q_INVOKABLE void OnPressDemote() { Run(Act(ActionType::Demote, Post(demoteMemberRequest))); }
 };
 
-/// Removes a member from a custom circle or from the community. Arguments: [community, circle, member, listener].
+/// Removes a member from a custom circle or from the community.
 class V3CommunityCircleManageMember : public CommunityMemberMenu {
   Q_OBJECT
   FIELD(PathItemAsset*, removeCircleMemberRequest)

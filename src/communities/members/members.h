@@ -21,16 +21,3 @@ inline auto HasUserId(const QString& userId) {
 }
 
 inline QString MemberCountText(int count) { return QString("%1 member(s)").arg(count); }
-
-/// The member whose row was pressed.
-struct CommunityMemberArgs {
-  Ref<CommunityMemberData> memberData;
-};
-
-/// What an admin has done to a member.
-struct CommunityMemberManageArgs {
-  enum class ActionType { Delete, Demote, Promote };
-
-  Ref<CommunityMemberData> memberData;
-  ActionType actionType = ActionType::Delete;
-};

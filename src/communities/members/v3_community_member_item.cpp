@@ -49,7 +49,7 @@ void V3CommunityMemberItem::ShowLoading(bool loading) {
 }
 
 void V3CommunityMemberItem::OnSelectToggle(bool isOn) {
-  SendEvent(SELECT_TOGGLE, FriendItemArgs{.user = userData, .isSelected = isOn});
+  SendEvent(MemberRowEvents::SELECT_TOGGLE, FriendItemArgs{.user = userData, .isSelected = isOn});
 }
 
 void V3CommunityMemberItem::ShowPerson(const QString& fullName, const QString& handle, const QString& picture) {

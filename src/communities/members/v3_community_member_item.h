@@ -2,6 +2,7 @@
 
 #include "communities/members/members.h"
 #include "core/data/user_data.h"
+#include "core/events/community_events.h"
 #include "core/events/custom_event.h"
 #include "engine/scene/component.h"
 #include "engine/widgets/label.h"
@@ -22,12 +23,6 @@ class V3CommunityMemberItem : public Component, public ICustomEventSender {
   FIELD(QQuickItem*, declineButton)
 
  public:
-  static constexpr char SHOW_PROFILE[] = "ShowProfile";
-  static constexpr char OPTION[] = "Option";
-  static constexpr char ACCEPT[] = "Accept";
-  static constexpr char DECLINE[] = "Decline";
-  static constexpr char SELECT_TOGGLE[] = "SelectToggle";
-
   void Setup(const Ref<CommunityMemberData>& member);
   void SetupAdmin(const Ref<CommunityMemberData>& member, bool showOptionButton);
   void SetupPending(const Ref<CommunityMemberData>& member);
@@ -37,7 +32,7 @@ class V3CommunityMemberItem : public Component, public ICustomEventSender {
   void SetToggle(bool isOn) { selectToggle->SetIsOnWithoutNotify(isOn); }
   void ShowLoading(bool loading);
 
-  /// Sends one of the events above with the row's member.
+  /// Sends one of the `MemberRowEvents` with the row's member.
   Q_INVOKABLE void Report(const QString& evName) { SendEvent(evName, CommunityMemberArgs{memberData}); }
   Q_INVOKABLE void OnSelectToggle(bool isOn);
 

@@ -1,14 +1,15 @@
 #include "communities/members/v3_community_members.h"
 
 #include "core/events/community_events.h"
-#include "core/helpers/constants.h"
+#include "core/screens/records/communities_screens.h"
+
+using namespace CommunityEvents;
 
 void V3CommunityMembers::Setup(const Args& args) {
-  SetCommunity(args.Record<CommunityData>(0));
-  const auto members = args.Get<Members>(1);
+  const auto opened = TakeOpened<CommunityMembersArgs>(args);
+  const auto& members = opened.members;
   communityMembers = members.value_or(Members());
-  isEditMode = args.Flag(2);
-  SetOneListener(args.Object<ICustomEventListener>(3));
+  isEditMode = opened.editMode;
 
   circleRows.Init(circleItem, customCircleContent);
   Objects::SetActive(welcomeToCirclesBlock, false);
@@ -32,40 +33,54 @@ void V3CommunityMembers::FollowJoinRequests() {
   });
 }
 
-void V3CommunityMembers::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  using namespace CommunityEvents;
-  if (evName == CIRCLE_UPDATED || evName == CIRCLES_UPDATED) Run(LoadCircles());
-
-  const auto news = args.Get<CommunityMultipleMembersArgs>();
-  if (!news) return;
-  if (evName == DEFAULT_CIRCLES_UPDATED) {
-    communityMembers = news->communityMembers;
-    ShowDefaultCircles();
-  } else if (evName == ADD_MEMBERS || evName == REFRESH_MEMBERS) {
-    if (evName == REFRESH_MEMBERS) communityMembers.clear();
-    communityMembers.Append(news->communityMembers);
-    ReportMembers();
-    SetupElements();
-    // Somebody who left the community has left its circles too, so their counts change.
-    if (evName == REFRESH_MEMBERS) Run(LoadCircles());
-  }
+EventTable V3CommunityMembers::Events() {
+  EventTable events;
+  events
+      .On<CommunityMultipleMembersArgs>(DEFAULT_CIRCLES_UPDATED,
+                                        [this](const CommunityMultipleMembersArgs& news) {
+                                          communityMembers = news.communityMembers;
+                                          ShowDefaultCircles();
+                                        })
+      .On<CommunityMultipleMembersArgs>(ADD_MEMBERS,
+                                        [this](const CommunityMultipleMembersArgs& added) {
+                                          communityMembers.Append(added.communityMembers);
+                                          ShowMembers();
+                                        })
+      .On<CommunityMultipleMembersArgs>(REFRESH_MEMBERS, [this](const CommunityMultipleMembersArgs& news) {
+        communityMembers = news.communityMembers;
+        ShowMembers();
+        // Somebody who left the community has left its circles too, so their counts change.
+        Run(LoadCircles());
+      });
+  for (const char* name : {CIRCLE_UPDATED, CIRCLES_UPDATED}) events.On(name, [this] { Run(LoadCircles()); });
+  return events;
 }
 
-void V3CommunityMembers::ReportMembers() {
-  SendEvent(CommunityEvents::REFRESH_MEMBERS, CommunityMultipleMembersArgs{communityMembers});
+void V3CommunityMembers::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
+
+void V3CommunityMembers::ShowMembers() {
+  ReportMembers();
+  SetupElements();
+}
+
+void V3CommunityMembers::ReportMembers() { SendEvent(REFRESH_MEMBERS, CommunityMultipleMembersArgs{communityMembers}); }
 
 void V3CommunityMembers::OnPressAddMember() {
-  uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_SEARCH_MEMBERS, false, {communityData, communityMembers, this});
+  uiSystem->Open(CommunityMembersSearchArgs{.community = communityData, .members = communityMembers, .listener = this});
 }
 
 void V3CommunityMembers::OnPressInviteMember() {
-  uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_INVITE_MEMBERS, false, {communityData});
+  uiSystem->Open(CommunityInviteMemberArgs{.community = communityData});
 }
 
 void V3CommunityMembers::OnPressAddCircle() {
-  uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_CIRCLE_ADD_MEMBERS, true,
-                      {CircleViewType::AddCircle, communityData, communityMembers, this});
+  uiSystem->Open(CommunityCircleAddMembersArgs{.viewType = CircleViewType::AddCircle,
+                                               .community = communityData,
+                                               .members = communityMembers,
+                                               .listener = this},
+                 true);
 }
 
 void V3CommunityMembers::OnPressSetCirclesFromDialog() {

@@ -2,10 +2,10 @@
 
 #include "communities/circles/circle_list_popup.h"
 #include "communities/members/join_requests.h"
+#include "core/events/event_table.h"
 #include "ui/widgets/generic_buttons.h"
 
 /// A community's circles and, for an admin who edits, its requests to join and the ways to add people.
-/// Arguments: [community, members, edit mode, listener].
 class V3CommunityMembers : public CircleListPopup, public ICustomEventListener {
   Q_OBJECT
   FIELD(PathItemAsset*, editCommunityRequest)
@@ -35,7 +35,10 @@ class V3CommunityMembers : public CircleListPopup, public ICustomEventListener {
 
  private:
   bool IsEditable() const { return communityData->isCurrentUserAdmin && isEditMode; }
+  EventTable Events();
   void FollowJoinRequests();
+  /// Tells the listener of the members, and shows them.
+  void ShowMembers();
   void ReportMembers();
   Task GetMembersRequest();
   Task LoadCircles();
@@ -52,4 +55,5 @@ class V3CommunityMembers : public CircleListPopup, public ICustomEventListener {
   bool updatingCommunity = false;
   bool communityWasUpdate = false;
   std::optional<ScopeGuard> waitingForUpdate;
+  EventTable events = Events();
 };

@@ -3,7 +3,7 @@
 #include "core/events/community_events.h"
 #include "core/helpers/constants.h"
 #include "core/profile/i_user_profile.h"
-#include "ui/rows/user_popup_friends_item.h"
+#include "core/screens/records/communities_screens.h"
 
 namespace {
 
@@ -19,9 +19,7 @@ Ref<CommunityMemberData> AsNewMember(const UserProfileData& user) {
 }  // namespace
 
 void V3CommunityMembersSearch::Setup(const Args& args) {
-  SetCommunity(args.Record<CommunityData>(0));
-  communityMembers = args.Get<Members>(1).value_or(Members());
-  SetOneListener(args.Object<ICustomEventListener>(2));
+  communityMembers = TakeOpened<CommunityMembersSearchArgs>(args).members;
   memberItems.Init(userItem, searchContent);
   Objects::SetActive(addSelectedButton, false);
 
@@ -67,10 +65,19 @@ void V3CommunityMembersSearch::ShowResults(Users users) {
   Objects::SetActive(noResultFound, users.empty());
 }
 
+EventTable V3CommunityMembersSearch::Events() {
+  EventTable events;
+  events.On<FriendItemArgs>(MemberRowEvents::SELECT_TOGGLE, [this](QObject* sender, const FriendItemArgs& toggled) {
+    if (auto* row = qobject_cast<V3CommunityMemberItem*>(sender)) OnRowToggled(row, toggled);
+  });
+  return events;
+}
+
 void V3CommunityMembersSearch::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  auto* row = qobject_cast<V3CommunityMemberItem*>(sender);
-  if (!row || evName != V3CommunityMemberItem::SELECT_TOGGLE) return;
-  const auto toggled = args.Get<FriendItemArgs>().value();
+  events.Handle(sender, evName, args);
+}
+
+void V3CommunityMembersSearch::OnRowToggled(V3CommunityMemberItem* row, const FriendItemArgs& toggled) {
   if (toggled.isSelected) {
     selectedUsers.push_back(toggled.user);
     memberItems.Take(row);

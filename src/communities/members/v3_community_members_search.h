@@ -2,10 +2,12 @@
 
 #include "communities/common/community_popup.h"
 #include "communities/members/v3_community_member_item.h"
+#include "core/events/event_table.h"
 #include "ui/autocomplete/debounced_search.h"
 #include "ui/list/row_pool.h"
+#include "ui/rows/user_popup_friends_item.h"
 
-/// Finds people by name and adds those who are picked to a community. Arguments: [community, its members, listener].
+/// Finds people by name and adds those who are picked to a community.
 class V3CommunityMembersSearch : public CommunityPopup, public ICustomEventListener {
   Q_OBJECT
   FIELD(PathItemAsset*, searchUserRequest)
@@ -26,6 +28,8 @@ class V3CommunityMembersSearch : public CommunityPopup, public ICustomEventListe
  private:
   using Users = List<Ref<UserProfileData>>;
 
+  EventTable Events();
+  void OnRowToggled(V3CommunityMemberItem* row, const FriendItemArgs& toggled);
   void ShowLoadingRows();
   void StopLoading();
   Task Search(QString text);
@@ -38,4 +42,5 @@ class V3CommunityMembersSearch : public CommunityPopup, public ICustomEventListe
   RowPool<V3CommunityMemberItem> memberItems;
   Routine searching;
   bool isLoading = false;
+  EventTable events = Events();
 };

@@ -1,7 +1,7 @@
 #include "communities/types/experience_type_picker.h"
 
 #include "communities/common/presets.h"
-#include "core/helpers/constants.h"
+#include "core/screens/records/communities_screens.h"
 #include "engine/widgets/toggle.h"
 
 namespace {
@@ -24,15 +24,23 @@ void ExperienceTypePicker::Show(const Types& existing) {
   Refresh();
 }
 
-void ExperienceTypePicker::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  const auto change = args.Get<CommunityNewTypeArgs>();
-  if (!change) return;
-  if (evName == V3CommunityNewType::CREATE_NEW_TYPE) AddOrUpdateExperienceType(change->data);
-  if (evName == V3CommunityNewType::DELETE_TYPE) DeleteExperienceType(change->data);
+EventTable ExperienceTypePicker::Events() {
+  using namespace CommunityEvents;
+  EventTable events;
+  events
+      .On<CommunityNewTypeArgs>(CREATE_NEW_TYPE,
+                                [this](const CommunityNewTypeArgs& made) { AddOrUpdateExperienceType(made.data); })
+      .On<CommunityNewTypeArgs>(DELETE_TYPE,
+                                [this](const CommunityNewTypeArgs& gone) { DeleteExperienceType(gone.data); });
+  return events;
+}
+
+void ExperienceTypePicker::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 void ExperienceTypePicker::OpenEditor(const Ref<ExperienceTypeData>& type) {
-  Inject<IUISystem>()->ShowPopup(Constants::POPUP_COMMUNITIES_CREATE_NEW_TYPE, true, {this, type});
+  Inject<IUISystem>()->Open(CommunityNewTypeScreenArgs{.listener = this, .type = type}, true);
 }
 
 void ExperienceTypePicker::AddOrUpdateExperienceType(const Ref<ExperienceTypeData>& type) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "communities/types/v3_community_new_type.h"
+#include "core/events/event_table.h"
 #include "engine/widgets/button.h"
 #include "ui/list/row_pool.h"
 
@@ -37,6 +38,7 @@ class ExperienceTypePicker : public Component, public ICustomEventListener {
  private:
   using ChangeType = CommunityNewTypeArgs::ChangeType;
 
+  EventTable Events();
   void OpenEditor(const Ref<ExperienceTypeData>& type);
   void AddOrUpdateExperienceType(const Ref<ExperienceTypeData>& type);
   void DeleteExperienceType(const Ref<ExperienceTypeData>& type);
@@ -50,4 +52,5 @@ class ExperienceTypePicker : public Component, public ICustomEventListener {
   List<QString> originalIds;
   Types suggestedTypes;
   RowPool<Button> suggestedButtons;
+  EventTable events = Events();
 };

@@ -1,10 +1,10 @@
 #include "communities/types/v3_community_experience_manage.h"
 
 #include "core/events/community_events.h"
+#include "core/screens/records/communities_screens.h"
 
 void V3CommunityExperienceManage::Setup(const Args& args) {
-  SetCommunity(args.Record<CommunityData>(0));
-  SetOneListener(args.Object<ICustomEventListener>(1));
+  TakeOpened<CommunityExperienceManageArgs>(args);
   typePicker->Show(communityData->experienceTypes);
   typePicker->onChanged.Subscribe(this, &V3CommunityExperienceManage::Record);
 }

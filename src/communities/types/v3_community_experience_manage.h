@@ -2,7 +2,7 @@
 
 #include "communities/types/experience_type_picker.h"
 
-/// Collects changes to a community's experience types and saves them in one go. Arguments: [community, listener].
+/// Collects changes to a community's experience types and saves them in one go.
 class V3CommunityExperienceManage : public CommunityPopup {
   Q_OBJECT
   FIELD(ExperienceTypePicker*, typePicker)

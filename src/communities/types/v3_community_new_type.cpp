@@ -2,11 +2,12 @@
 
 #include "communities/common/presets.h"
 #include "core/screens/notices.h"
+#include "core/screens/records/communities_screens.h"
 #include "engine/widgets/toggle.h"
 
 void V3CommunityNewType::Setup(const Args& args) {
-  SetOneListener(args.Object<ICustomEventListener>(0));
-  const auto given = args.Record<ExperienceTypeData>(1);
+  const auto [listener, given] = args.Opened<CommunityNewTypeScreenArgs>();
+  SetOneListener(listener);
   changeType = given ? Edit : New;
   experienceTypeData = given ? given : MakeRef<ExperienceTypeData>();
   icon = experienceTypeData->icon;
@@ -37,15 +38,15 @@ void V3CommunityNewType::OnPressSave() {
   type.description = descriptionInputField->Text();
   type.icon = icon;
   if (type.communityExperienceTypeId.isEmpty()) type.communityExperienceTypeId = type.title;
-  Finish(CREATE_NEW_TYPE, changeType);
+  Finish(CommunityEvents::CREATE_NEW_TYPE, changeType);
 }
 
 void V3CommunityNewType::OnPressDelete() {
-  Notices::Show(
-      this, "Delete Experience Type?",
-      "Deleting an experience type won’t remove the experiences of that type, you can edit these experience "
-      "to choose a new type for them.",
-      {{NoticeButton::Red, "Delete", [this] { Finish(DELETE_TYPE, Delete); }}, {NoticeButton::Border, "Keep"}});
+  Notices::Show(this, "Delete Experience Type?",
+                "Deleting an experience type won’t remove the experiences of that type, you can edit these experience "
+                "to choose a new type for them.",
+                {{NoticeButton::Red, "Delete", [this] { Finish(CommunityEvents::DELETE_TYPE, Delete); }},
+                 {NoticeButton::Border, "Keep"}});
 }
 
 void V3CommunityNewType::Finish(const QString& evName, CommunityNewTypeArgs::ChangeType change) {

@@ -1,17 +1,10 @@
 #pragma once
 
 #include "communities/common/community_popup.h"
+#include "core/events/community_events.h"
 #include "engine/widgets/input_field.h"
 
-/// What the type editor did with a type.
-struct CommunityNewTypeArgs {
-  enum class ChangeType { None, New, Edit, Delete };
-
-  Ref<ExperienceTypeData> data;
-  ChangeType changeType = ChangeType::None;
-};
-
-/// Edits one experience type in place, or makes a new one. Arguments: [listener, type?].
+/// Edits one experience type in place, or makes a new one, and tells its listener.
 class V3CommunityNewType : public UIPopupBase, public ICustomEventSender {
   Q_OBJECT
   FIELD(QQuickItem*, deleteButton)
@@ -21,9 +14,6 @@ class V3CommunityNewType : public UIPopupBase, public ICustomEventSender {
   FIELD(QQuickItem*, iconContent)
 
  public:
-  static constexpr char CREATE_NEW_TYPE[] = "CREATE_NEW_TYPE";
-  static constexpr char DELETE_TYPE[] = "DELETE_TYPE";
-
   void Setup(const Args& args) override;
   Q_INVOKABLE void OnPressSave();
   Q_INVOKABLE void OnPressDelete();

@@ -1,8 +1,9 @@
 #include "communities/visibility/v3_community_choose_circles.h"
 
+#include "core/screens/records/communities_screens.h"
+
 void V3CommunityChooseCircles::Setup(const Args& args) {
-  SetCommunity(args.Record<CommunityData>(0));
-  Run(Load(args.Get<List<QString>>(1).value_or(List<QString>())));
+  Run(Load(TakeOpened<CommunityChooseCirclesArgs>(args).tickedIds));
 }
 
 Task V3CommunityChooseCircles::Load(List<QString> selectedCircles) {
@@ -47,7 +48,7 @@ void V3CommunityChooseCircles::OnPressSave() {
   for (const Toggle* toggle : createdToggles) {
     if (toggle->IsOn()) ticked.Circles.push_back(toggle->objectName());
   }
-  ticked.Circles.empty() ? Close() : Finish(CIRCLES_UPDATED, ticked);
+  ticked.Circles.empty() ? Close() : Finish(CommunityEvents::CIRCLES_CHOSEN, ticked);
 }
 
 void V3CommunityChooseCircles::Finish(const QString& evName, const Arg& args) {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "communities/circles/circle_list_popup.h"
+#include "core/events/community_events.h"
 #include "ui/widgets/generic_buttons.h"
 
-/// Ticks the circles that may see an experience; the admins always may. Arguments: [community, ticked ids?].
+/// Ticks the circles that may see an experience; the admins always may.
 class V3CommunityChooseCircles : public CircleListPopup {
   Q_OBJECT
   FIELD(QQmlComponent*, circleItem)
@@ -11,15 +12,8 @@ class V3CommunityChooseCircles : public CircleListPopup {
   FIELD(QQuickItem*, loadingSkeletons)
 
  public:
-  static constexpr char CIRCLES_UPDATED[] = "Circles_Updated";
-  static constexpr char CANCELED[] = "Canceled";
-
-  struct CommunityCirclesArgs {
-    List<QString> Circles;
-  };
-
   void Setup(const Args& args) override;
-  void Close() override { Finish(CANCELED); }
+  void Close() override { Finish(CommunityEvents::CIRCLES_CANCELED); }
   Q_INVOKABLE void OnPressSave();
   Q_INVOKABLE void OnPressShowMembers(const QString& circleId);
 

@@ -1,19 +1,18 @@
 #include "communities/visibility/v3_community_post_privacy.h"
 
-#include "communities/visibility/v3_community_choose_circles.h"
 #include "core/events/community_events.h"
-#include "core/helpers/constants.h"
+#include "core/screens/records/communities_screens.h"
+
+using namespace CommunityEvents;
 
 void V3CommunityPostPrivacy::Setup(const Args& args) {
-  SetOneListener(args.Object<ICustomEventListener>(0));
-  SetCommunity(args.Record<CommunityData>(1));
+  const auto opened = TakeOpened<CommunityPostPrivacyScreenArgs>(args);
   const bool isPublic = communityData->privacy == CommunityPrivacy::Public;
   everyoneToggle->SetInteractable(isPublic);
   circlesToggle->SetInteractable(communityData->isCurrentUserAdmin);
   Objects::SetActive(specificCirclesBlocker, !communityData->isCurrentUserAdmin);
 
-  const auto given = args.Get<CommunityPostVisibility>(2).value_or(Everyone);
-  Confirm(given == Everyone && !isPublic ? CommunityMembers : given);
+  Confirm(opened.current == Everyone && !isPublic ? CommunityMembers : opened.current);
   ToggleOf(privacySettings)->SetIsOn(true);
 }
 
@@ -44,26 +43,34 @@ void V3CommunityPostPrivacy::OnToggleCircles(bool on) {
 Task V3CommunityPostPrivacy::OpenChooser() {
   // During `Setup` this screen is not on the stack yet, and would come to lie above the chooser there.
   co_await Until([this] { return uiSystem->PopupIsOpened(Id()); });
-  auto* chooser = uiSystem->ShowPopup<ICustomEventSender>(Constants::POPUP_COMMUNITIES_CHOOSE_CIRCLE, true,
-                                                          {communityData, circlesIncluded});
+  auto* chooser = uiSystem->Open<ICustomEventSender>(
+      CommunityChooseCirclesArgs{.community = communityData, .tickedIds = circlesIncluded}, true);
   if (chooser) chooser->SetOneListener(this);
 }
 
-void V3CommunityPostPrivacy::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName == V3CommunityChooseCircles::CIRCLES_UPDATED) {
-    Confirm(SpcecifiedCircles);
-    circlesIncluded = args.Get<V3CommunityChooseCircles::CommunityCirclesArgs>().value().Circles;
-  } else if (evName == V3CommunityChooseCircles::CANCELED) {
-    privacySettings = lastPrivacySettings;
-    ToggleOf(privacySettings)->SetIsOn(true);
-  }
+EventTable V3CommunityPostPrivacy::Events() {
+  EventTable events;
+  events
+      .On<CommunityCirclesArgs>(CIRCLES_CHOSEN,
+                                [this](const CommunityCirclesArgs& ticked) {
+                                  Confirm(SpcecifiedCircles);
+                                  circlesIncluded = ticked.Circles;
+                                })
+      .On(CIRCLES_CANCELED, [this] {
+        privacySettings = lastPrivacySettings;
+        ToggleOf(privacySettings)->SetIsOn(true);
+      });
+  return events;
+}
+
+void V3CommunityPostPrivacy::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 void V3CommunityPostPrivacy::OnPressSave() {
   // Without new circles the composer keeps those that it has.
   if (privacySettings != SpcecifiedCircles || !circlesIncluded.empty()) {
-    SendEvent(CommunityEvents::CHANGE_PRIVACY,
-              CommunityPostPrivacyArgs{.Privacy = privacySettings, .SpecificCircles = circlesIncluded});
+    SendEvent(CHANGE_PRIVACY, CommunityPostPrivacyArgs{.Privacy = privacySettings, .SpecificCircles = circlesIncluded});
   }
   Close();
 }

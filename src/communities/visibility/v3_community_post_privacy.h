@@ -1,9 +1,10 @@
 #pragma once
 
 #include "communities/common/community_popup.h"
+#include "core/events/event_table.h"
 #include "engine/widgets/toggle.h"
 
-/// Chooses who may see an experience. Arguments: [listener, community, the current choice].
+/// Chooses who may see an experience.
 class V3CommunityPostPrivacy : public CommunityPopup, public ICustomEventListener {
   Q_OBJECT
   FIELD(Toggle*, everyoneToggle)
@@ -25,6 +26,7 @@ class V3CommunityPostPrivacy : public CommunityPopup, public ICustomEventListene
  private:
   using enum CommunityPostVisibility;
 
+  EventTable Events();
   Toggle* ToggleOf(CommunityPostVisibility visibility) const;
   void Confirm(CommunityPostVisibility visibility);
   Task OpenChooser();
@@ -33,4 +35,5 @@ class V3CommunityPostPrivacy : public CommunityPopup, public ICustomEventListene
   /// What a cancelled choice of circles falls back to.
   CommunityPostVisibility lastPrivacySettings = Everyone;
   List<QString> circlesIncluded;
+  EventTable events = Events();
 };

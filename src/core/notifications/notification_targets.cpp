@@ -7,6 +7,7 @@
 #include "core/profile/communities_proxy.h"
 #include "core/screens/records/accounts_screens.h"
 #include "core/screens/records/chats_screens.h"
+#include "core/screens/records/communities_screens.h"
 #include "core/screens/ui_popup_base.h"
 
 using enum NotificationActionType;
@@ -33,7 +34,7 @@ Task OpenCommunity(QString homeWallId) {
   const auto mine = co_await Inject<CommunitiesProxy>()->RequestMyCommunities();
   const auto community =
       mine.ValueOr().Find([&](const auto& other) { return other && other->communityHomeId == homeWallId; });
-  if (community) Inject<IUISystem>()->ShowPopup(POPUP_COMMUNITIES_BROWSE, false, {community});
+  if (community) Inject<IUISystem>()->Open(CommunityBrowseArgs{.community = community});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "core/helpers/popup_paths.h"
 #include "core/profile/user_profile.h"
 #include "core/screens/records/chats_screens.h"
+#include "core/screens/records/communities_screens.h"
 #include "core/state_machine/state_machine.h"
 #include "platform/address_book.h"
 #include "platform/reports.h"
@@ -139,7 +140,7 @@ Task UserProfile::JoinCommunity(QString handle) {
   const auto busy = uiSystem->Busy();
   const auto community = co_await Post(requestJoinToCommunity).With("handle", handle).As<CommunityData>();
   if (community) {
-    uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_ACCEPT_JOIN, true, {*community});
+    uiSystem->Open(CommunityAcceptJoinArgs{.community = *community}, true);
   } else {
     uiSystem->ShowMessage(community.Error().StatusCode == 500 ? "Server returned error" : INVITATION_FAILED);
   }

@@ -6,6 +6,7 @@
 #include "core/helpers/popup_paths.h"
 #include "core/profile/communities_proxy.h"
 #include "core/profile/i_user_profile.h"
+#include "core/screens/records/communities_screens.h"
 #include "core/screens/ui_popup_base.h"
 #include "core/session/user_auth.h"
 #include "feed/pager/feed_events.h"
@@ -117,27 +118,28 @@ void V3ExperienceFeedFrontPanel::OpenAndListen(const QString& id, const Args& ar
 }
 
 void V3ExperienceFeedFrontPanel::OpenRSVPPanel() {
-  if (RequireMember()) OpenAndListen(Constants::POPUP_COMMUNITIES_EXPERIENCE_RSVP, {rsvp->MyPostStatus()});
+  if (RequireMember())
+    OpenAndListen(CommunityExperienceRSVPArgs::ID, Args::Of(CommunityExperienceRSVPArgs{rsvp->MyPostStatus()}));
 }
 
 void V3ExperienceFeedFrontPanel::JoinCommunity() {
-  if (RequireMember() && communityData) OpenAndListen(Constants::POPUP_COMMUNITIES_JOIN, {communityData});
+  if (RequireMember() && communityData)
+    OpenAndListen(CommunityJoinArgs::ID, Args::Of(CommunityJoinArgs{communityData}));
 }
 
 void V3ExperienceFeedFrontPanel::OpenCommunityHome() {
   if (uiSystem->PopupIsOpened(Constants::POPUP_COMMUNITIES_BROWSE)) return SendEvent(FeedEvents::EXIT_FEED_VIEW);
-  if (communityData) uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_BROWSE, false, {communityData, this});
+  if (communityData) uiSystem->Open(CommunityBrowseArgs{.community = communityData, .listener = this});
 }
 
 void V3ExperienceFeedFrontPanel::OpenAttendeesList() {
   if (!RequireMember() || !communityData) return;
-  uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_EXPERIENCE_ATTENDEES, true, {communityData, postData});
+  uiSystem->Open(CommunityExperienceAttendeesArgs{.community = communityData, .experience = postData}, true);
 }
 
 void V3ExperienceFeedFrontPanel::OnMoreClick() {
   if (!communityData) return;
-  uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_EXPERIENCE_ACTIONS, true,
-                      {wallData, postData, communityData, experienceTypeData});
+  uiSystem->Open(CommunityExperienceActionsArgs{wallData, postData, communityData, experienceTypeData}, true);
 }
 
 QML_TYPE(V3ExperienceFeedFrontPanel)

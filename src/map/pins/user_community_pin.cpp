@@ -1,6 +1,7 @@
 #include "map/pins/user_community_pin.h"
 
 #include "core/helpers/graphics_helper.h"
+#include "core/screens/records/communities_screens.h"
 #include "core/screens/ui_system.h"
 
 void UserCommunityPin::Setup(Ref<CommunityData> data) {
@@ -14,7 +15,7 @@ void UserCommunityPin::Setup(Ref<CommunityData> data) {
 }
 
 void UserCommunityPin::OnPressCommunityPin() {
-  Inject<IUISystem>()->ShowPopup(Constants::POPUP_COMMUNITIES_BROWSE, false, {communityData});
+  Inject<IUISystem>()->Open(CommunityBrowseArgs{.community = communityData});
 }
 
 QML_TYPE(UserCommunityPin)

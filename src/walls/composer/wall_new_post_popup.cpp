@@ -5,6 +5,7 @@
 #include "core/profile/i_user_profile.h"
 #include "core/screens/notices.h"
 #include "core/screens/records/chats_screens.h"
+#include "core/screens/records/communities_screens.h"
 #include "platform/device.h"
 #include "posts/post_events.h"
 #include "walls/choices/checkin_panel.h"
@@ -99,8 +100,8 @@ void WallNewPostPopup::OnPressedPostLive() {
 
 void WallNewPostPopup::OnPressChangePrivacySettings() {
   if (!draft.communityData) return;
-  uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_CHANGE_PRIVACY, false,
-                      {this, draft.communityData, draft.Visibility()});
+  uiSystem->Open(CommunityPostPrivacyScreenArgs{
+      .listener = this, .community = draft.communityData, .current = draft.Visibility()});
 }
 
 void WallNewPostPopup::OnPressChangeDateTime() {

@@ -7,6 +7,7 @@
 #include "core/map/map_navigation.h"
 #include "core/profile/i_user_profile.h"
 #include "core/screens/records/chats_screens.h"
+#include "core/screens/records/communities_screens.h"
 #include "core/screens/records/walls_screens.h"
 #include "core/session/user_auth.h"
 #include "core/storage/user_settings.h"
@@ -109,7 +110,7 @@ void CreateFreePostPopUp::OnEvent(QObject*, const QString& evName, const Arg& ar
     Maximize();
   } else if (evName == CommunityEvents::DONE) {
     if (const auto created = args.Get<CommunityArgs>()) {
-      uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_BROWSE, false, {created->communityData});
+      uiSystem->Open(CommunityBrowseArgs{.community = created->communityData});
     }
     Close();
   }
@@ -179,7 +180,7 @@ Task CreateFreePostPopUp::ConfirmPlace(LatLongAltitude point) {
   if (SelectedKind() == Kind::Community) {
     // First, because the next screen moves the map as it opens.
     Minimize(1, false);
-    uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_CREATE, true, {this, nullptr, point});
+    uiSystem->Open(CommunityCreateArgs{.listener = this, .position = point}, true);
     co_return;
   }
 

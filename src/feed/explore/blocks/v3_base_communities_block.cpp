@@ -2,6 +2,7 @@
 
 #include "core/events/community_events.h"
 #include "core/helpers/popup_paths.h"
+#include "core/screens/records/communities_screens.h"
 #include "feed/explore/cells/v3_explore_wall_community_item.h"
 
 namespace {
@@ -23,7 +24,7 @@ void V3BaseCommunitiesBlock::OnEvent(QObject* sender, const QString& evName, con
   V3BaseBlock::OnEvent(sender, evName, args);
   const auto tapped = args.Get<CommunityArgs>();
   if (evName == V3ExploreWallCommunityItem::EVENT_EXPLORE_COMMUNITY_CLICKED && tapped) {
-    uiSystem->ShowPopup(Constants::POPUP_COMMUNITIES_BROWSE, false, {tapped->communityData, this});
+    uiSystem->Open(CommunityBrowseArgs{.community = tapped->communityData, .listener = this});
   } else if (ChangesTheList(evName)) {
     StartFirstLoad();
   }
