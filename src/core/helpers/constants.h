@@ -8,22 +8,16 @@
 /// The app's fixed values. Those that differ between installations, such as the server's address, are in `Settings`.
 namespace Constants {
 
-inline constexpr int CANVAS_WIDTH = 1080;
-inline constexpr int CANVAS_HEIGHT = 2436;
-
 // Limits; sizes are in bytes.
 inline constexpr int VIDEO_SIZE_LIMIT = 100'000'000;
 inline constexpr int TEXTURE_SIZE_LIMIT = 4'000'000;
 inline constexpr int AUTHORIZATION_MIN_PASSWORD = 8;
 inline constexpr int SHARING_REMINDER_SHOW_TIMES = 3;
 inline constexpr int USER_GRAPHICS_DEFAULT = 3;
-inline constexpr int USER_PROFILE_DEFAULT_MONTH_VALUE = 0;
 inline constexpr int BIRTHDAY_DROPDOWN_YEARS_COUNT = 100;
 inline constexpr int MAX_FAVORITE_WALL = 16;
 inline constexpr int MAX_HASHTAG_BINDS = 10;
 inline constexpr int MAX_CONVERSATION_MEMBERS = 15;
-inline constexpr int EXPLORE_EXPAND_SHRINK_INTERVAL = 7;
-inline constexpr int EXPLORE_SHRINK_INTERVAL = 3;
 inline constexpr int INTEGRATION_TAB_ITEM_LIMIT = 2;
 inline constexpr int POI_SCROLL_ITEM_LIMIT = 10;
 inline constexpr int MIN_NAME_LENGTH = 2;
@@ -51,19 +45,12 @@ inline constexpr QColor TIRVO_DEFAULT_COLOR(0, 148, 218);
 inline constexpr LatLong GPS_COORDINATES_DEFAULT_POSITION(40.748596F, -73.98564F);
 inline constexpr LatLong GPS_COORDINATES_NEW_YORK(40.7484F, -73.9857F);
 
-inline constexpr char SCENE_PRELOADER[] = "Preloader";
-inline constexpr char SCENE_AUTHORIZATION[] = "Authorization";
-inline constexpr char SCENE_MAP[] = "Map";
-inline constexpr char TAG_FRONTAL_PANEL[] = "FrontalPanel";
-inline constexpr char TAG_MODAL_PANEL[] = "ModalPanel";
 inline constexpr char USER_GRAPHICS_QUALITY[] = "UserGraphicsQuality";
 inline constexpr char SERVER_VERSION_API[] = "1";
 inline constexpr char SEARCH_HISTORY_PEOPLE[] = "SearchHistoryPeople";
 inline constexpr char SEARCH_HISTORY_PLACES[] = "SearchHistoryPlaces";
 inline constexpr char SEARCH_HISTORY_TAGS[] = "SearchHistoryTags";
-inline constexpr char MIME_TYPE_IMAGE_PNG[] = "image/png";
 inline constexpr char MIME_TYPE_IMAGE_JPEG[] = "image/jpeg";
-inline constexpr char MIME_TYPE_VIDEO_MP4[] = "video/mp4";
 inline constexpr char ERROR_INVALID_GRANT[] = "invalid_grant";
 inline constexpr char ERROR_EXCEPTION_OCCURED[] = "Exception Occured";
 inline constexpr char ERROR_CHECK_IN_FAR_AWAY[] = "Check-in is possible within 100 meters";
@@ -72,8 +59,6 @@ inline constexpr char MSG_CHECKING_LOCATION[] = "Updating your location. Please 
 // Usage events
 inline constexpr char TRACK_EVENT_NAME_TAKE_ME_THERE[] = "Take Me There";
 inline constexpr char TRACK_EVENT_NAME_CLICKED_HIGHLIGHTS[] = "Clicked Highlights";
-inline constexpr char TRACK_EVENT_NAME_CLICKED_JOURNEY[] = "Clicked Journey";
-inline constexpr char TRACK_EVENT_NAME_CLICKED_SHARE[] = "Share Clicked";
 inline constexpr char TRACK_EVENT_NAME_DEEP_LINK_CLICKED[] = "Deep Link Clicked";
 inline constexpr char TRACK_EVENT_NAME_PUSH_NOTIF_CLICKED[] = "Push Notification Clicked";
 inline constexpr char TRACK_EVENT_NAME_SELECTED_SEARCH_RESULT[] = "Selected Search Result";
