@@ -4,6 +4,8 @@
 #include "engine/text/format.h"
 #include "engine/time.h"
 
+constexpr int BIRTHDAY_DROPDOWN_YEARS_COUNT = 100;
+
 namespace {
 
 constexpr int MONTHS = 12;
@@ -19,7 +21,7 @@ QStringList Entries(int first, int last, const auto& nameOf) {
 
 void UserBirthdayPickerPopup::Setup(const Args& args) {
   todayDate = Time::Now().toLocalTime().date();
-  startYear = todayDate.year() - Constants::BIRTHDAY_DROPDOWN_YEARS_COUNT;
+  startYear = todayDate.year() - BIRTHDAY_DROPDOWN_YEARS_COUNT;
   SetupDates();
 
   const QDate currentDate = BirthDate::Parse(args.Text(0));

@@ -8,8 +8,9 @@
 #include "ui/rows/user_popup_friends_item.h"
 
 namespace {
+constexpr int MAX_CONVERSATION_MEMBERS = 15;
 /// The creator takes the last seat.
-constexpr int MAX_FRIENDS = Constants::MAX_CONVERSATION_MEMBERS - 1;
+constexpr int MAX_FRIENDS = MAX_CONVERSATION_MEMBERS - 1;
 }  // namespace
 
 void ConversationsInvitePopup::Setup(const Args& args) {

@@ -7,6 +7,8 @@
 #include "platform/preferences.h"
 #include "platform/reports.h"
 
+constexpr int USER_GRAPHICS_DEFAULT = 3;
+
 namespace {
 
 constexpr auto REFUSED_TEXT = "Unable to connect to Tirvo securely";
@@ -57,8 +59,7 @@ bool UserProfile::UseDeviceCopy() {
   const auto copy = Json::Read<Ref<UserSelfProfileData>>(preferences->GetString(MYSELF_PROFILE_SAVE_NAME).toUtf8());
   if (!copy) return false;
   userInfo = *copy;
-  Inject<IDisplay>()->qualityLevel.Set(
-      preferences->GetInt(Constants::USER_GRAPHICS_QUALITY, Constants::USER_GRAPHICS_DEFAULT));
+  Inject<IDisplay>()->qualityLevel.Set(preferences->GetInt(Constants::USER_GRAPHICS_QUALITY, USER_GRAPHICS_DEFAULT));
   LoadPicture();
   AnnounceLoaded();
   return true;

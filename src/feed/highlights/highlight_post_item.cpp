@@ -8,6 +8,8 @@
 #include "posts/post_text.h"
 #include "walls/comments/wall_comments.h"
 
+constexpr char TRACK_EVENT_NAME_EXPANDED_POST_IN_HIGHLIGHTS_JOURNEY[] = "Expanded Post in Highlights/Journey";
+
 void HighlightPostItem::OnCreated() {
   BasePostItem::OnCreated();
   mainPanel->setParentItem(commentsContent);
@@ -38,7 +40,7 @@ void HighlightPostItem::SetState(HighlightViewState newState) {
   carousel->Pager()->SetScrollable(expanded);
   if (!expanded) return Objects::GetComponentInParent<ScrollView>(commentsContent)->SetContentPosition({});
   if (wallData) wallComments->Setup({wallData, postData, this, mentionUsers});
-  Inject<IEventsTrackingSystem>()->TrackEvent(Constants::TRACK_EVENT_NAME_EXPANDED_POST_IN_HIGHLIGHTS_JOURNEY);
+  Inject<IEventsTrackingSystem>()->TrackEvent(TRACK_EVENT_NAME_EXPANDED_POST_IN_HIGHLIGHTS_JOURNEY);
 }
 
 void HighlightPostItem::SetAsHighlightItem(bool isHighlight) {

@@ -7,6 +7,8 @@
 #include "platform/settings.h"
 #include "ui/media/i_device_media.h"
 
+constexpr char TEXT_TIRVO_APP_TITLE[] = "TIRVO";
+
 namespace {
 /// The share of a flight after which the bubble shows.
 constexpr double BUBBLE_MOMENT = 0.9;
@@ -94,8 +96,7 @@ Task Highlights::AutoPlay() {
 void Highlights::OnPressedShare() {
   myUIRoot->setVisible(false);
   Inject<IDeviceMedia>()->ShareScreenshot(
-      ConstantTexts::TEXT_TIRVO_APP_TITLE,
-      Format(ConstantTexts::TEXT_GET_STARTED_FORMAT, Inject<Settings>()->links.baseLink));
+      TEXT_TIRVO_APP_TITLE, Format(ConstantTexts::TEXT_GET_STARTED_FORMAT, Inject<Settings>()->links.baseLink));
   After(SCREENSHOT_SECONDS, [this] { myUIRoot->setVisible(true); });
 }
 

@@ -4,10 +4,12 @@
 #include "core/screens/ui_system.h"
 #include "core/tracking/events_tracking_system.h"
 
+constexpr char TRACK_EVENT_NAME_SELECTED_SEARCH_RESULT[] = "Selected Search Result";
+
 namespace {
 
 void TrackChoice(const JsonValue::Object& properties) {
-  Inject<IEventsTrackingSystem>()->TrackEvent(Constants::TRACK_EVENT_NAME_SELECTED_SEARCH_RESULT, properties);
+  Inject<IEventsTrackingSystem>()->TrackEvent(TRACK_EVENT_NAME_SELECTED_SEARCH_RESULT, properties);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "core/screens/ui_system.h"
 #include "posts/post_text.h"
 
+constexpr int INTEGRATION_TAB_ITEM_LIMIT = 2;
+
 RequestPromise<List<Ref<PostData>>> RequestWallEvents(const PathItemAsset* request, const QString& wallId) {
   return Get(request)
       .Version("2.0")
@@ -33,7 +35,7 @@ Task IntegrationsTabController::Load() {
   const auto reply = co_await RequestWallEvents(getEventsRequest, wallData->id);
   if (!reply) ReportFailure(reply.Error());
   auto events = reply.ValueOr();
-  events.resize(std::min(events.Count(), Constants::INTEGRATION_TAB_ITEM_LIMIT));
+  events.resize(std::min(events.Count(), INTEGRATION_TAB_ITEM_LIMIT));
   integrationPosts.Clear();
   integrationPosts.Add(events);
   SendEvent(GOT_INTEGRATIONS_DATA, IntegrationsDataArgs{events.Count()});
