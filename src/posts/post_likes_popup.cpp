@@ -1,6 +1,6 @@
 #include "posts/post_likes_popup.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/rest/request.h"
 #include "posts/post_text.h"
 #include "ui/rows/user_popup_friends_item.h"

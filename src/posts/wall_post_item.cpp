@@ -1,6 +1,6 @@
 #include "posts/wall_post_item.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/colours.h"
 #include "core/helpers/date_time_helper.h"
 #include "core/helpers/text_helper.h"
 #include "core/loaders/wall_posts_request_system.h"

@@ -1,3 +1,4 @@
+#include "core/helpers/popup_paths.h"
 #include "core/map/wrld_map_helper.h"
 #include "feed/pager/v3_feed_view_popup.h"
 #include "posts/wall_post_item.h"

@@ -1,4 +1,4 @@
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/ui_system.h"
 #include "engine/engine.h"
 #include "gallery/gallery.h"

@@ -1,6 +1,5 @@
 #include "accounts/settings/user_birthday_picker_popup.h"
 
-#include "core/helpers/constants.h"
 #include "engine/text/format.h"
 #include "engine/time.h"
 

@@ -2,7 +2,6 @@
 
 #include "accounts/signin/account_operation.h"
 #include "accounts/signin/account_texts.h"
-#include "core/helpers/constants.h"
 #include "core/helpers/text_helper.h"
 #include "core/screens/notices.h"
 #include "core/storage/user_credentials.h"

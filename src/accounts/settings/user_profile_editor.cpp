@@ -2,7 +2,8 @@
 
 #include "accounts/settings/user_change_mail_popup.h"
 #include "accounts/signin/birth_date.h"
-#include "core/helpers/constants.h"
+#include "accounts/signin/name_rules.h"
+#include "core/helpers/popup_paths.h"
 #include "engine/text/format.h"
 #include "platform/image_tools.h"
 #include "ui/media/capture_or_library_selector_popup.h"

@@ -1,7 +1,7 @@
 #include "chats/attachments/chat_attachments_popup.h"
 
 #include "chats/attachments/chat_send_media_popup.h"
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/chats_screens.h"
 
 void ChatAttachmentsPopup::Setup(const Args& args) {

@@ -1,7 +1,6 @@
 #include "chats/settings/conversations_invite_popup.h"
 
 #include "core/events/friends_selected_args.h"
-#include "core/helpers/constants.h"
 #include "core/profile/i_user_profile.h"
 #include "core/screens/records/chats_screens.h"
 #include "ui/rows/user_data_toggle.h"

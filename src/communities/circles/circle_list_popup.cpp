@@ -1,6 +1,6 @@
 #include "communities/circles/circle_list_popup.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 
 Task CircleListPopup::OpenCircle(Ref<CommunityCircleData> circle, bool editMode) {
   if (circle->communityCircleId.isEmpty()) co_return;

@@ -1,7 +1,7 @@
 #include "communities/circles/v3_community_circle_members.h"
 
 #include "core/events/community_events.h"
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/profile/i_user_profile.h"
 #include "posts/post_text.h"
 

@@ -1,6 +1,6 @@
 #include "communities/join/community_presentation.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 
 void CommunityPresentation::Setup(const Args& args) {
   SetCommunity(args.Record<CommunityData>(0));

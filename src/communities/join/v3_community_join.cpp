@@ -3,7 +3,7 @@
 #include "communities/common/membership.h"
 #include "core/data/wall_data.h"
 #include "core/events/community_events.h"
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 
 void V3CommunityJoin::Setup(const Args& args) {
   CommunityPresentation::Setup(args);

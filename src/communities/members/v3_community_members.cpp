@@ -1,7 +1,7 @@
 #include "communities/members/v3_community_members.h"
 
 #include "core/events/community_events.h"
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 
 void V3CommunityMembers::Setup(const Args& args) {
   SetCommunity(args.Record<CommunityData>(0));

@@ -1,7 +1,7 @@
 #include "communities/types/experience_type_picker.h"
 
 #include "communities/common/presets.h"
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "engine/widgets/toggle.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "communities/visibility/v3_community_choose_circles.h"
 #include "core/events/community_events.h"
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 
 void V3CommunityPostPrivacy::Setup(const Args& args) {
   SetOneListener(args.Object<ICustomEventListener>(0));

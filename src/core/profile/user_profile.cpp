@@ -1,8 +1,8 @@
 #include "core/profile/user_profile.h"
 
-#include "core/helpers/constants.h"
 #include "core/helpers/popup_paths.h"
 #include "core/profile/communities_proxy.h"
+#include "core/storage/preference_keys.h"
 #include "platform/display.h"
 #include "platform/preferences.h"
 #include "platform/reports.h"

@@ -1,6 +1,5 @@
 #include "core/rest/request.h"
 
-#include "core/helpers/constants.h"
 #include "core/rest/api_asset.h"
 #include "core/rest/server_helper.h"
 

@@ -1,6 +1,6 @@
 #include "feed/highlights/highlight_home_popup.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/rest/request.h"
 #include "core/tracking/events_tracking_system.h"
 #include "map/kit/map_view.h"

@@ -1,7 +1,7 @@
 #include "feed/highlights/highlight_post_item.h"
 
-#include "core/helpers/constants.h"
 #include "core/helpers/date_time_helper.h"
+#include "core/helpers/popup_paths.h"
 #include "core/helpers/text_helper.h"
 #include "core/tracking/events_tracking_system.h"
 #include "engine/text/format.h"

@@ -1,5 +1,7 @@
 #include "feed/highlights/highlights.h"
 
+#include "core/helpers/popup_paths.h"
+#include "core/helpers/share_texts.h"
 #include "core/map/map_navigation.h"
 #include "core/rest/request.h"
 #include "engine/engine.h"

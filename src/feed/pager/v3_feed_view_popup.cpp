@@ -1,6 +1,5 @@
 #include "feed/pager/v3_feed_view_popup.h"
 
-#include "core/helpers/constants.h"
 #include "core/helpers/popup_paths.h"
 #include "core/tracking/events_tracking_system.h"
 #include "feed/pager/feed_events.h"

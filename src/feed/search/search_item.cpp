@@ -1,6 +1,6 @@
 #include "feed/search/search_item.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/ui_system.h"
 #include "core/tracking/events_tracking_system.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/helpers/constants.h"
 #include "core/map/i_location_system.h"
 
 /// Reports New York in place of the device's position.

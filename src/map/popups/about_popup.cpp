@@ -1,6 +1,6 @@
 #include "map/popups/about_popup.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/bundle_version.h"
 
 /// Presses on the version that switch live video on or off.
 constexpr int CLICKS_TO_UNLOCK_MODE = 7;

@@ -1,6 +1,5 @@
 #include "ui/autocomplete/debounced_search.h"
 
-#include "core/helpers/constants.h"
 #include "core/screens/ui_system.h"
 #include "core/storage/user_settings.h"
 #include "engine/text/format.h"

@@ -1,6 +1,6 @@
 #include "ui/media/capture_or_library_selector_popup.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "ui/media/i_device_media.h"
 
 Promise<SelectorResult> CaptureOrLibrarySelectorPopup::Ask(bool captureOrLibraryMenu) {

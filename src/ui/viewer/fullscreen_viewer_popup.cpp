@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "core/helpers/graphics_helper.h"
+#include "core/helpers/popup_paths.h"
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "ui/viewer/preview_image.h"

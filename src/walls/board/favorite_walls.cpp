@@ -1,6 +1,5 @@
 #include "walls/board/favorite_walls.h"
 
-#include "core/helpers/constants.h"
 #include "core/profile/i_user_profile.h"
 #include "core/screens/ui_system.h"
 #include "engine/scene/container.h"

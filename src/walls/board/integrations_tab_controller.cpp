@@ -1,7 +1,7 @@
 #include "walls/board/integrations_tab_controller.h"
 
-#include "core/helpers/constants.h"
 #include "core/helpers/date_time_helper.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/ui_system.h"
 #include "posts/post_text.h"
 

@@ -1,6 +1,5 @@
 #include "walls/choices/checkin_panel.h"
 
-#include "core/helpers/constants.h"
 #include "core/map/i_location_system.h"
 #include "core/map/wrld_map_helper.h"
 

@@ -1,6 +1,5 @@
 #include "walls/composer/suggested_hashtags.h"
 
-#include "core/helpers/constants.h"
 #include "core/helpers/graphics_helper.h"
 #include "core/screens/ui_system.h"
 

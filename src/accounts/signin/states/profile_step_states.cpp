@@ -1,7 +1,8 @@
 #include "accounts/signin/states/profile_step_states.h"
 
 #include "accounts/signin/birth_date.h"
-#include "core/helpers/constants.h"
+#include "accounts/signin/name_rules.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/ui_popup_base.h"
 #include "ui/widgets/colorizers.h"
 

@@ -1,6 +1,5 @@
 #include "accounts/signin/states/state2_login.h"
 
-#include "core/helpers/constants.h"
 #include "core/storage/user_credentials.h"
 
 constexpr char ERROR_INVALID_GRANT[] = "invalid_grant";
