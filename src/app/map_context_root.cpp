@@ -3,6 +3,7 @@
 #include "accounts/signin/authorization_controller.h"
 #include "accounts/signin/providers/social_network_apple_auth.h"
 #include "accounts/signin/providers/social_network_google.h"
+#include "core/helpers/popup_paths.h"
 #include "core/loaders/wall_posts_request_system.h"
 #include "core/notifications/deep_links_system.h"
 #include "core/notifications/notifications_manager.h"

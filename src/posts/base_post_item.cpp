@@ -1,7 +1,7 @@
 #include "posts/base_post_item.h"
 
 #include "core/data/search_data.h"
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/rest/request.h"
 #include "core/screens/ui_popup_base.h"
 #include "core/tracking/events_tracking_system.h"

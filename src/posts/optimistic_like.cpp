@@ -1,6 +1,6 @@
 #include "posts/optimistic_like.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/rest/request.h"
 #include "core/screens/ui_system.h"
 #include "engine/scene/container.h"

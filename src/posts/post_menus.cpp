@@ -1,6 +1,6 @@
 #include "posts/post_menus.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/rest/request.h"
 #include "core/screens/records/accounts_screens.h"
 #include "posts/post_events.h"

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/helpers/text_helper.h"
 #include "core/profile/i_user_profile.h"
 #include "core/screens/records/accounts_screens.h"

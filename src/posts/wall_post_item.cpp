@@ -1,6 +1,6 @@
 #include "posts/wall_post_item.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/colours.h"
 #include "core/helpers/date_time_helper.h"
 #include "core/helpers/text_helper.h"
 #include "core/loaders/wall_posts_request_system.h"
@@ -11,6 +11,9 @@
 #include "posts/post_text.h"
 #include "ui/tooltip/tool_tip_bubble.h"
 
+constexpr int SHARING_REMINDER_SHOW_TIMES = 3;
+constexpr char TRACK_EVENT_NAME_TAKE_ME_THERE[] = "Take Me There";
+
 namespace {
 
 /// Counts one showing of the reminder; false when it has none left.
@@ -18,7 +21,7 @@ bool TakeReminderShowing(const CalloutItem& callout) {
   auto settings = LocalStorage::Read<UserSettings>();
   if (callout.version > settings.SharingReminderVersion) {
     settings.SharingReminderVersion = callout.version;
-    settings.SharingReminderAmounts = Constants::SHARING_REMINDER_SHOW_TIMES;
+    settings.SharingReminderAmounts = SHARING_REMINDER_SHOW_TIMES;
   }
   if (settings.SharingReminderAmounts < 1) return false;
   --settings.SharingReminderAmounts;
@@ -99,7 +102,7 @@ bool WallPostItem::CanGoThere() const {
 }
 
 std::optional<JsonValue::Object> WallPostItem::UsageEventProperties(const QString& eventID) const {
-  if (eventID != Constants::TRACK_EVENT_NAME_TAKE_ME_THERE) return BasePostItem::UsageEventProperties(eventID);
+  if (eventID != TRACK_EVENT_NAME_TAKE_ME_THERE) return BasePostItem::UsageEventProperties(eventID);
   if (!CanGoThere()) return std::nullopt;
   return JsonValue::Object{{"postId", postData->postId}, {"wallId", wallData->id}};
 }

@@ -1,6 +1,6 @@
 #include "posts/wall_post_item_share.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/share_texts.h"
 #include "core/notifications/notification_content.h"
 #include "engine/text/format.h"
 #include "engine/text/markup.h"

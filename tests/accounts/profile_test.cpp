@@ -1,4 +1,5 @@
 #include "accounts/profile/friends_list_popup.h"
+#include "core/helpers/popup_paths.h"
 #include "core/map/wrld_map_helper.h"
 #include "core/screens/records/accounts_screens.h"
 #include "feed/pager/v3_feed_view_popup.h"

@@ -1,6 +1,6 @@
 #include "accounts/account_steps.h"
 #include "accounts/settings/user_menu_popup.h"
-#include "core/helpers/constants.h"
+#include "core/helpers/bundle_version.h"
 #include "core/map/wrld_map_helper.h"
 #include "engine/widgets/dynamic_text_size.h"
 #include "engine/widgets/picture.h"

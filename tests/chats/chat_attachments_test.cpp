@@ -1,4 +1,5 @@
 #include "chats/messages/chat_tags.h"
+#include "core/helpers/media_limits.h"
 #include "core/map/i_location_system.h"
 #include "core/map/i_wrld_map_controller.h"
 #include "platform/files.h"

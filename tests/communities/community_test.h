@@ -4,7 +4,7 @@
 
 #include "core/events/community_events.h"
 #include "core/events/custom_event.h"
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/communities_screens.h"
 #include "support/sample_communities.h"
 

@@ -1,4 +1,4 @@
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/loaders/wall_posts_request_system.h"
 #include "engine/text/format.h"
 #include "feed/pager/v3_feed_view_popup.h"

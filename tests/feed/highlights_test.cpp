@@ -1,4 +1,4 @@
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/storage/user_settings.h"
 #include "feed/highlights/highlight_popups.h"
 #include "feed/pager/feed_events.h"

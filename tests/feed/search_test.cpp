@@ -1,5 +1,6 @@
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/map/i_wrld_map_controller.h"
+#include "core/storage/preference_keys.h"
 #include "core/storage/user_settings.h"
 #include "support/harness.h"
 #include "support/people.h"

@@ -1,4 +1,4 @@
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/communities_screens.h"
 #include "core/screens/records/ui_screens.h"
 #include "gallery/gallery.h"

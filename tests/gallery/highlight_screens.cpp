@@ -1,4 +1,4 @@
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "gallery/gallery.h"
 #include "support/town_feed.h"
 

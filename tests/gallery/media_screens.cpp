@@ -1,3 +1,4 @@
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/ui_screens.h"
 #include "core/screens/ui_system.h"
 #include "engine/engine.h"

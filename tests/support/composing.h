@@ -2,7 +2,7 @@
 
 #include "core/data/community_data.h"
 #include "core/data/wall_data.h"
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/walls_screens.h"
 #include "support/harness.h"
 

@@ -1,4 +1,4 @@
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/ui_screens.h"
 #include "support/media_stage.h"
 #include "ui/video/video_player.h"

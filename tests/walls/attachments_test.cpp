@@ -1,4 +1,4 @@
-#include "core/helpers/constants.h"
+#include "core/helpers/media_limits.h"
 #include "platform/image_tools.h"
 #include "posts/attachments/attachment_carousel.h"
 #include "posts/attachments/post_graphic_item_image.h"

@@ -1,4 +1,4 @@
-#include "core/helpers/constants.h"
+#include "core/helpers/media_limits.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/panel.h"
 #include "support/harness.h"

@@ -1,6 +1,6 @@
 #include "accounts/profile/user_popup.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/map/map_navigation.h"
 #include "core/screens/records/ui_screens.h"
 #include "posts/post_events.h"

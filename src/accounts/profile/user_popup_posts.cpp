@@ -1,6 +1,6 @@
 #include "accounts/profile/user_popup.h"
 #include "core/events/post_events.h"
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "feed/pager/feed_events.h"
 #include "feed/pager/loader_delivery.h"
 #include "posts/post_events.h"

@@ -1,7 +1,7 @@
 #include "accounts/settings/ui_notification_settings.h"
 
-#include "core/helpers/constants.h"
 #include "core/session/user_auth.h"
+#include "core/storage/preference_keys.h"
 #include "engine/text/format.h"
 #include "platform/display.h"
 #include "platform/preferences.h"

@@ -1,10 +1,11 @@
 #include "accounts/settings/user_birthday_picker_popup.h"
 
 #include "accounts/signin/birth_date.h"
-#include "core/helpers/constants.h"
 #include "core/screens/records/accounts_screens.h"
 #include "engine/text/format.h"
 #include "engine/time.h"
+
+constexpr int BIRTHDAY_DROPDOWN_YEARS_COUNT = 100;
 
 namespace {
 
@@ -21,7 +22,7 @@ QStringList Entries(int first, int last, const auto& nameOf) {
 
 void UserBirthdayPickerPopup::Setup(const Args& args) {
   todayDate = Time::Now().toLocalTime().date();
-  startYear = todayDate.year() - Constants::BIRTHDAY_DROPDOWN_YEARS_COUNT;
+  startYear = todayDate.year() - BIRTHDAY_DROPDOWN_YEARS_COUNT;
   SetupDates();
 
   const QDate currentDate = BirthDate::Parse(args.Opened<BirthdayPickerArgs>().date);

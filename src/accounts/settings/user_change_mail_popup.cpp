@@ -1,7 +1,7 @@
 #include "accounts/settings/user_change_mail_popup.h"
 
 #include "accounts/signin/account_texts.h"
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/helpers/text_helper.h"
 #include "core/rest/request.h"
 

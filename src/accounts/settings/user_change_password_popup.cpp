@@ -3,17 +3,18 @@
 #include "accounts/account_events.h"
 #include "accounts/signin/account_operation.h"
 #include "accounts/signin/account_texts.h"
-#include "core/helpers/constants.h"
 #include "core/helpers/text_helper.h"
 #include "core/screens/notices.h"
 #include "core/screens/records/accounts_screens.h"
 #include "core/storage/user_credentials.h"
 
+constexpr int AUTHORIZATION_MIN_PASSWORD = 8;
+
 namespace {
 
 QString FindError(const QString& current, const QString& next, const QString& confirmation) {
   if (current.isEmpty() || next.isEmpty() || confirmation.isEmpty()) return "All fields are required";
-  if (std::min(next.size(), confirmation.size()) < Constants::AUTHORIZATION_MIN_PASSWORD) {
+  if (std::min(next.size(), confirmation.size()) < AUTHORIZATION_MIN_PASSWORD) {
     return "New passwords must be 8 characters minimum";
   }
   return next == confirmation ? "" : "New passwords do not match. Please try again";

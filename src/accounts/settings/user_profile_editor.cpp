@@ -2,7 +2,8 @@
 
 #include "accounts/account_events.h"
 #include "accounts/signin/birth_date.h"
-#include "core/helpers/constants.h"
+#include "accounts/signin/name_rules.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/accounts_screens.h"
 #include "engine/text/format.h"
 #include "platform/image_tools.h"

@@ -1,6 +1,6 @@
 #include "accounts/settings/user_profile_share.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/share_texts.h"
 #include "core/notifications/notification_content.h"
 #include "core/screens/records/accounts_screens.h"
 #include "engine/text/format.h"

@@ -1,5 +1,8 @@
 #include "chats/attachments/chat_attachments_popup.h"
 
+#include "chats/attachments/chat_send_media_popup.h"
+#include "core/helpers/popup_paths.h"
+#include "core/screens/records/chats_screens.h"
 void ChatAttachmentsPopup::Setup(const Args& args) {
   opened = args.Opened<ChatAttachmentsArgs>();
   SetOneListener(opened.listener);

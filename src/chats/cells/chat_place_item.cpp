@@ -1,6 +1,6 @@
 #include "chats/cells/chat_place_item.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/map/map_navigation.h"
 #include "core/rest/request.h"
 #include "core/screens/ui_system.h"

@@ -1,7 +1,7 @@
 #include "chats/list/conversations_list.h"
 
 #include "chats/messages/chat_events.h"
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/rest/request.h"
 #include "core/screens/i_home_screen.h"
 #include "core/screens/records/chats_screens.h"

@@ -1,6 +1,6 @@
 #include "chats/list/v2_chat_invite_friends_popup.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 
 void V2ChatInviteFriendsPopup::OnInviteFriendsClicked() {
   ConversationsWallArgs withSettings = chat;

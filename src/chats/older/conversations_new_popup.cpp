@@ -3,9 +3,10 @@
 #include "chats/messages/chat_requests.h"
 #include "chats/messages/chat_tags.h"
 #include "core/events/friends_selected_args.h"
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/map/i_pins_manager.h"
 #include "core/profile/i_user_profile.h"
+#include "core/screens/notices.h"
 #include "core/screens/records/chats_screens.h"
 #include "ui/rows/user_data_toggle.h"
 

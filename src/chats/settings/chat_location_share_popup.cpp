@@ -7,6 +7,10 @@
 #include "core/screens/records/chats_screens.h"
 #include "engine/text/format.h"
 
+/// Takes the sender, the chat's place and the link.
+constexpr char TEXT_CHAT_INVITE_FORMAT[] =
+    "{0} has invited you to a private chat pin at {1} created on Tirvo's map of the world, join the conversation: {2}";
+
 void ChatLocationSharePopup::Setup(const Args& args) {
   userData = Inject<IUserProfile>()->UserInfo();
   const auto opened = args.Opened<ChatLocationShareArgs>();
@@ -25,7 +29,7 @@ void ChatLocationSharePopup::Setup(const Args& args) {
 }
 
 void ChatLocationSharePopup::OnPressShare() {
-  card->Share(Format(ConstantTexts::TEXT_CHAT_INVITE_FORMAT, userData->name, conversationData->locationName,
+  card->Share(Format(TEXT_CHAT_INVITE_FORMAT, userData->name, conversationData->locationName,
                      ChatInvitationLink(*conversationData)));
 }
 

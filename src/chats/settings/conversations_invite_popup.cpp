@@ -1,15 +1,15 @@
 #include "chats/settings/conversations_invite_popup.h"
 
 #include "core/events/friends_selected_args.h"
-#include "core/helpers/constants.h"
 #include "core/profile/i_user_profile.h"
 #include "core/screens/records/chats_screens.h"
 #include "ui/rows/user_data_toggle.h"
 #include "ui/rows/user_popup_friends_item.h"
 
 namespace {
+constexpr int MAX_CONVERSATION_MEMBERS = 15;
 /// The creator takes the last seat.
-constexpr int MAX_FRIENDS = Constants::MAX_CONVERSATION_MEMBERS - 1;
+constexpr int MAX_FRIENDS = MAX_CONVERSATION_MEMBERS - 1;
 }  // namespace
 
 void ConversationsInvitePopup::Setup(const Args& args) {

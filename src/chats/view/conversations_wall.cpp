@@ -1,7 +1,7 @@
 #include "chats/view/conversations_wall.h"
 
 #include "chats/messages/chat_requests.h"
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/map/i_pins_manager.h"
 #include "core/map/map_navigation.h"
 #include "core/profile/i_user_profile.h"

@@ -1,7 +1,7 @@
 #include "chats/messages/chat_requests.h"
 #include "chats/messages/chat_tags.h"
 #include "chats/view/conversations_wall.h"
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/chats_screens.h"
 #include "posts/post_events.h"
 

@@ -1,5 +1,6 @@
 #include "communities/circles/circle_list_popup.h"
 
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/communities_screens.h"
 
 Task CircleListPopup::OpenCircle(Ref<CommunityCircleData> circle, bool editMode) {

@@ -1,6 +1,7 @@
 #include "communities/circles/v3_community_circle_add_members.h"
 
 #include "core/events/community_events.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/communities_screens.h"
 #include "ui/rows/user_popup_friends_item.h"
 

@@ -1,6 +1,7 @@
 #include "communities/circles/v3_community_circle_members.h"
 
 #include "core/events/community_events.h"
+#include "core/helpers/popup_paths.h"
 #include "core/profile/i_user_profile.h"
 #include "core/screens/records/communities_screens.h"
 #include "posts/post_text.h"

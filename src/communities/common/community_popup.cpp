@@ -1,6 +1,6 @@
 #include "communities/common/community_popup.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/colours.h"
 #include "core/helpers/graphics_helper.h"
 
 QColor CommunityPopup::CommunityColor() const {

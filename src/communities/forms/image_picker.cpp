@@ -2,6 +2,7 @@
 
 #include "communities/common/community_popup.h"
 #include "core/helpers/graphics_helper.h"
+#include "core/rest/mime_types.h"
 #include "ui/media/capture_or_library_selector_popup.h"
 
 Task CommunityImagePicker::Pick() {

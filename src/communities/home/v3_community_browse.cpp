@@ -2,7 +2,7 @@
 
 #include "communities/common/membership.h"
 #include "core/events/community_events.h"
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/communities_screens.h"
 #include "core/screens/records/walls_screens.h"
 #include "core/session/user_auth.h"

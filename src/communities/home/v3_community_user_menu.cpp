@@ -1,6 +1,6 @@
 #include "communities/home/v3_community_user_menu.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 
 void V3CommunityUserMenu::OnShowingOver() {
   communitiesBlock->Initialize({});

@@ -1,5 +1,6 @@
 #include "communities/join/community_presentation.h"
 
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/communities_screens.h"
 
 void CommunityPresentation::OpenCommunityHome() {

@@ -3,6 +3,7 @@
 #include "communities/common/membership.h"
 #include "core/data/wall_data.h"
 #include "core/events/community_events.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/communities_screens.h"
 
 void V3CommunityJoin::Setup(const Args& args) {

@@ -1,6 +1,6 @@
 #include "communities/members/v3_community_member_item.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/colours.h"
 #include "ui/rows/user_popup_friends_item.h"
 
 void V3CommunityMemberItem::Setup(const Ref<CommunityMemberData>& member) {

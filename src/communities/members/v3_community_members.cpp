@@ -1,6 +1,7 @@
 #include "communities/members/v3_community_members.h"
 
 #include "core/events/community_events.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/communities_screens.h"
 
 using namespace CommunityEvents;

@@ -1,9 +1,10 @@
 #include "communities/members/v3_community_members_search.h"
 
 #include "core/events/community_events.h"
-#include "core/helpers/constants.h"
 #include "core/profile/i_user_profile.h"
 #include "core/screens/records/communities_screens.h"
+#include "core/storage/preference_keys.h"
+#include "ui/rows/user_popup_friends_item.h"
 
 namespace {
 

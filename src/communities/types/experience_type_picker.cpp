@@ -1,6 +1,7 @@
 #include "communities/types/experience_type_picker.h"
 
 #include "communities/common/presets.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/communities_screens.h"
 #include "engine/widgets/toggle.h"
 

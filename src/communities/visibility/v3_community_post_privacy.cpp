@@ -1,6 +1,7 @@
 #include "communities/visibility/v3_community_post_privacy.h"
 
 #include "core/events/community_events.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/communities_screens.h"
 
 using namespace CommunityEvents;

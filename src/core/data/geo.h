@@ -27,6 +27,15 @@ class LatLong {
   double longitude = 0;
 };
 
+namespace Constants {
+
+/// In metres.
+inline constexpr double EARTH_RADIUS = 6'371'000;
+/// Where the map looks before it knows the user's position.
+inline constexpr LatLong GPS_COORDINATES_DEFAULT_POSITION(40.748596F, -73.98564F);
+
+}  // namespace Constants
+
 /// A position with a height in metres; the map keeps its zoom level there.
 class LatLongAltitude {
  public:

@@ -10,6 +10,11 @@
 #include "engine/base/ref.h"
 #include "engine/json/record.h"
 
+namespace Constants {
+/// The most points of interest that a place's header lists.
+inline constexpr int POI_SCROLL_ITEM_LIMIT = 10;
+}  // namespace Constants
+
 /// A named period in a wall's history.
 struct EpisodeData {
   QString id;

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "core/helpers/constants.h"
+#include "core/helpers/media_limits.h"
 #include "engine/async/task.h"
 #include "engine/widgets/sprite.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "core/data/geo.h"
-#include "core/helpers/constants.h"
+#include "core/map/zooms.h"
 #include "engine/base/event.h"
 
 /// How the camera goes to a place: `SmoothMoveTo(place, {.zoomLevel = 20, .transitionSpeed = 0.4})`.

@@ -1,5 +1,6 @@
 #include "core/map/map_navigation.h"
 
+#include "core/helpers/popup_paths.h"
 #include "core/map/i_location_system.h"
 #include "core/map/i_pins_manager.h"
 #include "core/map/wrld_map_helper.h"

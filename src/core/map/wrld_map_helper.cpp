@@ -7,6 +7,10 @@
 namespace WrldMapHelper {
 namespace {
 
+constexpr double CAMERA_ZOOM_HIDE_PINS = 13.95;
+constexpr double CAMERA_ZOOM_HIDE_LANDMARKS = 9.95;
+constexpr double CAMERA_ZOOM_HIDE_ALL = 8.5;
+
 Inject<IWrldMapController> Controller() { return {}; }
 
 double Haversine(double degrees) { return std::pow(std::sin(qDegreesToRadians(degrees) / 2), 2); }
@@ -35,10 +39,10 @@ CornerValues GetCornerValues() {
 }
 
 double MapZoomLevel() { return Controller()->ZoomLevel(); }
-bool IsLandmarkOnlyZoom() { return MapZoomLevel() < Constants::CAMERA_ZOOM_HIDE_PINS; }
-bool IsPinsVisibleZoom() { return MapZoomLevel() > Constants::CAMERA_ZOOM_HIDE_PINS; }
-bool IsLandmarksVisibleZoom() { return MapZoomLevel() > Constants::CAMERA_ZOOM_HIDE_LANDMARKS; }
-bool IsOverlayVisibleZoom() { return MapZoomLevel() > Constants::CAMERA_ZOOM_HIDE_ALL; }
+bool IsLandmarkOnlyZoom() { return MapZoomLevel() < CAMERA_ZOOM_HIDE_PINS; }
+bool IsPinsVisibleZoom() { return MapZoomLevel() > CAMERA_ZOOM_HIDE_PINS; }
+bool IsLandmarksVisibleZoom() { return MapZoomLevel() > CAMERA_ZOOM_HIDE_LANDMARKS; }
+bool IsOverlayVisibleZoom() { return MapZoomLevel() > CAMERA_ZOOM_HIDE_ALL; }
 
 void LocateTo(LatLong location, double zoomLevel) { Controller()->SmoothMoveTo(location, {.zoomLevel = zoomLevel}); }
 

@@ -1,7 +1,7 @@
 #include "core/notifications/notification_targets.h"
 
 #include "core/data/search_data.h"
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/map/wrld_map_helper.h"
 #include "core/notifications/notification_content.h"
 #include "core/profile/communities_proxy.h"

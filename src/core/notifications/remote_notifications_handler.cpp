@@ -1,6 +1,5 @@
 #include "core/notifications/remote_notifications_handler.h"
 
-#include "core/helpers/constants.h"
 #include "core/helpers/popup_paths.h"
 #include "core/notifications/notification_targets.h"
 #include "core/profile/i_user_profile.h"

@@ -4,6 +4,12 @@
 #include "core/notifications/notification_content.h"
 #include "core/screens/ui_popup_base.h"
 
+/// The usage events of an opened notification and of an opened link.
+namespace Constants {
+inline constexpr char TRACK_EVENT_NAME_PUSH_NOTIF_CLICKED[] = "Push Notification Clicked";
+inline constexpr char TRACK_EVENT_NAME_DEEP_LINK_CLICKED[] = "Deep Link Clicked";
+}  // namespace Constants
+
 /// Marks the service that opens what notifications and links point to.
 class IRemoteNotificationsHandler {
  public:

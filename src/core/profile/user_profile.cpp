@@ -1,11 +1,13 @@
 #include "core/profile/user_profile.h"
 
-#include "core/helpers/constants.h"
 #include "core/helpers/popup_paths.h"
 #include "core/profile/communities_proxy.h"
+#include "core/storage/preference_keys.h"
 #include "platform/display.h"
 #include "platform/preferences.h"
 #include "platform/reports.h"
+
+constexpr int USER_GRAPHICS_DEFAULT = 3;
 
 namespace {
 
@@ -57,8 +59,7 @@ bool UserProfile::UseDeviceCopy() {
   const auto copy = Json::Read<Ref<UserSelfProfileData>>(preferences->GetString(MYSELF_PROFILE_SAVE_NAME).toUtf8());
   if (!copy) return false;
   userInfo = *copy;
-  Inject<IDisplay>()->qualityLevel.Set(
-      preferences->GetInt(Constants::USER_GRAPHICS_QUALITY, Constants::USER_GRAPHICS_DEFAULT));
+  Inject<IDisplay>()->qualityLevel.Set(preferences->GetInt(Constants::USER_GRAPHICS_QUALITY, USER_GRAPHICS_DEFAULT));
   LoadPicture();
   AnnounceLoaded();
   return true;

@@ -1,6 +1,7 @@
 #include "core/helpers/graphics_helper.h"
 #include "core/helpers/popup_paths.h"
 #include "core/profile/user_profile.h"
+#include "core/rest/mime_types.h"
 #include "core/screens/records/chats_screens.h"
 #include "core/screens/records/communities_screens.h"
 #include "core/state_machine/state_machine.h"

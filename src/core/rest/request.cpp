@@ -1,8 +1,9 @@
 #include "core/rest/request.h"
 
-#include "core/helpers/constants.h"
 #include "core/rest/api_asset.h"
 #include "core/rest/server_helper.h"
+
+constexpr char SERVER_VERSION_API[] = "1";
 
 void RequestHandle::Abort() const {
   if (asset) asset->Abort(hash);
@@ -13,7 +14,7 @@ bool RequestHandle::IsRunning() const { return asset && asset->api->IsRunning(ha
 RequestBuilder::RequestBuilder(const PathItemAsset* asset, AOOperationType verb) {
   if (!asset) Fail("A request was made without its request asset");
   operation = asset->GetOperation(verb);
-  if (OAParameter* version = operation.FindParameter("version")) version->value = Constants::SERVER_VERSION_API;
+  if (OAParameter* version = operation.FindParameter("version")) version->value = SERVER_VERSION_API;
 }
 
 RequestBuilder& RequestBuilder::With(const RequestParameters& parameters) {

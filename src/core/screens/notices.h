@@ -8,6 +8,11 @@
 #include "engine/base/args.h"
 #include "engine/base/list.h"
 
+namespace Constants {
+/// The warning for a failure that has no message of its own.
+inline constexpr char ERROR_EXCEPTION_OCCURED[] = "Exception Occured";
+}  // namespace Constants
+
 /// What the generic notice sends to its listener, with "buttonOne" or "buttonTwo" as the event's name.
 struct GenericPopupEvent {
   static constexpr char BUTTON_ONE[] = "buttonOne";

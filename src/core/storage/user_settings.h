@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/helpers/constants.h"
+#include "core/data/geo.h"
+#include "core/map/zooms.h"
 #include "core/storage/local_storage.h"
 
 /// The settings and small histories of the device's user. Only `Save` stores them.

@@ -1,6 +1,6 @@
 #include "feed/highlights/base_highlight_popup.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/rest/request.h"
 #include "core/storage/user_settings.h"
 #include "engine/text/format.h"

@@ -1,10 +1,12 @@
 #include "feed/highlights/highlight_home_popup.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/rest/request.h"
 #include "core/tracking/events_tracking_system.h"
 #include "map/kit/map_view.h"
 #include "platform/settings.h"
+
+constexpr char TRACK_EVENT_NAME_CLICKED_HIGHLIGHTS[] = "Clicked Highlights";
 
 namespace {
 using enum ScrollView::MovementType;
@@ -81,7 +83,7 @@ void HighlightHomePopup::OnHighlightItemToggle(bool isOn, int highlightIndex) {
   BaseHighlightPopup::OnHighlightItemToggle(isOn, highlightIndex);
   if (isOn) {
     strip->ShowStrip();
-    Inject<IEventsTrackingSystem>()->TrackEvent(Constants::TRACK_EVENT_NAME_CLICKED_HIGHLIGHTS);
+    Inject<IEventsTrackingSystem>()->TrackEvent(TRACK_EVENT_NAME_CLICKED_HIGHLIGHTS);
   } else if (!strip->Toggles()->ActiveToggle()) {
     postController->SetasReady(false);
     SendEvent(EVENT_HIDE_HIGHLIGHTS);

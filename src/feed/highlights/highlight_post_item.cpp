@@ -1,12 +1,14 @@
 #include "feed/highlights/highlight_post_item.h"
 
-#include "core/helpers/constants.h"
 #include "core/helpers/date_time_helper.h"
+#include "core/helpers/popup_paths.h"
 #include "core/helpers/text_helper.h"
 #include "core/tracking/events_tracking_system.h"
 #include "engine/text/format.h"
 #include "posts/post_text.h"
 #include "walls/comments/wall_comments.h"
+
+constexpr char TRACK_EVENT_NAME_EXPANDED_POST_IN_HIGHLIGHTS_JOURNEY[] = "Expanded Post in Highlights/Journey";
 
 void HighlightPostItem::OnCreated() {
   BasePostItem::OnCreated();
@@ -38,7 +40,7 @@ void HighlightPostItem::SetState(HighlightViewState newState) {
   carousel->Pager()->SetScrollable(expanded);
   if (!expanded) return Objects::GetComponentInParent<ScrollView>(commentsContent)->SetContentPosition({});
   if (wallData) wallComments->Setup({wallData, postData, this, mentionUsers});
-  Inject<IEventsTrackingSystem>()->TrackEvent(Constants::TRACK_EVENT_NAME_EXPANDED_POST_IN_HIGHLIGHTS_JOURNEY);
+  Inject<IEventsTrackingSystem>()->TrackEvent(TRACK_EVENT_NAME_EXPANDED_POST_IN_HIGHLIGHTS_JOURNEY);
 }
 
 void HighlightPostItem::SetAsHighlightItem(bool isHighlight) {

@@ -1,11 +1,15 @@
 #include "feed/highlights/highlights.h"
 
+#include "core/helpers/popup_paths.h"
+#include "core/helpers/share_texts.h"
 #include "core/map/map_navigation.h"
 #include "core/rest/request.h"
 #include "engine/engine.h"
 #include "engine/text/format.h"
 #include "platform/settings.h"
 #include "ui/media/i_device_media.h"
+
+constexpr char TEXT_TIRVO_APP_TITLE[] = "TIRVO";
 
 namespace {
 /// The share of a flight after which the bubble shows.
@@ -94,8 +98,7 @@ Task Highlights::AutoPlay() {
 void Highlights::OnPressedShare() {
   myUIRoot->setVisible(false);
   Inject<IDeviceMedia>()->ShareScreenshot(
-      ConstantTexts::TEXT_TIRVO_APP_TITLE,
-      Format(ConstantTexts::TEXT_GET_STARTED_FORMAT, Inject<Settings>()->links.baseLink));
+      TEXT_TIRVO_APP_TITLE, Format(ConstantTexts::TEXT_GET_STARTED_FORMAT, Inject<Settings>()->links.baseLink));
   After(SCREENSHOT_SECONDS, [this] { myUIRoot->setVisible(true); });
 }
 

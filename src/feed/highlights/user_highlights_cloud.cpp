@@ -1,7 +1,7 @@
 #include "feed/highlights/user_highlights_cloud.h"
 
-#include "core/helpers/constants.h"
 #include "core/helpers/date_time_helper.h"
+#include "core/helpers/popup_paths.h"
 #include "core/helpers/text_helper.h"
 #include "core/map/map_navigation.h"
 #include "posts/post_text.h"

@@ -1,8 +1,8 @@
 #include "feed/pager/post_side_popups.h"
 
-#include "core/helpers/constants.h"
 #include "core/map/i_location_system.h"
 #include "core/map/map_navigation.h"
+#include "core/map/zooms.h"
 #include "engine/text/format.h"
 #include "posts/post_report.h"
 

@@ -1,6 +1,5 @@
 #include "feed/pager/v3_feed_front_panel.h"
 
-#include "core/helpers/constants.h"
 #include "core/helpers/graphics_helper.h"
 #include "core/helpers/popup_paths.h"
 #include "core/tracking/events_tracking_system.h"

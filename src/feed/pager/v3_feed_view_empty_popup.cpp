@@ -5,6 +5,8 @@
 #include "core/tracking/events_tracking_system.h"
 #include "feed/pager/feed_events.h"
 
+constexpr char TRACK_EVENT_NAME_CLICKED_EMPTY_WALL_VIEW[] = "Empty Wall View Clicked";
+
 namespace {
 constexpr double PLACE_ZOOM = 19;
 }  // namespace
@@ -13,7 +15,7 @@ void V3FeedViewEmptyPopup::Setup(const Args& args) {
   exploreCategoryBar->SetOneListener(this);
   pinsManager->DontRefresh = true;
   Objects::SetActive(emptyPostsObject, false);
-  Inject<IEventsTrackingSystem>()->TrackUserEvent(Constants::TRACK_EVENT_NAME_CLICKED_EMPTY_WALL_VIEW);
+  Inject<IEventsTrackingSystem>()->TrackUserEvent(TRACK_EVENT_NAME_CLICKED_EMPTY_WALL_VIEW);
 
   const auto wall = args.Record<WallData>(0);
   header->Show(wall);

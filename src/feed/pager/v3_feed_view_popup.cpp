@@ -1,10 +1,11 @@
 #include "feed/pager/v3_feed_view_popup.h"
 
-#include "core/helpers/constants.h"
 #include "core/helpers/popup_paths.h"
 #include "core/tracking/events_tracking_system.h"
 #include "feed/pager/feed_events.h"
 #include "posts/post_events.h"
+
+constexpr char TRACK_EVENT_NAME_CLICKED_FEED_VIEW[] = "Feed View Clicked";
 
 namespace {
 constexpr double JUMP_SPEED = 10;
@@ -20,7 +21,7 @@ void V3FeedViewPopup::Setup(const Args& args) {
   backKey->onPressed.Subscribe(this, &V3FeedViewPopup::OnBack);
   skeletonGo->SetOneListener(this);
   skeletonGo->SetActive(true);
-  Inject<IEventsTrackingSystem>()->TrackUserEvent(Constants::TRACK_EVENT_NAME_CLICKED_FEED_VIEW);
+  Inject<IEventsTrackingSystem>()->TrackUserEvent(TRACK_EVENT_NAME_CLICKED_FEED_VIEW);
   savedFeedViewEventArgs = args.Get<FeedViewEventArgs>(0);
   // The source must hear of a close that comes before its first delivery is handled.
   if (savedFeedViewEventArgs) SetOneListener(savedFeedViewEventArgs->eventListener);

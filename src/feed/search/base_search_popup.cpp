@@ -1,7 +1,7 @@
 #include "feed/search/base_search_popup.h"
 
-#include "core/helpers/constants.h"
 #include "core/map/i_wrld_map_controller.h"
+#include "core/storage/preference_keys.h"
 #include "engine/text/format.h"
 
 void BaseSearchPopup::Setup(const Args&) {

@@ -1,14 +1,16 @@
 #include "feed/search/search_item.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/accounts_screens.h"
 #include "core/screens/ui_system.h"
 #include "core/tracking/events_tracking_system.h"
 
+constexpr char TRACK_EVENT_NAME_SELECTED_SEARCH_RESULT[] = "Selected Search Result";
+
 namespace {
 
 void TrackChoice(const JsonValue::Object& properties) {
-  Inject<IEventsTrackingSystem>()->TrackEvent(Constants::TRACK_EVENT_NAME_SELECTED_SEARCH_RESULT, properties);
+  Inject<IEventsTrackingSystem>()->TrackEvent(TRACK_EVENT_NAME_SELECTED_SEARCH_RESULT, properties);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/loaders/wall_posts_request_system.h"
 #include "core/map/i_pins_manager.h"
 #include "core/map/i_wrld_map_controller.h"
+#include "core/storage/preference_keys.h"
 #include "engine/text/format.h"
 #include "feed/search/search_item.h"
 #include "map/pins/building_picker.h"

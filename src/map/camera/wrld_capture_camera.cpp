@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+constexpr double DEFAULT_MINIMAP_ZOOM = 170;
+
 namespace {
 
 /// The map units across a picture taken from the default height.
@@ -43,7 +45,7 @@ Async<QImage> WrldCaptureCamera::CaptureLocationAsync(LatLong latLong, double di
 }
 
 MapCamera WrldCaptureCamera::CreateCameraAt(LatLong latLong, double distance, QSize size) const {
-  const double span = DEFAULT_SPAN * (distance > 0 ? distance / Constants::DEFAULT_MINIMAP_ZOOM : 1);
+  const double span = DEFAULT_SPAN * (distance > 0 ? distance / DEFAULT_MINIMAP_ZOOM : 1);
   return {.centre = latLong, .zoom = map->Zoom(), .size = QSizeF(size).scaled(span, span, Qt::KeepAspectRatio)};
 }
 

@@ -4,6 +4,9 @@
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
 
+/// In metres.
+constexpr double DISTANCE_CHANGE_POS_SHOW_LOADING_CITY = 100;
+
 namespace {
 
 constexpr double MOVE_NEWS_DELAY = 1;
@@ -80,7 +83,7 @@ void WrldMapController::ShowLoadingCityPopupTest(LatLong location, bool showLoad
   const double metres = WrldMapHelper::GetDistance(std::exchange(prevPos, location), location);
   if (metres == 0) return;
   const bool isFirst = std::exchange(skipFirstLoadingCityTest, false);
-  if (showLoading && !isFirst && metres > Constants::DISTANCE_CHANGE_POS_SHOW_LOADING_CITY) {
+  if (showLoading && !isFirst && metres > DISTANCE_CHANGE_POS_SHOW_LOADING_CITY) {
     uiSystem->ShowLoadingCity(true);
   }
 }

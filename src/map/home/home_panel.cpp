@@ -2,6 +2,7 @@
 
 #include "core/map/map_navigation.h"
 #include "core/map/wrld_map_helper.h"
+#include "core/map/zooms.h"
 #include "core/screens/records/accounts_screens.h"
 #include "core/session/sessions_manager.h"
 #include "engine/widgets/button.h"

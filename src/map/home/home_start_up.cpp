@@ -1,5 +1,6 @@
 #include "map/home/home_start_up.h"
 
+#include "core/helpers/popup_paths.h"
 #include "core/map/wrld_map_helper.h"
 #include "core/session/check_new_builds_system.h"
 #include "core/session/user_auth.h"

@@ -1,5 +1,6 @@
 #include "map/home/location_announcement.h"
 
+#include "core/helpers/popup_paths.h"
 #include "core/map/wrld_map_helper.h"
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"

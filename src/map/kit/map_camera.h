@@ -3,6 +3,7 @@
 #include <QTransform>
 
 #include "core/map/i_wrld_map_controller.h"
+#include "core/map/zooms.h"
 
 /// The Web Mercator projection. World points run from 0 to 1, eastward and southward.
 namespace Mercator {

@@ -1,6 +1,7 @@
 #include "map/pins/pins_manager.h"
 
 #include "core/data/screen_modes.h"
+#include "core/helpers/popup_paths.h"
 #include "core/loaders/wall_posts_request_system.h"
 #include "core/session/sessions_manager.h"
 

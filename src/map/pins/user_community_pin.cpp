@@ -1,6 +1,7 @@
 #include "map/pins/user_community_pin.h"
 
 #include "core/helpers/graphics_helper.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/communities_screens.h"
 #include "core/screens/ui_system.h"
 

@@ -1,6 +1,9 @@
 #include "map/popups/about_popup.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/bundle_version.h"
+
+/// Presses on the version that switch live video on or off.
+constexpr int CLICKS_TO_UNLOCK_MODE = 7;
 
 namespace {
 
@@ -18,7 +21,7 @@ Task SwitchInfluencerMode(bool isOn) {
 void AboutPopup::Setup(const Args&) { appVersion->SetText(QString("ver. ") + CurrentBundleVersion::version); }
 
 void AboutPopup::OnPressVersion() {
-  if (++versionClicks < Constants::CLICKS_TO_UNLOCK_MODE) return;
+  if (++versionClicks < CLICKS_TO_UNLOCK_MODE) return;
   versionClicks = 0;
   const auto user = userProfile->UserInfo();
   Detach(SwitchInfluencerMode(!user || !user->liveVideoEnabled));

@@ -1,6 +1,6 @@
 #include "map/popups/more_popups.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/accounts_screens.h"
 #include "engine/text/format.h"
 #include "ui/share/share_profile.h"

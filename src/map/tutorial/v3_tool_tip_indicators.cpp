@@ -1,6 +1,6 @@
 #include "map/tutorial/v3_tool_tip_indicators.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/profile/i_user_profile.h"
 #include "core/storage/user_settings.h"
 #include "map/home/home_panel.h"

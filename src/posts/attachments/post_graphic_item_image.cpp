@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/helpers/graphics_helper.h"
+#include "core/helpers/media_limits.h"
 #include "platform/files.h"
 #include "platform/image_tools.h"
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/helpers/graphics_helper.h"
+#include "core/helpers/media_limits.h"
 #include "core/images/file_download.h"
 #include "engine/async/background.h"
 #include "platform/files.h"

@@ -1,9 +1,12 @@
 #include "ui/autocomplete/debounced_search.h"
 
-#include "core/helpers/constants.h"
 #include "core/screens/ui_system.h"
 #include "core/storage/user_settings.h"
 #include "engine/text/format.h"
+
+constexpr int SEARCH_MIN_TEXT_LENGTH = 3;
+/// Seconds without typing before a search is sent.
+constexpr double SEARCH_WAIT_TIME = 1.0;
 
 void DebouncedSearch::OnCreated() {
   searchInputField->onValueChanged.Subscribe(this, [this](const QString& text) {
@@ -26,15 +29,15 @@ void DebouncedSearch::SetHistory(const QString& id) {
 
 void DebouncedSearch::Schedule() {
   lastRoutine.Stop();
-  if (searchInputField->Text().size() < Constants::SEARCH_MIN_TEXT_LENGHT) return onTooShort.Raise();
+  if (searchInputField->Text().size() < SEARCH_MIN_TEXT_LENGTH) return onTooShort.Raise();
   lastRoutine = StartRoutine(SearchAfterWait());
 }
 
 Task DebouncedSearch::SearchAfterWait() {
   onWaiting.Raise();
-  co_await Seconds(Constants::SEARCH_WAIT_TIME);
+  co_await Seconds(SEARCH_WAIT_TIME);
   const QString text = searchInputField->Text();
-  if (text.trimmed().size() >= Constants::SEARCH_MIN_TEXT_LENGHT) co_return onSearch.Raise(text);
+  if (text.trimmed().size() >= SEARCH_MIN_TEXT_LENGTH) co_return onSearch.Raise(text);
   Inject<IUISystem>()->ShowMessage("Search must contains atleast 3 characters");
   searchInputField->Clear();
 }

@@ -1,5 +1,6 @@
 #include "ui/media/capture_or_library_selector_popup.h"
 
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/ui_screens.h"
 #include "ui/media/i_device_media.h"
 

@@ -1,6 +1,6 @@
 #include "ui/media/device_media.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/media_limits.h"
 #include "ui/media/image_operations.h"
 #include "ui/media/screen_capture.h"
 

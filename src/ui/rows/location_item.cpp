@@ -2,6 +2,7 @@
 
 #include "core/map/i_wrld_map_controller.h"
 #include "core/profile/i_user_profile.h"
+#include "core/screens/notices.h"
 #include "core/screens/ui_system.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/share/share_profile.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/accounts_screens.h"
 #include "core/screens/ui_system.h"
 #include "engine/scene/container.h"

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "core/helpers/graphics_helper.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/ui_screens.h"
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"

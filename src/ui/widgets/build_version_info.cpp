@@ -1,6 +1,6 @@
 #include "ui/widgets/build_version_info.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/bundle_version.h"
 #include "engine/text/format.h"
 
 void BuildVersionInfoBlockController::OnStarted() {

@@ -1,13 +1,14 @@
 #include "walls/board/favorite_walls.h"
 
-#include "core/helpers/constants.h"
 #include "core/profile/i_user_profile.h"
 #include "core/screens/ui_system.h"
 #include "engine/scene/container.h"
 
+constexpr int MAX_FAVORITE_WALL = 16;
+
 void SaveFavoriteWall(RequestBuilder request, const Ref<WallData>& wall, bool favorite, const QObject* owner,
                       std::function<void()> undo) {
-  if (favorite && Inject<IUserProfile>()->FavoriteWallData().size() >= Constants::MAX_FAVORITE_WALL) {
+  if (favorite && Inject<IUserProfile>()->FavoriteWallData().size() >= MAX_FAVORITE_WALL) {
     undo();
     return Inject<IUISystem>()->ShowMessage("Reached maximum favorite walls limit");
   }

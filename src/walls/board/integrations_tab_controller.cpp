@@ -1,9 +1,11 @@
 #include "walls/board/integrations_tab_controller.h"
 
-#include "core/helpers/constants.h"
 #include "core/helpers/date_time_helper.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/ui_system.h"
 #include "posts/post_text.h"
+
+constexpr int INTEGRATION_TAB_ITEM_LIMIT = 2;
 
 RequestPromise<List<Ref<PostData>>> RequestWallEvents(const PathItemAsset* request, const QString& wallId) {
   return Get(request)
@@ -33,7 +35,7 @@ Task IntegrationsTabController::Load() {
   const auto reply = co_await RequestWallEvents(getEventsRequest, wallData->id);
   if (!reply) ReportFailure(reply.Error());
   auto events = reply.ValueOr();
-  events.resize(std::min(events.Count(), Constants::INTEGRATION_TAB_ITEM_LIMIT));
+  events.resize(std::min(events.Count(), INTEGRATION_TAB_ITEM_LIMIT));
   integrationPosts.Clear();
   integrationPosts.Add(events);
   SendEvent(GOT_INTEGRATIONS_DATA, IntegrationsDataArgs{events.Count()});

@@ -1,8 +1,9 @@
 #include "walls/board/wall_header.h"
 
-#include "core/helpers/constants.h"
+#include "core/data/wall_data.h"
 #include "core/helpers/text_helper.h"
 #include "core/map/i_location_system.h"
+#include "core/map/zooms.h"
 #include "core/profile/i_user_profile.h"
 #include "walls/board/favorite_walls.h"
 

@@ -1,6 +1,6 @@
 #include "walls/board/wall_new_post_block.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/profile/i_user_profile.h"
 #include "core/rest/request.h"
 #include "posts/post_events.h"

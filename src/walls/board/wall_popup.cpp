@@ -1,6 +1,6 @@
 #include "walls/board/wall_popup.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/map/i_pins_manager.h"
 #include "core/map/map_navigation.h"
 #include "core/profile/i_user_profile.h"

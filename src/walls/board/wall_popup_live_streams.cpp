@@ -1,6 +1,7 @@
 #include "walls/board/wall_popup_live_streams.h"
 
-#include "core/helpers/constants.h"
+#include "core/data/geo.h"
+#include "core/helpers/popup_paths.h"
 #include "core/rest/request.h"
 #include "core/screens/records/chats_screens.h"
 #include "core/screens/ui_system.h"

@@ -1,8 +1,12 @@
 #include "walls/choices/checkin_panel.h"
 
-#include "core/helpers/constants.h"
 #include "core/map/i_location_system.h"
 #include "core/map/wrld_map_helper.h"
+
+/// In metres.
+constexpr double CHECK_IN_ALLOW_DISTANCE = 100;
+constexpr char ERROR_CHECK_IN_FAR_AWAY[] = "Check-in is possible within 100 meters";
+constexpr char MSG_CHECKING_LOCATION[] = "Updating your location. Please wait";
 
 void CheckinPanel::Setup(const Args& args) {
   const auto wall = args.Record<SimpleWallData>(0);
@@ -18,9 +22,8 @@ void CheckinPanel::CheckLocation() {
 
 Task CheckinPanel::Locate() {
   const LocationResult fix = co_await Inject<ILocationSystem>()->Locate();
-  canCheckIn =
-      fix && WrldMapHelper::GetDistance(fix.position.GetLatLong(), place) <= Constants::CHECK_IN_ALLOW_DISTANCE;
-  if (!canCheckIn) uiSystem->ShowMessage(fix ? Constants::ERROR_CHECK_IN_FAR_AWAY : fix.error);
+  canCheckIn = fix && WrldMapHelper::GetDistance(fix.position.GetLatLong(), place) <= CHECK_IN_ALLOW_DISTANCE;
+  if (!canCheckIn) uiSystem->ShowMessage(fix ? ERROR_CHECK_IN_FAR_AWAY : fix.error);
 }
 
 void CheckinPanel::OnPressedCheckIn() {
@@ -30,7 +33,7 @@ void CheckinPanel::OnPressedCheckIn() {
 Task CheckinPanel::CheckIn() {
   CheckLocation();
   while (locating.IsRunning()) {
-    uiSystem->ShowMessage(Constants::MSG_CHECKING_LOCATION);
+    uiSystem->ShowMessage(MSG_CHECKING_LOCATION);
     co_await Seconds(1);
   }
   if (!canCheckIn || IsClosing()) co_return;

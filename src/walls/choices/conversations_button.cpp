@@ -1,7 +1,7 @@
 #include "walls/choices/conversations_button.h"
 
-#include "core/helpers/constants.h"
 #include "core/helpers/date_time_helper.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/ui_system.h"
 
 void ConversationsButton::Set(const Ref<ConversationData>& chat, PressHandler handler) {

@@ -1,6 +1,6 @@
 #include "walls/choices/wall_choices_popup.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/loaders/wall_posts_request_system.h"
 #include "core/rest/request.h"
 #include "core/screens/i_home_screen.h"

@@ -1,7 +1,7 @@
 #include "walls/composer/post_draft.h"
 
 #include "core/data/screen_modes.h"
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/loaders/wall_posts_request_system.h"
 #include "core/screens/ui_system.h"
 

@@ -1,8 +1,9 @@
 #include "walls/composer/suggested_hashtags.h"
 
-#include "core/helpers/constants.h"
 #include "core/helpers/graphics_helper.h"
 #include "core/screens/ui_system.h"
+
+constexpr int MAX_HASHTAG_BINDS = 10;
 
 void SuggestedHashtags::ShowSuggestedHashtags(const PostCategoryData& data) {
   SetActive(data.category != PostCategoryType::None);
@@ -18,7 +19,7 @@ void SuggestedHashtags::ShowSuggestedHashtags(const PostCategoryData& data) {
 }
 
 void SuggestedHashtags::OnSelectClickableHashtag(Button* chip, const QString& colorHtml) {
-  if (inputFieldFilter->GetBindedHashtagCount() >= Constants::MAX_HASHTAG_BINDS) {
+  if (inputFieldFilter->GetBindedHashtagCount() >= MAX_HASHTAG_BINDS) {
     return Inject<IUISystem>()->ShowWarning("You can only add a maximum of 10 hashtags");
   }
   inputFieldFilter->AddHashtagOnEnd(chip->Text(), colorHtml);

@@ -1,6 +1,6 @@
 #include "walls/composer/wall_new_post_popup.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/map/i_pins_manager.h"
 #include "core/profile/i_user_profile.h"
 #include "core/screens/notices.h"

@@ -1,6 +1,6 @@
 #include "walls/picker/base_wall_picker_popup.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/map/i_wrld_capture.h"
 #include "core/map/map_navigation.h"
 #include "map/kit/map_view.h"

@@ -6,6 +6,7 @@
 #include "core/map/i_pins_manager.h"
 #include "core/map/map_navigation.h"
 #include "core/profile/i_user_profile.h"
+#include "core/screens/notices.h"
 #include "core/screens/records/chats_screens.h"
 #include "core/screens/records/communities_screens.h"
 #include "core/screens/records/walls_screens.h"

@@ -1,7 +1,6 @@
 #include "walls/picker/create_friend_pin_popup.h"
 
 #include "core/data/wall_data.h"
-#include "core/helpers/constants.h"
 #include "core/map/wrld_map_helper.h"
 #include "core/screens/records/chats_screens.h"
 

@@ -1,6 +1,6 @@
 #include "accounts/settings/inbox/notification_actions.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/notifications/notification_content.h"
 #include "core/notifications/notification_targets.h"
 #include "core/profile/i_user_profile.h"

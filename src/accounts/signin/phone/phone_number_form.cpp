@@ -1,6 +1,6 @@
 #include "accounts/signin/phone/phone_number_form.h"
 
-#include "core/helpers/constants.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/accounts_screens.h"
 #include "core/screens/ui_popup_base.h"
 #include "engine/text/format.h"

@@ -1,6 +1,7 @@
 #include "accounts/signin/scene/state2_complete_profile.h"
 
-#include "core/helpers/constants.h"
+#include "accounts/signin/name_rules.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/accounts_screens.h"
 #include "core/screens/ui_popup_base.h"
 #include "ui/media/i_device_media.h"

@@ -2,7 +2,8 @@
 
 #include "accounts/account_events.h"
 #include "accounts/signin/birth_date.h"
-#include "core/helpers/constants.h"
+#include "accounts/signin/name_rules.h"
+#include "core/helpers/popup_paths.h"
 #include "core/screens/ui_popup_base.h"
 #include "ui/widgets/colorizers.h"
 

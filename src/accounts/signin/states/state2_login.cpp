@@ -1,7 +1,8 @@
 #include "accounts/signin/states/state2_login.h"
 
-#include "core/helpers/constants.h"
 #include "core/storage/user_credentials.h"
+
+constexpr char ERROR_INVALID_GRANT[] = "invalid_grant";
 
 namespace {
 
@@ -37,8 +38,7 @@ void State2Login::UpdateLoginButton() {
 Task State2Login::SignIn(QString name, QString password) {
   const auto answer = co_await Ask(&IUserAuthSystem::SignIn, name, password);
   if (!answer) {
-    const bool refused =
-        answer.Error().contains("Forbidden") || answer.Error().contains(Constants::ERROR_INVALID_GRANT);
+    const bool refused = answer.Error().contains("Forbidden") || answer.Error().contains(ERROR_INVALID_GRANT);
     co_return uiSystem->ShowWarning(refused ? WRONG_CREDENTIALS : AccountTexts::CHECK_NETWORK);
   }
   if (HoldsError(*answer)) co_return uiSystem->ShowWarning(WRONG_CREDENTIALS);
