@@ -1,6 +1,7 @@
 #include "communities/home/v3_community_user_menu.h"
 
 #include "core/helpers/constants.h"
+#include "core/screens/records/feed_screens.h"
 
 void V3CommunityUserMenu::OnShowingOver() {
   communitiesBlock->Initialize({});
@@ -9,7 +10,7 @@ void V3CommunityUserMenu::OnShowingOver() {
 
 void V3CommunityUserMenu::OnPressShowNearbyCommunities() {
   Close();
-  uiSystem->ShowPopup(Constants::POPUP_NAME_WALL_EXPLORE_NEARBY, true, {BlockType::Communities});
+  uiSystem->Open(ExploreWallArgs{BlockType::Communities}, true);
 }
 
 QML_TYPE(V3CommunityUserMenu)

@@ -19,9 +19,8 @@ void V3LocationWallPost::Initialize(Ref<PostData> post, Ref<WallData> wall) {
   carousel->Show(*post, text.isEmpty() ? nullptr : locationTextItem->Item());
 }
 
-void V3LocationWallPost::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  V3BasePost::OnEvent(sender, evName, args);
-  if (evName == PostGraphicItemBase::EVENT_PREVIEW_ME) carousel->OpenViewer(sender);
+V3LocationWallPost::V3LocationWallPost() {
+  events.On(PostGraphicItemBase::EVENT_PREVIEW_ME, [this](QObject* attachment) { carousel->OpenViewer(attachment); });
 }
 
 QML_TYPE(V3LocationWallPostTextItem)

@@ -2,8 +2,8 @@
 
 #include "ui/rows/location_item.h"
 
-void CreateNewSearchPopup::OnEvent(QObject*, const QString& evName, const Arg&) {
-  if (evName == LocationItem::ON_PRESS_PIN) Close();
+CreateNewSearchPopup::CreateNewSearchPopup() {
+  events.On(LocationItem::ON_PRESS_PIN, [this] { Close(); });
 }
 
 Async<std::optional<int>> CreateNewSearchPopup::Find(QString encodedTerm) {

@@ -3,6 +3,7 @@
 #include "core/helpers/constants.h"
 #include "core/screens/ui_system.h"
 #include "core/tracking/events_tracking_system.h"
+#include "feed/feed_events.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void SearchItem::OnClick() {
       Open(Constants::POPUP_NAME_USER_PROFILE, userId);
       return TrackChoice({{"userId", userId}});
     case SearchItemType::Place:
-      SendEvent(SEARCH_BUILDING, SearchArgs{placeData});
+      SendEvent(SearchEvents::SEARCH_BUILDING, SearchArgs{placeData});
       return TrackChoice({{"isHighlightable", placeData->highlightable}, {"placeName", placeData->name}});
     case SearchItemType::Tag:
       Open(Constants::POPUP_NAME_HASHTAG_POST, hashtagData);
@@ -55,7 +56,7 @@ void SearchItem::Show(SearchItemType type, const QString& firstLine, const QStri
 
 void SearchItem::Open(const QString& popupId, const Arg& subject) {
   Inject<IUISystem>()->ShowPopup(popupId, true, {subject});
-  SendEvent(RESULT_OPENED);
+  SendEvent(SearchEvents::RESULT_OPENED);
 }
 
 QML_TYPE(SearchItem)

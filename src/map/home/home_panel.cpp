@@ -2,11 +2,13 @@
 
 #include "core/map/map_navigation.h"
 #include "core/map/wrld_map_helper.h"
+#include "core/screens/records/feed_screens.h"
 #include "core/session/sessions_manager.h"
 #include "engine/widgets/button.h"
 #include "map/home/home_start_up.h"
 #include "map/home/notifications_badge.h"
 #include "map/kit/map_view.h"
+#include "map/map_events.h"
 #include "platform/preferences.h"
 #include "ui/tooltip/tool_tip_bubble.h"
 
@@ -19,6 +21,14 @@ constexpr double PULSE_SCALE = 1.1;
 
 }  // namespace
 
+HomePanel::HomePanel() {
+  using namespace HomeEvents;
+  events.On(SHOW_HIGHLIGHTS, [this] { isReviewingHighlights = true; })
+      .On(HIDE_HIGHLIGHTS, [this] { isReviewingHighlights = false; })
+      .On(UPDATE_NOTIFICATIONS, [this] { notifications->RequestNotifications(); })
+      .On(CREATE_NEW_POST, [this] { OnPressedAddPin(); });
+}
+
 void HomePanel::OnCreated() {
   userAuthSystem->OnCredentialsReceived.Once(this, &HomePanel::OnFirstCredentials);
   userAuthSystem->OnLoggedOut.Subscribe(this, [this] { SetChatsNotificationDotVisible(0); });
@@ -27,8 +37,9 @@ void HomePanel::OnCreated() {
   Inject<ISessionsManager>()->OnSessionStart.Subscribe(this, &HomePanel::TryToRefreshProfileData);
   Inject<MapView>()->onChangeView.Subscribe(this, &HomePanel::TurnCompass);
   startUp->onTutorialOver.Subscribe(this, &HomePanel::CheckForCallout);
-  notifications->onReceived.Subscribe(
-      this, [this] { SendEvent(ON_RECEIVE_NEW_NOTIFICATIONS, UserNotificationListEventArgs{*notifications->All()}); });
+  notifications->onReceived.Subscribe(this, [this] {
+    SendEvent(HomeEvents::ON_RECEIVE_NEW_NOTIFICATIONS, UserNotificationListEventArgs{*notifications->All()});
+  });
   TurnCompass();
 }
 
@@ -75,13 +86,6 @@ void HomePanel::TryToRefreshProfileData() {
   userProfile->Reload(false, false, false);
 }
 
-void HomePanel::OnEvent(QObject*, const QString& evName, const Arg&) {
-  if (evName == "EventShowHighlights") isReviewingHighlights = true;
-  if (evName == "EventHideHighlights") isReviewingHighlights = false;
-  if (evName == "eventUpdateNotifications") notifications->RequestNotifications();
-  if (evName == "CreateNewPost") OnPressedAddPin();
-}
-
 void HomePanel::SetChatsNotificationDotVisible(int unreadChats) {
   totalUnreadChats = unreadChats;
   Objects::SetActive(myChatsRedNotificationGO, unreadChats > 0);
@@ -99,7 +103,7 @@ void HomePanel::OnPressedUserMenu() {
 }
 
 void HomePanel::OnPressExplore() {
-  auto* explore = uiSystem->ShowPopup<ICustomEventSender>("Explore/V3ExploreWall", true, {this});
+  auto* explore = uiSystem->Open<ICustomEventSender>(ExploreWallArgs{}, true);
   if (explore) explore->SetOneListener(this);
 }
 

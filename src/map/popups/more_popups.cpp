@@ -1,11 +1,12 @@
 #include "map/popups/more_popups.h"
 
 #include "core/helpers/constants.h"
+#include "core/screens/records/map_screens.h"
 #include "engine/text/format.h"
 #include "ui/share/share_profile.h"
 
 void MoreProfilePopup::Setup(const Args& args) {
-  userID = args.Text(0);
+  userID = args.Opened<MoreProfileArgs>().userId;
   Log::Info("Open MoreProfilePopup with userID - " + userID);
 }
 
