@@ -3,6 +3,10 @@
 #include "feed/pager/post_looks.h"
 #include "posts/post_events.h"
 
+V3LocationWallPost::V3LocationWallPost() {
+  events.On(PostGraphicItemBase::EVENT_PREVIEW_ME, [this](QObject* attachment) { carousel->OpenViewer(attachment); });
+}
+
 void V3LocationWallPost::OnCreated() {
   carousel->SetOneListener(this);
   carousel->onPageChanged.Subscribe(this, [this](int page) {
@@ -17,10 +21,6 @@ void V3LocationWallPost::Initialize(Ref<PostData> post, Ref<WallData> wall) {
   locationTextItem->Init(text);
   locationTextItem->SetActive(!text.isEmpty());
   carousel->Show(*post, text.isEmpty() ? nullptr : locationTextItem->Item());
-}
-
-V3LocationWallPost::V3LocationWallPost() {
-  events.On(PostGraphicItemBase::EVENT_PREVIEW_ME, [this](QObject* attachment) { carousel->OpenViewer(attachment); });
 }
 
 QML_TYPE(V3LocationWallPostTextItem)

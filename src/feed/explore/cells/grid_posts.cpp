@@ -13,14 +13,14 @@ void V3BaseGridPost::OnClicked(bool setExpanded) {
   SendEvent(ExploreEvents::POST_CLICKED, shown);
 }
 
+V3ExploreWallAttachmentPost::V3ExploreWallAttachmentPost() {
+  events.On(PostGraphicItemBase::EVENT_PREVIEW_ME, [this] { OnClicked(false); });
+}
+
 void V3ExploreWallAttachmentPost::Initialize(Ref<PostData> post, Ref<ExperienceTypeData> experienceType,
                                              Ref<CommunityData> community) {
   V3BaseGridPost::Initialize(post, experienceType, community);
   postGraphicController = graphicItemPooler->ShowFirst(*post, this);
-}
-
-V3ExploreWallAttachmentPost::V3ExploreWallAttachmentPost() {
-  events.On(PostGraphicItemBase::EVENT_PREVIEW_ME, [this] { OnClicked(false); });
 }
 
 void V3ExploreWallTextPost::Initialize(Ref<PostData> post, Ref<ExperienceTypeData> experienceType,
