@@ -16,6 +16,6 @@ ColumnLayout {
     }
     MenuRow {
         text: "Help"; icon: "help_outline"
-        NewUIButtonStartPopup { popupId: "V2WebViewPopup"; args: ["help.html", "Help"] }
+        WebPageButton { page: "help.html"; title: "Help" }
     }
 }

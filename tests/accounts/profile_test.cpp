@@ -2,6 +2,7 @@
 #include "core/helpers/popup_paths.h"
 #include "core/map/wrld_map_helper.h"
 #include "core/screens/records/accounts_screens.h"
+#include "core/screens/records/feed_screens.h"
 #include "feed/pager/v3_feed_view_popup.h"
 #include "posts/wall_post_item.h"
 #include "support/people.h"
@@ -114,7 +115,7 @@ TEST_F(Friends, AMemberWithoutAPictureSeesTheirPostsAndAnUnknownUserClosesThePag
 TEST_F(Friends, TheJourneyPagesInAFeedOfItsOwnAndLeadsBackToThePageOrToAPlace) {
   constexpr auto FEED = Constants::POPUP_FEED_VIEW;
   const auto post = PostsOf(app, "Corner Cup").front();
-  app.Open(FEED, {Delivery({post})});
+  app.Open(FeedViewArgs{Delivery({post})});
   app.Open("V2UserProfile");
   app.Tap("Journey", 2);
   ASSERT_EQ(app.Top(), FEED);
@@ -127,7 +128,7 @@ TEST_F(Friends, TheJourneyPagesInAFeedOfItsOwnAndLeadsBackToThePageOrToAPlace) {
   EXPECT_TRUE(app.Sees("Edit profile"));
 
   app.Tap("Journey", 2);
-  app.Open(Constants::POPUP_FEED_VIEW_POST_MAP, {post->wall, post});
+  app.Open(FeedPostMapArgs{post->wall, post});
   app.Tap("Go to location", 4);
   EXPECT_EQ(app.Top(), "V3HomePanel");
   EXPECT_TRUE(app.Sees("Explore"));

@@ -1,5 +1,6 @@
 #include "core/helpers/popup_paths.h"
 #include "core/loaders/wall_posts_request_system.h"
+#include "core/screens/records/feed_screens.h"
 #include "engine/text/format.h"
 #include "feed/pager/v3_feed_view_popup.h"
 #include "support/town_feed.h"
@@ -62,7 +63,7 @@ TEST_F(WallPosts, ACommentOpensOnceAndOnlyAMissingPostIsReported) {
 
 TEST_F(WallPosts, AFeedOpensAndGivesWayToTheLocationPageWhileAnotherIsStillClosing) {
   const auto others = Delivery(PostsOf(app, "Sugar Loop"));
-  app.Open(POPUP_FEED_VIEW, {others});
+  app.Open(FeedViewArgs{others});
   source->RequestWallPosts(cafe);
   app.Step(2);
   EXPECT_EQ(Pagers(), 1);

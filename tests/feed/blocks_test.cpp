@@ -1,6 +1,7 @@
 #include "core/helpers/popup_paths.h"
 #include "core/map/i_pins_manager.h"
 #include "core/profile/i_user_profile.h"
+#include "core/screens/records/feed_screens.h"
 #include "feed/explore/block_pages.h"
 #include "feed/explore/v3_explore_wall_categories_bar.h"
 #include "posts/attachments/attachment_carousel.h"
@@ -17,7 +18,7 @@ bool IsFavorite(Harness& app) { return qobject_cast<Toggle*>(app.Find("Favorite"
 
 TEST(Explore, LoadsEachPageOnceAndOpensTheFeedOnAThumbnail) {
   Harness app({.user = Town::MAYA});
-  app.Open(EXPLORE, {BlockType::Communities});
+  app.Open(ExploreWallArgs{BlockType::Communities});
   EXPECT_TRUE(app.SeesSoon("Alder Runners"));
   EXPECT_EQ(app.http.Count("/Area/Posts"), 0);
   app.Drag({100, 1000}, {900, 1000});
@@ -132,7 +133,7 @@ TEST(LocationPage, ShowsCardsThatPageRefreshAndOpenTheViewer) {
     if (post["attachments"].toArray().size() == 3) photos = {post};
   }
   app.http.Answer("/Posts\\?.*category=1", QJsonDocument(QJsonObject{{"data", photos}}).toJson(), 200, 1);
-  app.Open(LOCATION, {wallId, BlockType::Wall});
+  app.Open(LocationArgs{.wallId = wallId, .page = BlockType::Wall});
   EXPECT_TRUE(app.Sees("Espresso bar"));
   EXPECT_TRUE(Inject<IPinsManager>()->DontRefresh);
 
@@ -156,7 +157,7 @@ TEST(LocationPage, TheFavouriteToggleEndsAsTheServerSays) {
   Harness app({.user = Town::MAYA});
   const QString wallId = Town::WallId("Town Library");
   auto& favorites = app.profile->FavoriteWallData();
-  app.Open(LOCATION, {wallId});
+  app.Open(LocationArgs{.wallId = wallId});
   app.http.Refuse("POST .*/Favorites", 500, 1);
   app.Tap("Favorite");
   EXPECT_TRUE(app.Sees("Cannot Add wall to favorite"));
@@ -167,7 +168,7 @@ TEST(LocationPage, TheFavouriteToggleEndsAsTheServerSays) {
   app.Back();
   app.http.ReleaseHeld();
   app.Step();
-  app.Open(LOCATION, {wallId});
+  app.Open(LocationArgs{.wallId = wallId});
   EXPECT_TRUE(favorites.contains(wallId));
   EXPECT_TRUE(IsFavorite(app));
   app.Tap("Favorite");
@@ -182,7 +183,7 @@ TEST(LocationPage, TheFavouriteToggleEndsAsTheServerSays) {
 TEST(LocationPage, WorksWithoutItsWallAndSendsAGuestToSignUp) {
   Harness app;
   app.http.Refuse("GET /v1/Walls/[^/]*$");
-  app.Open(LOCATION, {Town::WallId("Corner Cup")});
+  app.Open(LocationArgs{.wallId = Town::WallId("Corner Cup")});
   EXPECT_TRUE(app.Sees("Cannot get data for this wall"));
   EXPECT_GT(CurrentBlock(app)->ItemsCount(), 0);
   app.Tap("Open in maps");

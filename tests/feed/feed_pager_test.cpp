@@ -1,7 +1,8 @@
+#include "core/events/feed_pager_events.h"
 #include "core/helpers/popup_paths.h"
 #include "core/loaders/wall_posts_request_system.h"
 #include "core/map/wrld_map_helper.h"
-#include "feed/pager/feed_events.h"
+#include "core/screens/records/feed_screens.h"
 #include "feed/pager/v3_feed_view_popup.h"
 #include "support/town_feed.h"
 
@@ -63,7 +64,7 @@ TEST(Feed, AVideoPlaysOnItsPage) {
   const auto isVideo = [](const auto& post) {
     return !post->attachments.empty() && post->attachments[0]->mediaType == MediaType::Video;
   };
-  app.Open(POPUP_FEED_VIEW, {Delivery({PostsOf(app, "Alder Marina").Find(isVideo)})});
+  app.Open(FeedViewArgs{Delivery({PostsOf(app, "Alder Marina").Find(isVideo)})});
   EXPECT_TRUE(app.WaitUntil([&] { return app.Find("Stop"); }));
 }
 
@@ -73,7 +74,7 @@ TEST(Feed, OnlyAVideoKeepsTheStripUnderItsCaption) {
     return !post->attachments.empty() && post->attachments[0]->mediaType == MediaType::Video;
   });
   const auto photos = PostsOf(app, "Corner Cup").Find([](const auto& post) { return post->attachments.Count() > 1; });
-  app.Open(POPUP_FEED_VIEW, {Delivery({video, photos})});
+  app.Open(FeedViewArgs{Delivery({video, photos})});
   for (int turn = 0; turn < 2; ++turn) {
     const auto carousels = app.All<AttachmentCarousel>();
     ASSERT_EQ(carousels.Count(), 2);
@@ -95,7 +96,7 @@ TEST(Feed, FollowsItsSource) {
   args.eventListener = &source;
   args.hasMorePostsAtEnd = true;
   args.focusedPost = args.postRootData->data[9];
-  app.ui->ShowPopup(POPUP_FEED_VIEW, false, {FeedViewEventArgs{.noNewResult = true, .eventListener = &source}});
+  app.ui->Open(FeedViewArgs{FeedViewEventArgs{.noNewResult = true, .eventListener = &source}});
   Deliver(app, args);
   EXPECT_TRUE(app.Sees("old 9"));
   EXPECT_THAT(source.heard, ElementsAre("RequestMore")) << "the opening record must not overrule a later delivery";
@@ -125,7 +126,7 @@ TEST(Feed, ALikeShowsAtOnceAndAFailureUndoesItOnItsOwnPost) {
   const auto post =
       PostsOf(app, "Corner Cup").Find([](const auto& each) { return !each->iLikeIt && each->attachments.empty(); });
   const int likes = post->likesCount;
-  app.Open(POPUP_FEED_VIEW, {Delivery({post})});
+  app.Open(FeedViewArgs{Delivery({post})});
   app.Tap("Like");
   EXPECT_TRUE(app.Sees(ToText(likes + 1)));
   EXPECT_TRUE(
@@ -153,7 +154,7 @@ TEST(Feed, APageKeepsItsAttachmentButResetsItsOverlay) {
   posts[0] = PostsOf(app, "Corner Cup").Find([](const auto& post) { return post->attachments.Count() > 1; });
   posts[0]->wall->name = "<b>Cup</b>";
   posts[0]->text = "1\n2\n3";
-  app.Open(POPUP_FEED_VIEW, {Delivery(posts)});
+  app.Open(FeedViewArgs{Delivery(posts)});
   EXPECT_TRUE(app.Sees("Food @ <b>Cup</b>"));
   EXPECT_FALSE(app.Find("Read more"));
   app.Drag({900, 1400}, {200, 1400});
@@ -181,7 +182,7 @@ TEST(Feed, ThePlaceLinkFliesThereAndTheMenuReports) {
   Harness app;
   const auto post = PostsOf(app, "Alder Park").front();
   post->location = nullptr;
-  app.Open(POPUP_FEED_VIEW, {Delivery({post})});
+  app.Open(FeedViewArgs{Delivery({post})});
   for (const QString message :
        {"Thank you.\nWe appreciate your feedback", "Feedback is not sended. Please try again later"}) {
     app.Tap("More");
@@ -205,7 +206,7 @@ TEST(Experience, AMemberAnswersAndAStrangerIsAskedToJoin) {
   Harness app({.user = Town::MAYA});
   app.http.Answer("GET .*/StatusCounts", R"({"going": 0, "interested": 1})");
   app.http.Answer("GET .*/Status$", "2");
-  app.Open(POPUP_FEED_VIEW, {Delivery({ExperienceOf(app, "Alder Runners")})});
+  app.Open(FeedViewArgs{Delivery({ExperienceOf(app, "Alder Runners")})});
   EXPECT_TRUE(app.SeesSoon("1 person is interested"));
   EXPECT_TRUE(app.Sees("Alder Runners"));
 
@@ -235,7 +236,7 @@ TEST(Feed, ACommentCountsOnceAndTheAuthorLeadsToTheirPage) {
   Harness app({.user = Town::MAYA});
   const auto post = PostsOf(app, "Corner Cup").front();
   const int comments = post->repliesCount;
-  app.Open(POPUP_FEED_VIEW, {Delivery({post})});
+  app.Open(FeedViewArgs{Delivery({post})});
   app.Tap("Share");
   const QJsonObject event = app.http.Last("/UsageEvents").Json();
   EXPECT_EQ(event["name"], "Share Clicked");
@@ -254,7 +255,7 @@ TEST(Feed, ACommentCountsOnceAndTheAuthorLeadsToTheirPage) {
 TEST(Experience, JoiningBringsTheAnswerButtonAndTheCommunitysScreens) {
   Harness app({.user = Town::MAYA});
   app.http.Answer("GET .*/StatusCounts", R"({"going": 2})");
-  app.Open(POPUP_FEED_VIEW, {Delivery({ExperienceOf(app, "Green Thumbs")})});
+  app.Open(FeedViewArgs{Delivery({ExperienceOf(app, "Green Thumbs")})});
   app.Tap("Join community");
   app.Tap("Join", 4);
   app.Tap("Got it", 4);
@@ -275,14 +276,14 @@ TEST(Experience, ANeighboursExperienceDoesNotGetTheFirstWallsCommunity) {
   args.feedViewWallType = FeedViewWallType::Wall;
   args.originalWallData = WallOf(app, "Corner Cup");
   args.communityData = MakeRef<CommunityData>({.communityHomeId = args.originalWallData->id, .title = "Regulars"});
-  app.Open(POPUP_FEED_VIEW, {args});
+  app.Open(FeedViewArgs{args});
   EXPECT_TRUE(app.SeesSoon("Green Thumbs"));
 }
 
 TEST(EmptyArea, AsksOnceForEachCategory) {
   Harness app;
   app.http.Answer("/Area/Posts", R"({"data": [{"postId": "2", "text": "Soup"}]})");
-  app.Open(Constants::POPUP_FEED_EMPTY_VIEW, {WallOf(app, "Town Library")});
+  app.Open(FeedViewEmptyArgs{WallOf(app, "Town Library")});
   ASSERT_TRUE(app.SeesSoon("Show posts"));
   app.Step(2);
   QStringList categories;
@@ -294,14 +295,14 @@ TEST(EmptyArea, AsksOnceForEachCategory) {
 TEST(EmptyArea, OffersTheAreasPostsByCategory) {
   Harness app;
   app.http.Answer("/Area/Posts", R"({"data": [{"postId": "1", "deleted": true}]})");
-  app.Open(Constants::POPUP_FEED_EMPTY_VIEW, {WallOf(app, "Town Library")});
+  app.Open(FeedViewEmptyArgs{WallOf(app, "Town Library")});
   EXPECT_TRUE(app.SeesSoon("Nobody has posted around here yet."));
   EXPECT_FALSE(app.IsOpen(POPUP_FEED_VIEW));
   app.Back();
 
   app.http.Answer("/Area/Posts.*category=4\\b", R"({"data": [{"postId": "2", "text": "Soup"}]})");
   app.http.Answer("/Area/Posts.*category=16\\b", R"({"data": [{"postId": "3", "text": "Darts"}]})");
-  app.Open(Constants::POPUP_FEED_EMPTY_VIEW, {WallOf(app, "Town Library")});
+  app.Open(FeedViewEmptyArgs{WallOf(app, "Town Library")});
   ASSERT_TRUE(app.SeesSoon("Show posts"));
   const auto feedShows = [&](const QString& text) {
     return Objects::GetComponentsInChildren<Label>(ListOf(app)).Any([&](Label* label) {

@@ -1,7 +1,9 @@
+#include "core/events/feed_pager_events.h"
+#include "core/helpers/constants.h"
 #include "core/helpers/popup_paths.h"
+#include "core/screens/records/feed_screens.h"
 #include "core/storage/user_settings.h"
 #include "feed/highlights/highlight_popups.h"
-#include "feed/pager/feed_events.h"
 #include "support/town_feed.h"
 
 namespace {
@@ -91,7 +93,7 @@ TEST(HighlightStrip, ShowsALoadingPageOnlyWhileTheSourceHasMore) {
   Harness app({.user = Town::MAYA});
   SkipHints();
   auto delivery = Delivery({PostsOf(app, "Corner Cup").front()});
-  auto* popup = app.Open<HighlightExplorePopup>(POPUP_NAME_HIGHLIGHT_EXPLORE, {nullptr, delivery, "Nearby"});
+  auto* popup = app.Open<HighlightExplorePopup>(HighlightExploreArgs{nullptr, delivery, "Nearby"});
   auto* pager = app.All<BaseHighlightPostController>().back();
   app.Drag({900, 500}, {100, 500});
   EXPECT_TRUE(app.Sees("Reached the end of posts"));
@@ -115,7 +117,7 @@ TEST(HighlightCard, KeepsTheCommentItSendsWhenItSetsItsCommentsUpAgain) {
   SkipHints();
   const auto post = PostsOf(app, "Corner Cup").front();
   const int before = post->repliesCount;
-  app.Open(POPUP_NAME_HIGHLIGHT_EXPLORE, {nullptr, Delivery({post}), "Nearby"});
+  app.Open(HighlightExploreArgs{nullptr, Delivery({post}), "Nearby"});
   app.Drag({500, 500}, {500, 900});
   ASSERT_EQ(PagerState(app), Expanded);
   app.http.Hold("POST .*/Replies");

@@ -1,5 +1,6 @@
 #include "core/data/search_data.h"
 #include "core/map/wrld_map_helper.h"
+#include "core/screens/records/feed_screens.h"
 #include "gallery/gallery.h"
 #include "support/chats.h"
 #include "support/composing.h"
@@ -57,10 +58,10 @@ SCREEN("Posts/V3CreateNewSearch") {
 }
 
 SCREEN("V2SearchBuildingViewPopup") {
-  app.Open(Constants::POPUP_NAME_SEARCH_BUILDING_VIEW,
-           {MakeRef<PoiSearchData>({.location = GeoPointData::From(WrldMapHelper::CurrentLocation()),
-                                    .name = "Town Library",
-                                    .address = "4 Market Street, Port Alder"})});
+  app.Open(
+      SearchBuildingViewArgs{MakeRef<PoiSearchData>({.location = GeoPointData::From(WrldMapHelper::CurrentLocation()),
+                                                     .name = "Town Library",
+                                                     .address = "4 Market Street, Port Alder"})});
 }
 
 }  // namespace

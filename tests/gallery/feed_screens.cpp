@@ -1,3 +1,4 @@
+#include "core/screens/records/feed_screens.h"
 #include "core/data/screen_modes.h"
 #include "core/helpers/popup_paths.h"
 #include "feed/explore/v3_explore_wall_categories_bar.h"
@@ -11,7 +12,7 @@ SCREEN("Feed/V3FeedViewPopup") {
   const auto photos = posts.Find([](const auto& post) { return post->attachments.Count() > 1; });
   const auto text = posts.Find([](const auto& post) { return post->attachments.empty(); });
   photos->text += QString(" And there is a lot more to say about it.").repeated(5);
-  app.Open(Constants::POPUP_FEED_VIEW, {Delivery({text, ExperienceOf(app, "Alder Runners"), photos})});
+  app.Open(FeedViewArgs{Delivery({text, ExperienceOf(app, "Alder Runners"), photos})});
   app.Shot("Feed/V3FeedViewPopup-text");
   SwipeUp(app);
   app.Shot("Feed/V3FeedViewPopup-experience");
@@ -23,23 +24,23 @@ SCREEN("Feed/V3FeedViewPopup") {
   const auto video = PostsOf(app, "Alder Marina").Find([](const auto& post) {
     return !post->attachments.empty() && post->attachments.front()->mediaType == MediaType::Video;
   });
-  app.Open(Constants::POPUP_FEED_VIEW, {Delivery({video})});
+  app.Open(FeedViewArgs{Delivery({video})});
   app.Shot("Feed/V3FeedViewPopup-video");
 }
 
 SCREEN("Feed/V3FeedPostMapPopup") {
   const auto post = PostsOf(app, "Corner Cup").front();
-  app.Open(Constants::POPUP_FEED_VIEW_POST_MAP, {post->wall, post});
+  app.Open(FeedPostMapArgs{post->wall, post});
 }
 
 SCREEN("Feed/V3FeedPostPropertiesPopup") {
   const auto post = PostsOf(app, "Corner Cup").front();
-  app.Open(Constants::POPUP_FEED_VIEW_POST_PROPERTIES, {post->wall, post});
+  app.Open(FeedPostPropertiesArgs{post->wall, post});
 }
 
 SCREEN("Explore/V3ExploreWall") {
   app.SignIn(Town::MAYA);
-  app.Open(Constants::POPUP_NAME_WALL_EXPLORE_NEARBY, {BlockType::Communities});
+  app.Open(ExploreWallArgs{BlockType::Communities});
   app.Settle();
   app.Shot("Explore/V3ExploreWall-communities");
   app.Tap("Area");
@@ -57,7 +58,7 @@ SCREEN("Explore/V3ExploreWall") {
 
 SCREEN("Location/V3LocationPopup") {
   app.SignIn(Town::MAYA);
-  app.Open(Constants::POPUP_LOCATION_VIEW, {Town::WallId("Corner Cup")});
+  app.Open(LocationArgs{.wallId = Town::WallId("Corner Cup")});
   app.Shot("Location/V3LocationPopup-low");
   app.Drag({400, 1260}, {400, 1900});
   app.Shot("Location/V3LocationPopup-wall");
@@ -67,6 +68,6 @@ SCREEN("Location/V3LocationPopup") {
 }
 
 SCREEN("Feed/V3FeedViewEmptyPopup") {
-  app.Open(Constants::POPUP_FEED_EMPTY_VIEW, {WallOf(app, "Corner Cup")});
+  app.Open(FeedViewEmptyArgs{WallOf(app, "Corner Cup")});
   app.Step(2);
 }

@@ -1,4 +1,6 @@
+#include "core/helpers/constants.h"
 #include "core/helpers/popup_paths.h"
+#include "core/screens/records/feed_screens.h"
 #include "gallery/gallery.h"
 #include "support/town_feed.h"
 
@@ -14,7 +16,7 @@ SCREEN("V2HighlightsTutorial") { app.Open(Constants::POPUP_NAME_HIGHLIGHTS_TUTOR
 
 SCREEN("V2HighlightsExplore") {
   app.SignIn(Town::MAYA);
-  app.Open(Constants::POPUP_NAME_HIGHLIGHT_EXPLORE, {nullptr, Delivery(PostsOf(app, "Corner Cup")), "Corner Cup"});
+  app.Open(HighlightExploreArgs{nullptr, Delivery(PostsOf(app, "Corner Cup")), "Corner Cup"});
   app.ui->ClosePopup(Constants::POPUP_NAME_HIGHLIGHTS_TUTORIAL);
   app.Settle();
   app.Shot("V2HighlightsExplore-collapsed");
@@ -24,6 +26,6 @@ SCREEN("V2HighlightsExplore") {
 SCREEN("V2HighlightsUserJourney") {
   app.SignIn(Town::MAYA);
   const auto page = app.server.Get<Ref<PostRootData>>(Town::MAYA, "/v1/Highlights?userId=" + app.profile->UserId());
-  app.Open(Constants::POPUP_NAME_HIGHLIGHT_JOURNEY, {page, app.profile->UserId(), "Maya's journey"});
+  app.Open(HighlightJourneyArgs{page, app.profile->UserId(), "Maya's journey"});
   app.Tap("More highlights", 1);
 }

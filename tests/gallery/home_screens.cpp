@@ -1,3 +1,4 @@
+#include "core/screens/records/map_screens.h"
 #include "gallery/gallery.h"
 
 SCREEN("V3HomePanel") {
@@ -21,12 +22,12 @@ SCREEN("Tutorial/HomeTutorial") { app.Open("Tutorial/HomeTutorial"); }
 
 SCREEN("UserActionHandler") { app.Open("UserActionHandler"); }
 
-SCREEN("V2BuildNeedUpdatePopup") { app.Open("V2BuildNeedUpdatePopup", {BuildCompareResult::RecommendedUpdate}); }
+SCREEN("V2BuildNeedUpdatePopup") { app.Open(BuildNeedUpdateArgs{BuildCompareResult::RecommendedUpdate}); }
 
 SCREEN("V2AboutPopup") { app.Open("V2AboutPopup"); }
 
 SCREEN("V2WebViewPopup") {
-  app.Open("V2WebViewPopup", {"help.html", "Help"});
+  app.Open(WebViewArgs{"help.html", "Help"});
   app.Step(1.5);
 }
 
@@ -38,7 +39,7 @@ SCREEN("V2StateLeaderboardPopup") {
   app.Open("V2StateLeaderboardPopup");
 }
 
-SCREEN("V2MoreProfilePopup") { app.Open("V2MoreProfilePopup", {"someone"}); }
+SCREEN("V2MoreProfilePopup") { app.Open(MoreProfileArgs{"someone"}); }
 
 SCREEN("V2MorePopup") {
   app.SignIn();

@@ -1,5 +1,6 @@
 #include <QFile>
 
+#include "core/screens/records/map_screens.h"
 #include "map/popups/web_view.h"
 #include "map_app.h"
 
@@ -24,17 +25,17 @@ TEST(About, EverySeventhTapSwitchesLiveVideo) {
 TEST(WebPage, ShowsAPackagedPageUnlessClosedFirst) {
   Harness app;
   const QString copy = app.DataDir() + "/help.html";
-  app.Open("V2WebViewPopup", {"help.html", "Help"});
+  app.Open(WebViewArgs{"help.html", "Help"});
   app.Step(0.6);
   app.Back(1);
   EXPECT_FALSE(QFile::exists(copy));
 
-  app.Open("V2WebViewPopup", {"../../help.html", "Help"});
+  app.Open(WebViewArgs{"../../help.html", "Help"});
   EXPECT_TRUE(app.StepUntil([&] { return app.All<WebView>().front()->property("html").toString().contains("Pins"); }));
   EXPECT_TRUE(QFile::exists(copy));
   app.Back();
 
-  app.Open("V2WebViewPopup", {"missing.html", "Help"});
+  app.Open(WebViewArgs{"missing.html", "Help"});
   EXPECT_TRUE(app.SeesSoon("This page could not be loaded."));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/profile/friends_screen.h"
+#include "core/data/feed_view_event_args.h"
 #include "core/loaders/posts_request_manager.h"
 #include "core/tracking/events_tracking_system.h"
 #include "engine/widgets/label.h"
@@ -66,7 +67,7 @@ class UserPopup : public FriendsScreen, public IDataSource, public IUsageEventSo
   void RequestUserPosts(WallPostsDirection direction);
   void OnPostsResult(const DataRequestResultArgs& result);
   Task ShowJourney();
-  Arg FeedArgs(WallPostsDirection direction, bool postsAdded);
+  FeedViewEventArgs FeedArgs(WallPostsDirection direction, bool postsAdded);
 
   int ItemsCount() const override { return Posts().Count() + 1; }
   int ExtraItemsVisible() const override { return 4; }

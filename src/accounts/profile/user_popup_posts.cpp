@@ -1,6 +1,9 @@
 #include "accounts/profile/user_popup.h"
+#include "core/events/feed_pager_events.h"
 #include "core/events/post_events.h"
+#include "core/helpers/constants.h"
 #include "core/helpers/popup_paths.h"
+#include "core/screens/records/feed_screens.h"
 #include "feed/pager/feed_events.h"
 #include "feed/pager/loader_delivery.h"
 #include "posts/post_events.h"
@@ -51,10 +54,10 @@ Task UserPopup::ShowJourney() {
   if (Posts().empty()) co_return uiSystem->ShowMessage("Your journey is empty");
   uiSystem->HideAllOpenedPopups();
   co_await Seconds(JOURNEY_DELAY);
-  journey = uiSystem->ShowPopup<ICustomEventListener>(Constants::POPUP_FEED_VIEW, false, {FeedArgs(Down, true)});
+  journey = uiSystem->Open<ICustomEventListener>(FeedViewArgs{FeedArgs(Down, true)});
 }
 
-Arg UserPopup::FeedArgs(WallPostsDirection direction, bool postsAdded) {
+FeedViewEventArgs UserPopup::FeedArgs(WallPostsDirection direction, bool postsAdded) {
   FeedViewEventArgs delivery = DeliveryOf(*postsRequestManager, direction, postsAdded);
   delivery.feedViewWallType = FeedViewWallType::Profile;
   delivery.eventListener = this;

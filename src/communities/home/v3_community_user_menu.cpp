@@ -1,6 +1,8 @@
 #include "communities/home/v3_community_user_menu.h"
 
+#include "core/helpers/constants.h"
 #include "core/helpers/popup_paths.h"
+#include "core/screens/records/feed_screens.h"
 
 void V3CommunityUserMenu::OnShowingOver() {
   communitiesBlock->Initialize({});
@@ -9,7 +11,7 @@ void V3CommunityUserMenu::OnShowingOver() {
 
 void V3CommunityUserMenu::OnPressShowNearbyCommunities() {
   Close();
-  uiSystem->ShowPopup(Constants::POPUP_NAME_WALL_EXPLORE_NEARBY, true, {BlockType::Communities});
+  uiSystem->Open(ExploreWallArgs{BlockType::Communities}, true);
 }
 
 QML_TYPE(V3CommunityUserMenu)

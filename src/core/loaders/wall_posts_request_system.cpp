@@ -1,8 +1,10 @@
 #include "core/loaders/wall_posts_request_system.h"
 
 #include "core/data/screen_modes.h"
+#include "core/events/feed_pager_events.h"
 #include "core/helpers/popup_paths.h"
 #include "core/map/i_pins_manager.h"
+#include "core/screens/records/feed_screens.h"
 #include "core/screens/ui_popup_base.h"
 
 using enum WallPostsDirection;
@@ -53,12 +55,20 @@ void WallPostsRequestSystem::OverrideFeedViewArgs(const QString& mainPostId, con
       .mainPostId = mainPostId, .commentPostId = focusedPostId, .focusedPost = std::move(focusedPost)};
 }
 
-void WallPostsRequestSystem::OnEvent(QObject* sender, const QString& evName, const Arg&) {
+EventTable WallPostsRequestSystem::Events() {
+  EventTable table;
+  table.On(FeedEvents::REQUEST_NEWER, [this] { RequestPosts(Up); })
+      .On(FeedEvents::REQUEST_MORE, [this] { RequestPosts(Down); })
+      .On(FeedEvents::EXIT_FEED_VIEW, [this] { LeaveFeed(); });
+  return table;
+}
+
+void WallPostsRequestSystem::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
   // A pager that was replaced while it was closing has no say in the new feed.
-  if (pager && sender != pager) return;
-  if (evName == "RequestNew") RequestPosts(Up);
-  if (evName == "RequestMore") RequestPosts(Down);
-  if (evName != "ExitFeedView") return;
+  if (!pager || sender == pager) events.Handle(sender, evName, args);
+}
+
+void WallPostsRequestSystem::LeaveFeed() {
   pager = nullptr;
   showFeedView = false;
   if (!wallLoad.IsRunning()) currentRequestFeedArgs = {};  // otherwise they belong to the feed that is on its way
@@ -96,7 +106,7 @@ void WallPostsRequestSystem::MoveOnToNearbyWall() {
 void WallPostsRequestSystem::OpenLocationPage() {
   if (IsFeedViewOpen()) pager->Close();  // not by its id, which an earlier pager that is still closing has too
   SendEvent(ON_OPEN_EMPTY_WALL);
-  uiSystem->ShowPopup(Constants::POPUP_LOCATION_VIEW, true, {originalWallData, BlockType::Wall});
+  uiSystem->Open(LocationArgs{.wall = originalWallData, .page = BlockType::Wall}, true);
 }
 
 FeedViewEventArgs WallPostsRequestSystem::FeedArgs(bool newPostsAdded) {
@@ -125,7 +135,7 @@ void WallPostsRequestSystem::DeliverPosts() {
 void WallPostsRequestSystem::OpenFeedViewPopup(const FeedViewEventArgs& args) {
   if (IsFeedViewOpen()) {
     SetOneListener(dynamic_cast<ICustomEventListener*>(pager.Get()));
-    return SendEvent("OnReceiveData", args);
+    return SendEvent(FeedEvents::ON_RECEIVE_FEED_VIEW_DATA, args);
   }
   // Closing an earlier pager of this source reports its exit, which must not end this feed.
   const auto pending = currentRequestFeedArgs;
@@ -134,7 +144,7 @@ void WallPostsRequestSystem::OpenFeedViewPopup(const FeedViewEventArgs& args) {
   currentRequestFeedArgs = pending;
   busy = std::move(loading);
   showFeedView = true;
-  pager = uiSystem->ShowPopup(Constants::POPUP_FEED_VIEW, false, {args});
+  pager = uiSystem->Open(FeedViewArgs{args});
   SetOneListener(dynamic_cast<ICustomEventListener*>(pager.Get()));
 }
 

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "core/data/feed_view_event_args.h"
+#include "core/events/event_table.h"
 #include "core/loaders/posts_request_manager.h"
 #include "core/screens/ui_system.h"
 
@@ -27,9 +28,12 @@ class WallPostsRequestSystem : public PostsRequestManager, public ICustomEventLi
   /// Says where the next feed opens. When the two ids differ, the second is a comment to show.
   void OverrideFeedViewArgs(const QString& mainPostId, const QString& focusedPostId, Ref<PostData> focusedPost = {});
 
+  /// Hears the pager that it feeds.
   void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
 
  private:
+  EventTable Events();
+  void LeaveFeed();
   void FinishedProcessingResponse(const DataRequestResultArgs& result) override;
   Task LoadWall(RequestBuilder request, bool showFeed, PostCategoryType categoryType);
   void RequestPosts(WallPostsDirection direction);
@@ -52,4 +56,5 @@ class WallPostsRequestSystem : public PostsRequestManager, public ICustomEventLi
   /// Holds the loading icon from the request for a wall until its first page.
   ScopeGuard busy;
   Routine wallLoad;
+  EventTable events = Events();
 };

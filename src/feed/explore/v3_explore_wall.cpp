@@ -2,9 +2,10 @@
 
 #include "core/helpers/popup_paths.h"
 #include "core/map/map_navigation.h"
+#include "map/map_events.h"
 
 void V3ExploreWall::OnClickCreateNewPost() {
-  SendEvent(EVENT_CREATE_NEW);
+  SendEvent(HomeEvents::CREATE_NEW_POST);
   Close();
 }
 

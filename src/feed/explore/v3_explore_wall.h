@@ -1,17 +1,16 @@
 #pragma once
 
+#include "core/screens/records/feed_screens.h"
 #include "feed/explore/block_pages.h"
 #include "ui/popups/wall_popup_base.h"
 
-/// What is around the visible part of the map: its posts, friends' posts and communities. Arguments: [BlockType].
+/// What is around the visible part of the map: its posts, friends' posts and communities.
 class V3ExploreWall : public WallPopupBase, public ICustomEventSender {
   Q_OBJECT
   FIELD(BlockPages*, pages)
 
  public:
-  static constexpr char EVENT_CREATE_NEW[] = "CreateNewPost";
-
-  void Setup(const Args& args) override { pages->StartOn(args.Get<BlockType>(0).value_or(BlockType::None)); }
+  void Setup(const Args& args) override { pages->StartOn(args.Opened<ExploreWallArgs>().page); }
   Q_INVOKABLE void OnClickCreateNewPost();
   Q_INVOKABLE void ShowSearchPopup();
   Q_INVOKABLE void ScrollToTop() { pages->Current()->ScrollToTop(); }

@@ -4,6 +4,7 @@
 #include "core/rest/request.h"
 #include "core/storage/user_settings.h"
 #include "engine/text/format.h"
+#include "map/map_events.h"
 #include "posts/post_events.h"
 
 namespace {
@@ -20,6 +21,16 @@ Task ReturnHome() {
   uiSystem->ShowPopup(Constants::POPUP_NAME_HOMEPANEL);
 }
 }  // namespace
+
+BaseHighlightPopup::BaseHighlightPopup() {
+  events.On<PostIdArgs>(PostEvents::DELETE_POST, [this](const PostIdArgs& deleted) {
+    highlightsData->RemoveIf([&](const auto& post) { return post->postId == deleted.postId; });
+    strip->RemoveItem(deleted.postId);
+    strip->SetupHighlightItems(*highlightsData);
+    SendEvent(PostEvents::DELETE_POST, deleted);
+    if (highlightsData->empty()) Close();
+  });
+}
 
 void BaseHighlightPopup::Setup(const Args&) {
   postController->SetStrip(this);
@@ -104,7 +115,7 @@ void BaseHighlightPopup::OnRetrievePostData() {
 
 void BaseHighlightPopup::OnHighlightItemToggle(bool isOn, int highlightIndex) {
   if (!isOn) return;
-  SendEvent(EVENT_SHOW_HIGHLIGHTS);
+  SendEvent(HomeEvents::SHOW_HIGHLIGHTS);
   BaseHighlightPopup::ForceFocusHighlight(highlightIndex);
 }
 
@@ -122,17 +133,7 @@ void BaseHighlightPopup::CheckIfCanShowTutorial() {
 
 void BaseHighlightPopup::HighlightsClosed() {
   strip->Toggles()->SetAllTogglesOff();
-  SendEvent(EVENT_HIDE_HIGHLIGHTS);
-}
-
-void BaseHighlightPopup::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  const auto deleted = args.Get<PostIdArgs>();
-  if (evName != PostEvents::DELETE_POST || !deleted) return;
-  highlightsData->RemoveIf([&](const auto& post) { return post->postId == deleted->postId; });
-  strip->RemoveItem(deleted->postId);
-  strip->SetupHighlightItems(*highlightsData);
-  SendEvent(evName, args);
-  if (highlightsData->empty()) Close();
+  SendEvent(HomeEvents::HIDE_HIGHLIGHTS);
 }
 
 void BaseHighlightPopup::OnBack() {

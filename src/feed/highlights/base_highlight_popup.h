@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/event_table.h"
 #include "core/rest/path_item_asset.h"
 #include "core/screens/ui_popup_base.h"
 #include "feed/highlights/highlight_post_controller.h"
@@ -13,14 +14,14 @@ class BaseHighlightPopup : public UIPopupBase, public ICustomEventListener, publ
   FIELD(BaseHighlightPostController*, postController)
 
  public:
-  static constexpr char EVENT_SHOW_HIGHLIGHTS[] = "EventShowHighlights";
-  static constexpr char EVENT_HIDE_HIGHLIGHTS[] = "EventHideHighlights";
-
+  BaseHighlightPopup();
   void Setup(const Args& args) override;
   void ShowAnimation(Callback onFinish, Callback onUpdate) override;
   void Close() override;
   void OnBack() override;
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
+    events.Handle(sender, evName, args);
+  }
   Q_INVOKABLE void OnPressMap() { postController->PanelDragged(DragDirection::Down); }
 
   virtual void OnScrollFarLeft() {}
@@ -48,6 +49,8 @@ class BaseHighlightPopup : public UIPopupBase, public ICustomEventListener, publ
   QString userId;
   /// How many posts at the head of the list are not the user's highlights.
   int minPostCount = 0;
+  /// What its pager and its source tell it; a subclass binds its own events here in its constructor.
+  EventTable events;
 
  private:
   Task LoadPage();

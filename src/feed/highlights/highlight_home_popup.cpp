@@ -4,6 +4,7 @@
 #include "core/rest/request.h"
 #include "core/tracking/events_tracking_system.h"
 #include "map/kit/map_view.h"
+#include "map/map_events.h"
 #include "platform/settings.h"
 
 constexpr char TRACK_EVENT_NAME_CLICKED_HIGHLIGHTS[] = "Clicked Highlights";
@@ -86,7 +87,7 @@ void HighlightHomePopup::OnHighlightItemToggle(bool isOn, int highlightIndex) {
     Inject<IEventsTrackingSystem>()->TrackEvent(TRACK_EVENT_NAME_CLICKED_HIGHLIGHTS);
   } else if (!strip->Toggles()->ActiveToggle()) {
     postController->SetasReady(false);
-    SendEvent(EVENT_HIDE_HIGHLIGHTS);
+    SendEvent(HomeEvents::HIDE_HIGHLIGHTS);
     postController->Close();
   }
 }

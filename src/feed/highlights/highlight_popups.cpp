@@ -1,22 +1,23 @@
 #include "feed/highlights/highlight_popups.h"
 
-#include "feed/pager/feed_events.h"
+#include "core/events/feed_pager_events.h"
+#include "core/screens/records/feed_screens.h"
 
 namespace {
 constexpr char UP_TO_DATE[] = "You're up to date, try refreshing again later";
 }  // namespace
 
-void HighlightExplorePopup::Setup(const Args& args) {
-  BaseHighlightPopup::Setup(args);
-  SetOneListener(args.Object<ICustomEventListener>(0));
-  postController->SetTitle(args.Text(2));
-  Run(HandleExploreEventArgs(args.Get<FeedViewEventArgs>(1).value()));
+HighlightExplorePopup::HighlightExplorePopup() {
+  events.On<FeedViewEventArgs>(FeedEvents::ON_RECEIVE_FEED_VIEW_DATA,
+                               [this](const FeedViewEventArgs& delivery) { Run(HandleExploreEventArgs(delivery)); });
 }
 
-void HighlightExplorePopup::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  BaseHighlightPopup::OnEvent(sender, evName, args);
-  const auto delivery = args.Get<FeedViewEventArgs>();
-  if (delivery && evName == FeedEvents::ON_RECEIVE_FEED_VIEW_DATA) Run(HandleExploreEventArgs(*delivery));
+void HighlightExplorePopup::Setup(const Args& args) {
+  BaseHighlightPopup::Setup(args);
+  const auto opened = args.Opened<HighlightExploreArgs>();
+  SetOneListener(opened.source.Get());
+  postController->SetTitle(opened.title);
+  Run(HandleExploreEventArgs(opened.delivery));
 }
 
 Task HighlightExplorePopup::HandleExploreEventArgs(FeedViewEventArgs exArgs) {
@@ -51,9 +52,10 @@ bool HighlightExplorePopup::OnScrollFarRight() {
 
 void HighlightJourneyPopup::Setup(const Args& args) {
   BaseHighlightPopup::Setup(args);
-  After(0, [this, page = args.Record<PostRootData>(0)] { SetTemplatesForData(*page); });
-  userId = args.Text(1);
-  postController->SetTitle(args.Text(2));
+  const auto opened = args.Opened<HighlightJourneyArgs>();
+  if (opened.firstPage) After(0, [this, page = opened.firstPage] { SetTemplatesForData(*page); });
+  userId = opened.userId;
+  postController->SetTitle(opened.title);
 }
 
 void HighlightsTutorial::ShowStep(int index) {

@@ -3,13 +3,13 @@
 #include "core/data/feed_view_event_args.h"
 #include "feed/highlights/base_highlight_popup.h"
 
-/// Highlights that a source of posts delivers. Arguments: [the source, `FeedViewEventArgs`, title].
+/// Highlights that a source of posts delivers.
 class HighlightExplorePopup : public BaseHighlightPopup {
   Q_OBJECT
 
  public:
+  HighlightExplorePopup();
   void Setup(const Args& args) override;
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
   void OnScrollFarLeft() override;
   bool OnScrollFarRight() override;
 
@@ -22,7 +22,7 @@ class HighlightExplorePopup : public BaseHighlightPopup {
   bool canScrollRight = false;
 };
 
-/// One user's posts. Arguments: [the first page, the user's id, title].
+/// One user's posts.
 class HighlightJourneyPopup : public BaseHighlightPopup {
   Q_OBJECT
 

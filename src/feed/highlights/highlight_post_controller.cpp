@@ -1,6 +1,7 @@
 #include "feed/highlights/highlight_post_controller.h"
 
 #include "engine/engine.h"
+#include "feed/feed_events.h"
 #include "feed/highlights/base_highlight_popup.h"
 #include "feed/highlights/highlight_post_item.h"
 #include "feed/highlights/user_highlights_cloud.h"
@@ -11,6 +12,14 @@ using enum HighlightViewState;
 constexpr double PAGING_SPEED = 3;
 constexpr double FLIGHT_SECONDS = 0.8;
 }  // namespace
+
+BaseHighlightPostController::BaseHighlightPostController() {
+  events.On(HighlightEvents::COLLAPSE, [this] { SetState(Collapsed); })
+      .On(HighlightEvents::EXPAND, [this] { SetState(Expanded); })
+      .On(HighlightEvents::BACK, [this] { OnPressItemBack(); })
+      .On(HighlightEvents::EXIT, [this] { highlightPopup->GoBackToHome(); })
+      .On<PostIdArgs>(PostEvents::DELETE_POST, [this](const PostIdArgs& deleted) { RemovePost(deleted); });
+}
 
 void BaseHighlightPostController::SetStrip(BaseHighlightPopup* popup) {
   highlightPopup = popup;
@@ -153,14 +162,6 @@ void BaseHighlightPostController::OnScrollFarRight() {
 }
 
 void BaseHighlightPostController::OnPressItemBack() { highlightPopup->Close(); }
-
-void BaseHighlightPostController::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName == HighlightPostItem::EVENT_COLLAPSE) SetState(Collapsed);
-  if (evName == HighlightPostItem::EVENT_EXPAND) SetState(Expanded);
-  if (evName == HighlightPostItem::EVENT_BACK) OnPressItemBack();
-  if (evName == HighlightPostItem::EVENT_EXIT) highlightPopup->GoBackToHome();
-  if (const auto deleted = args.Get<PostIdArgs>(); deleted && evName == PostEvents::DELETE_POST) RemovePost(*deleted);
-}
 
 void BaseHighlightPostController::RemovePost(const PostIdArgs& deleted) {
   if (!highlightsData->RemoveIf([&](const auto& post) { return post->postId == deleted.postId; })) return;

@@ -2,6 +2,7 @@
 
 #include "core/data/post_data.h"
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "core/events/post_events.h"
 #include "core/map/i_pins_manager.h"
 #include "core/map/i_wrld_map_controller.h"
@@ -35,6 +36,7 @@ class BaseHighlightPostController : public Component,
   Q_PROPERTY(int viewState READ StateNumber NOTIFY viewStateChanged)
 
  public:
+  BaseHighlightPostController();
   void SetStrip(BaseHighlightPopup* popup);
   virtual void SetHighlights(HighlightPosts data, bool initialize);
   /// An index below 0 keeps the current post.
@@ -53,7 +55,9 @@ class BaseHighlightPostController : public Component,
   void OnScrollFarRight();
   virtual void OnPressItemBack();
   virtual void Close() { OnPressItemBack(); }
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
+    events.Handle(sender, evName, args);
+  }
 
   int ItemsCount() const override { return highlightsData->Count() + showingDummyPost; }
   int ExtraItemsVisible() const override { return 1; }
@@ -98,6 +102,8 @@ class BaseHighlightPostController : public Component,
   /// A state asked for before there were pages, and the page at which it applies.
   int scrollingToCellIndex = -1;
   HighlightViewState scrollingToState = HighlightViewState::Collapsed;
+  /// What its pages ask for.
+  EventTable events;
 };
 
 /// The home strip's pager, which opens over the home screen and closes back to it.

@@ -5,10 +5,15 @@
 #include "core/helpers/text_helper.h"
 #include "core/tracking/events_tracking_system.h"
 #include "engine/text/format.h"
+#include "feed/feed_events.h"
 #include "posts/post_text.h"
 #include "walls/comments/wall_comments.h"
 
 constexpr char TRACK_EVENT_NAME_EXPANDED_POST_IN_HIGHLIGHTS_JOURNEY[] = "Expanded Post in Highlights/Journey";
+
+HighlightPostItem::HighlightPostItem() {
+  events.On(PostGraphicItemBase::EVENT_PREVIEW_ME, [this](QObject* attachment) { carousel->OpenViewer(attachment); });
+}
 
 void HighlightPostItem::OnCreated() {
   BasePostItem::OnCreated();
@@ -50,12 +55,12 @@ void HighlightPostItem::SetAsHighlightItem(bool isHighlight) {
 
 void HighlightPostItem::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
   BasePostItem::OnEvent(sender, evName, args);
-  if (evName == PostGraphicItemBase::EVENT_PREVIEW_ME) carousel->OpenViewer(sender);
+  events.Handle(sender, evName, args);
 }
 
 void HighlightPostItem::OnPressedComment() {
   if (state == HighlightViewState::Minimized) return;
-  SendEvent(state == HighlightViewState::Collapsed ? EVENT_EXPAND : EVENT_COLLAPSE);
+  SendEvent(state == HighlightViewState::Collapsed ? HighlightEvents::EXPAND : HighlightEvents::COLLAPSE);
 }
 
 void HighlightPostItem::OnPressedOpenUserProfile() {

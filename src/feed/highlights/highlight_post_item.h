@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/events/event_table.h"
+#include "feed/feed_events.h"
 #include "feed/highlights/highlight_view_state.h"
 #include "posts/base_post_item.h"
 
@@ -21,21 +23,20 @@ class HighlightPostItem : public BasePostItem {
   Q_PROPERTY(int state READ StateNumber NOTIFY stateChanged)
 
  public:
-  static constexpr char EVENT_COLLAPSE[] = "EventCollapse";
-  static constexpr char EVENT_EXPAND[] = "EventExpand";
-  static constexpr char EVENT_BACK[] = "EventBack";
-  static constexpr char EVENT_EXIT[] = "EventExit";
-
+  HighlightPostItem();
   void Setup(Ref<SimpleWallData> wall, Ref<PostData> post, WallPostItemViewType view, MentionUsers mentions = {},
              bool interactable = true) override;
   void SetState(HighlightViewState newState);
   void SetTitle(const QString& title) { titleLabel->SetText(title); }
   void SetAsHighlightItem(bool isHighlight);
+  /// Opens the viewer on a tapped attachment, and hands the rest to the post.
   void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
 
   void OnPressedComment() override;
-  Q_INVOKABLE void OnPressBack() { SendEvent(state == HighlightViewState::Collapsed ? EVENT_BACK : EVENT_COLLAPSE); }
-  Q_INVOKABLE void OnPressExit() { SendEvent(EVENT_EXIT); }
+  Q_INVOKABLE void OnPressBack() {
+    SendEvent(state == HighlightViewState::Collapsed ? HighlightEvents::BACK : HighlightEvents::COLLAPSE);
+  }
+  Q_INVOKABLE void OnPressExit() { SendEvent(HighlightEvents::EXIT); }
   Q_INVOKABLE void OnPressedOpenUserProfile();
   Q_INVOKABLE void OnPressWallAddress();
   Q_INVOKABLE void OnPressImageOverride();
@@ -51,4 +52,5 @@ class HighlightPostItem : public BasePostItem {
   int StateNumber() const { return static_cast<int>(state); }
 
   HighlightViewState state = HighlightViewState::Collapsed;
+  EventTable events;
 };

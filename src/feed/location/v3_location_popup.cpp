@@ -3,6 +3,7 @@
 #include <QtMath>
 
 #include "core/map/i_wrld_map_controller.h"
+#include "core/screens/records/feed_screens.h"
 #include "engine/tween/tween.h"
 
 namespace {
@@ -15,11 +16,10 @@ void V3LocationPopup::Setup(const Args& args) {
   pinsManager->ShowPins(false);
   draggableResizer->OnEndDragAnimationComplete.Subscribe(this, &V3LocationPopup::OnEndDragAnimationComplete);
 
-  wallData = args.Record<WallData>(0);
-  const auto simpleWall = args.Record<SimpleWallData>(0);
-  if (!wallData) wallData = MakeRef(WallData(simpleWall ? simpleWall->id : args.Text(0)));
+  const auto opened = args.Opened<LocationArgs>();
+  wallData = opened.wall ? opened.wall : MakeRef(WallData(opened.wallId));
   header->SetWall(wallData);
-  pages->StartOn(args.Get<BlockType>(1).value_or(BlockType::None));
+  pages->StartOn(opened.page);
   Run(LoadWall());
 }
 

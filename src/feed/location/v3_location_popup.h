@@ -8,7 +8,7 @@
 #include "ui/animations/tweenable_vertical_layout_group.h"
 #include "ui/layout/draggable_resizer.h"
 
-/// The page of one place, over the map that shows it. Arguments: [WallData or wall id, BlockType].
+/// The page of one place, over the map that shows it.
 class V3LocationPopup : public UIPopupBase {
   Q_OBJECT
   FIELD(PathItemAsset*, getWallDataFromWallId)

@@ -3,6 +3,10 @@
 #include "feed/pager/post_looks.h"
 #include "posts/post_events.h"
 
+V3LocationWallPost::V3LocationWallPost() {
+  events.On(PostGraphicItemBase::EVENT_PREVIEW_ME, [this](QObject* attachment) { carousel->OpenViewer(attachment); });
+}
+
 void V3LocationWallPost::OnCreated() {
   carousel->SetOneListener(this);
   carousel->onPageChanged.Subscribe(this, [this](int page) {
@@ -17,11 +21,6 @@ void V3LocationWallPost::Initialize(Ref<PostData> post, Ref<WallData> wall) {
   locationTextItem->Init(text);
   locationTextItem->SetActive(!text.isEmpty());
   carousel->Show(*post, text.isEmpty() ? nullptr : locationTextItem->Item());
-}
-
-void V3LocationWallPost::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  V3BasePost::OnEvent(sender, evName, args);
-  if (evName == PostGraphicItemBase::EVENT_PREVIEW_ME) carousel->OpenViewer(sender);
 }
 
 QML_TYPE(V3LocationWallPostTextItem)

@@ -21,9 +21,9 @@ class V3LocationWallPost : public V3BasePost {
   FIELD(V3LocationWallPostTextItem*, locationTextItem)
 
  public:
+  V3LocationWallPost();
   void Initialize(Ref<PostData> post, Ref<WallData> wall);
   void SetLastSelectedPicture(int page) { carousel->SetLastSelectedPicture(page); }
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
 
  private:
   void OnCreated() override;

@@ -1,11 +1,15 @@
 #include "feed/pager/feed_pages.h"
 
-#include "feed/pager/feed_events.h"
+#include "core/events/feed_pager_events.h"
 #include "feed/pager/post_looks.h"
 #include "posts/attachments/post_graphic_item_image.h"
 #include "posts/post_events.h"
 
 void V3FeedViewLoadingCellController::OnCloseClicked() { SendEvent(FeedEvents::EXIT_FEED_VIEW); }
+
+V3FeedBasePost::V3FeedBasePost() {
+  events.On(FeedEvents::EXIT_FEED_VIEW, [this] { SendEvent(FeedEvents::EXIT_FEED_VIEW); });
+}
 
 void V3FeedBasePost::Initialize(Ref<PostData> post, Ref<ExperienceTypeData> experienceType,
                                 Ref<CommunityData> community) {
@@ -13,14 +17,16 @@ void V3FeedBasePost::Initialize(Ref<PostData> post, Ref<ExperienceTypeData> expe
   frontPanel->SetOneListener(this);
 }
 
-void V3FeedBasePost::OnEvent(QObject*, const QString& evName, const Arg&) {
-  if (evName == FeedEvents::EXIT_FEED_VIEW) SendEvent(evName);
-}
-
 void V3FeedTextPost::Initialize(Ref<PostData> post, Ref<ExperienceTypeData> experienceType,
                                 Ref<CommunityData> community) {
   V3FeedBasePost::Initialize(post, experienceType, community);
   PostLooks::ShowAsText(*post, text, background);
+}
+
+V3FeedAttachmentPost::V3FeedAttachmentPost() {
+  events.On(PostGraphicItemBase::EVENT_IMAGE_LOADED, [](QObject* view) {
+    if (auto* image = qobject_cast<PostGraphicItemImage*>(view)) image->SetupForFeedView();
+  });
 }
 
 void V3FeedAttachmentPost::OnCreated() {
@@ -34,12 +40,6 @@ void V3FeedAttachmentPost::Initialize(Ref<PostData> post, Ref<ExperienceTypeData
                                       Ref<CommunityData> community) {
   V3FeedBasePost::Initialize(post, experienceType, community);
   carousel->Show(*post);
-}
-
-void V3FeedAttachmentPost::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  V3FeedBasePost::OnEvent(sender, evName, args);
-  auto* image = qobject_cast<PostGraphicItemImage*>(sender);
-  if (image && evName == PostGraphicItemBase::EVENT_IMAGE_LOADED) image->SetupForFeedView();
 }
 
 QImage V3FeedAttachmentPost::GetShareImage() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/event_table.h"
 #include "engine/widgets/panel.h"
 #include "feed/pager/v3_feed_front_panel.h"
 #include "posts/attachments/attachment_carousel.h"
@@ -19,14 +20,21 @@ class V3FeedBasePost : public BaseCell, public ICustomEventListener, public ICus
   FIELD(V3FeedFrontPanel*, frontPanel)
 
  public:
+  V3FeedBasePost();
   virtual void Initialize(Ref<PostData> post, Ref<ExperienceTypeData> experienceType, Ref<CommunityData> community);
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
+    events.Handle(sender, evName, args);
+  }
   /// Null for a post without a picture, and while that has not loaded.
   virtual QImage GetShareImage() const { return {}; }
 
   void PostWillFocus() { frontPanel->PostWillFocus(); }
   void PostWillUnFocus() { frontPanel->PostWillUnFocus(); }
   V3FeedFrontPanel* FrontPanel() const { return frontPanel; }
+
+ protected:
+  /// What the page's overlay and attachments tell it; a subclass binds its own events here in its constructor.
+  EventTable events;
 };
 
 /// The page of a post without attachments.
@@ -45,8 +53,8 @@ class V3FeedAttachmentPost : public V3FeedBasePost {
   FIELD(AttachmentCarousel*, carousel)
 
  public:
+  V3FeedAttachmentPost();
   void Initialize(Ref<PostData> post, Ref<ExperienceTypeData> experienceType, Ref<CommunityData> community) override;
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
   QImage GetShareImage() const override;
   void SetLastSelectedPicture(int page) { carousel->SetLastSelectedPicture(page); }
 

@@ -2,10 +2,16 @@
 
 #include "core/helpers/date_time_helper.h"
 #include "core/helpers/popup_paths.h"
+#include "core/screens/records/feed_screens.h"
 #include "core/session/user_auth.h"
 #include "posts/optimistic_like.h"
 #include "posts/post_events.h"
 #include "posts/post_text.h"
+
+PostControls::PostControls() {
+  events.On(PostEvents::INCREMENT_COMMENTS_COUNT, [this] { CountComments(1); })
+      .On(PostEvents::DECREMENT_COMMENTS_COUNT, [this] { CountComments(-1); });
+}
 
 void PostControls::Show(Ref<PostData> post, Ref<SimpleWallData> wall) {
   postData = post;
@@ -22,10 +28,7 @@ void PostControls::UpdateValues() {
   postDateLabel->SetText(DateTimeHelper::GetTimeAgoFormat(postData->postTime));
 }
 
-void PostControls::OnEvent(QObject*, const QString& evName, const Arg&) {
-  const int change =
-      (evName == PostEvents::INCREMENT_COMMENTS_COUNT) - (evName == PostEvents::DECREMENT_COMMENTS_COUNT);
-  if (change == 0) return;
+void PostControls::CountComments(int change) {
   postData->repliesCount = std::max(postData->repliesCount + change, 0);
   UpdateValues();
 }
@@ -47,9 +50,7 @@ void PostControls::OnAuthorClick() {
   if (RequireMember() && postData->userInfo) ShowUserProfile(postData->userInfo->id);
 }
 
-void PostControls::OnMoreClick() {
-  uiSystem->ShowPopup(Constants::POPUP_FEED_VIEW_POST_PROPERTIES, true, {wallData, postData});
-}
+void PostControls::OnMoreClick() { uiSystem->Open(FeedPostPropertiesArgs{wallData, postData}, true); }
 
 QML_TYPE(PostControls)
 

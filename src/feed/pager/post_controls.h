@@ -2,6 +2,7 @@
 
 #include "core/data/post_data.h"
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "core/rest/path_item_asset.h"
 #include "core/screens/ui_system.h"
 #include "engine/text/format.h"
@@ -22,9 +23,12 @@ class PostControls : public Component, public ICustomEventListener {
   FIELD(Toggle*, likeToggle)
 
  public:
+  PostControls();
   void Show(Ref<PostData> post, Ref<SimpleWallData> wall);
   /// Follows the comments panel's news.
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
+    events.Handle(sender, evName, args);
+  }
 
   Q_INVOKABLE void OnLikeClick();
   Q_INVOKABLE void OnLikesCountClick();
@@ -38,7 +42,10 @@ class PostControls : public Component, public ICustomEventListener {
   Inject<IUISystem> uiSystem;
   Ref<PostData> postData;
   Ref<SimpleWallData> wallData;
+  /// A subclass binds its own events here in its constructor.
+  EventTable events;
 
  private:
+  void CountComments(int change);
   void UpdateValues();
 };

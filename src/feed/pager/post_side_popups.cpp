@@ -3,15 +3,17 @@
 #include "core/map/i_location_system.h"
 #include "core/map/map_navigation.h"
 #include "core/map/zooms.h"
+#include "core/screens/records/feed_screens.h"
 #include "engine/text/format.h"
 #include "posts/post_report.h"
 
 void V3FeedPostMapPopup::Setup(const Args& args) {
-  if (const auto wall = args.Record<SimpleWallData>(0)) {
+  const auto opened = args.Opened<FeedPostMapArgs>();
+  if (const auto& wall = opened.wall) {
     wallId = wall->id;
     position = wall->indicatorPosition;
   }
-  if (const auto post = args.Record<PostData>(1)) {
+  if (const auto& post = opened.post) {
     if (HasPosition(post->location)) position = post->location;
     miniMap->Initialize(post);
   }
@@ -31,8 +33,9 @@ void V3FeedPostMapPopup::OnOpenMap() {
 }
 
 void V3FeedPostPropertiesPopup::Setup(const Args& args) {
-  wallData = args.Record<SimpleWallData>(0);
-  postData = args.Record<PostData>(1);
+  const auto opened = args.Opened<FeedPostPropertiesArgs>();
+  wallData = opened.wall;
+  postData = opened.post;
 }
 
 Task V3FeedPostPropertiesPopup::Report() {

@@ -5,7 +5,7 @@
 #include "core/screens/ui_popup_base.h"
 #include "feed/pager/v3_feed_mini_map.h"
 
-/// Offers a post's place on the app's map or on an outside one. Arguments: [wall, post].
+/// Offers a post's place on the app's map or on an outside one.
 class V3FeedPostMapPopup : public UIPopupBase {
   Q_OBJECT
   FIELD(V3FeedMiniMap*, miniMap)
@@ -21,7 +21,7 @@ class V3FeedPostMapPopup : public UIPopupBase {
   Ref<GeoPointData> position;
 };
 
-/// A post's menu in the feed, from which it is reported. Arguments: [wall, post].
+/// A post's menu in the feed, from which it is reported.
 class V3FeedPostPropertiesPopup : public UIPopupBase {
   Q_OBJECT
   FIELD(PathItemAsset*, sendReportRequest)

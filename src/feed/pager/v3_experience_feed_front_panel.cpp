@@ -1,6 +1,7 @@
 #include "feed/pager/v3_experience_feed_front_panel.h"
 
 #include "core/events/community_events.h"
+#include "core/events/feed_pager_events.h"
 #include "core/helpers/date_time_helper.h"
 #include "core/helpers/graphics_helper.h"
 #include "core/helpers/popup_paths.h"
@@ -9,7 +10,6 @@
 #include "core/screens/records/communities_screens.h"
 #include "core/screens/ui_popup_base.h"
 #include "core/session/user_auth.h"
-#include "feed/pager/feed_events.h"
 
 namespace {
 /// How long the list of the user's communities is given to show a join or a leave.
@@ -22,6 +22,14 @@ bool IsMemberOf(const Ref<CommunityData>& community) {
   return known.isCurrentUserMember || known.isCurrentUserAdmin;
 }
 }  // namespace
+
+V3ExperienceFeedFrontPanel::V3ExperienceFeedFrontPanel() {
+  events.On<PostStatusEventArgs>(CommunityEvents::SET_POST_STATUS,
+                                 [this](const PostStatusEventArgs& answer) { rsvp->ChangeStatus(answer.postStatus); });
+  for (const char* name : {CommunityEvents::REFRESH_MEMBERS, CommunityEvents::LEAVE_MEMBER}) {
+    events.On(name, [this] { Run(WaitForServerRefresh()); });
+  }
+}
 
 void V3ExperienceFeedFrontPanel::Initialize(Ref<PostData> post, V3FeedBasePost* cell,
                                             Ref<ExperienceTypeData> experienceType, Ref<CommunityData> community) {
@@ -96,15 +104,6 @@ void V3ExperienceFeedFrontPanel::SetCategoryIconWithTitle() {
   const QString& date = experienceTypeData->experienceDateTime;
   const QString next = date.isEmpty() ? QString() : " Next " + DateTimeHelper::GetTimeFormat(date);
   titleText->SetMarkup(Title(color.name(), experienceTypeData->title, wallData ? wallData->address : QString()) + next);
-}
-
-void V3ExperienceFeedFrontPanel::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  V3FeedFrontPanel::OnEvent(sender, evName, args);
-  if (evName == CommunityEvents::SET_POST_STATUS) {
-    rsvp->ChangeStatus(args.Get<PostStatusEventArgs>().value().postStatus);
-  } else if (evName == CommunityEvents::REFRESH_MEMBERS || evName == CommunityEvents::LEAVE_MEMBER) {
-    Run(WaitForServerRefresh());
-  }
 }
 
 Task V3ExperienceFeedFrontPanel::WaitForServerRefresh() {

@@ -21,10 +21,10 @@ class V3ExperienceFeedFrontPanel : public V3FeedFrontPanel {
   LIST_FIELD(QQuickItem, communityLoading)
 
  public:
+  V3ExperienceFeedFrontPanel();
   void Initialize(Ref<PostData> post, V3FeedBasePost* cell, Ref<ExperienceTypeData> experienceType,
                   Ref<CommunityData> community) override;
   void PostWillFocus() override;
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
 
   void OnMoreClick() override;
   Q_INVOKABLE void OpenRSVPPanel();

@@ -1,9 +1,11 @@
 #include "feed/pager/v3_feed_front_panel.h"
 
+#include "core/events/feed_pager_events.h"
+#include "core/helpers/constants.h"
 #include "core/helpers/graphics_helper.h"
 #include "core/helpers/popup_paths.h"
+#include "core/screens/records/feed_screens.h"
 #include "core/tracking/events_tracking_system.h"
-#include "feed/pager/feed_events.h"
 #include "feed/pager/feed_pages.h"
 #include "feed/pager/post_looks.h"
 
@@ -51,9 +53,7 @@ void V3FeedFrontPanel::SharePost(bool toInstagram) {
                       {postData->userInfo, postData->text, postController->GetShareImage(), toInstagram});
 }
 
-void V3FeedFrontPanel::OnAddressClicked() {
-  uiSystem->ShowPopup(Constants::POPUP_FEED_VIEW_POST_MAP, true, {wallData, postData});
-}
+void V3FeedFrontPanel::OnAddressClicked() { uiSystem->Open(FeedPostMapArgs{wallData, postData}, true); }
 
 void V3FeedFrontPanel::OnBackClick() {
   feedAnimatorController->IsReadMore() ? feedAnimatorController->SetReadMore(false)

@@ -2,6 +2,7 @@
 
 #include "core/helpers/graphics_helper.h"
 #include "core/helpers/popup_paths.h"
+#include "core/screens/records/feed_screens.h"
 #include "core/screens/ui_system.h"
 #include "feed/pager/post_looks.h"
 
@@ -15,9 +16,7 @@ void V3FeedMiniMap::Initialize(Ref<PostData> post) {
   }
 }
 
-void V3FeedMiniMap::OnMapClick() {
-  Inject<IUISystem>()->ShowPopup(Constants::POPUP_FEED_VIEW_POST_MAP, true, {postData->wall, postData});
-}
+void V3FeedMiniMap::OnMapClick() { Inject<IUISystem>()->Open(FeedPostMapArgs{postData->wall, postData}, true); }
 
 QML_TYPE(V3FeedMiniMap)
 

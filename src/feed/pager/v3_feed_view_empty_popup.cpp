@@ -1,9 +1,11 @@
 #include "feed/pager/v3_feed_view_empty_popup.h"
 
+#include "core/events/feed_pager_events.h"
 #include "core/helpers/popup_paths.h"
 #include "core/map/i_wrld_map_controller.h"
+#include "core/screens/records/feed_screens.h"
 #include "core/tracking/events_tracking_system.h"
-#include "feed/pager/feed_events.h"
+#include "feed/feed_events.h"
 
 constexpr char TRACK_EVENT_NAME_CLICKED_EMPTY_WALL_VIEW[] = "Empty Wall View Clicked";
 
@@ -11,13 +13,39 @@ namespace {
 constexpr double PLACE_ZOOM = 19;
 }  // namespace
 
+V3FeedViewEmptyPopup::V3FeedViewEmptyPopup() {
+  events
+      .On<ExploreWallCategoryChangedEventArgs>(WallCategoriesBar::EVENT_EXPLORE_WALL_CATEGORY_CHANGED,
+                                               [this](const ExploreWallCategoryChangedEventArgs& chosen) {
+                                                 ShowCategory(chosen.postCategoryData->category);
+                                               })
+      .On(CategoryEvents::ON_NO_RESULT,
+          [this] {
+            Objects::SetActive(emptyPostsObject, true);
+            exploreCategoryBar->SetActive(false);
+          })
+      .On<PostCategoryResultArgs>(CategoryEvents::EXPLORE_CATEGORY_REQUEST_RECEIVED,
+                                  [this](const PostCategoryResultArgs& result) { PrepareDelivery(result); })
+      .On(FeedEvents::ON_MAXIMIZE,
+          [this] {
+            const auto found = postCategoryResultsReceived.constFind(currentSelectedCategory);
+            if (found != postCategoryResultsReceived.constEnd())
+              SendEvent(FeedEvents::ON_RECEIVE_FEED_VIEW_DATA, *found);
+          })
+      .On(FeedEvents::EXIT_FEED_VIEW, [this] { currentFeedView = nullptr; })
+      .On(FeedEvents::ON_CLOSE, [this] {
+        currentFeedView = nullptr;
+        Close();
+      });
+}
+
 void V3FeedViewEmptyPopup::Setup(const Args& args) {
   exploreCategoryBar->SetOneListener(this);
   pinsManager->DontRefresh = true;
   Objects::SetActive(emptyPostsObject, false);
   Inject<IEventsTrackingSystem>()->TrackUserEvent(TRACK_EVENT_NAME_CLICKED_EMPTY_WALL_VIEW);
 
-  const auto wall = args.Record<WallData>(0);
+  const auto wall = args.Opened<FeedViewEmptyArgs>().wall;
   header->Show(wall);
   currentSelectedCategory =
       exploreCategoryBar->Initialize(PostCategoryType::None | EnumExtensions::GetAllValuesExceptNone());
@@ -28,22 +56,6 @@ void V3FeedViewEmptyPopup::Setup(const Args& args) {
   Inject<IWrldMapController>()->SmoothMoveTo(
       wall->indicatorPosition->ToLatLong(),
       {.zoomLevel = PLACE_ZOOM, .OnOverHandler = requestPosts, .transitionSpeed = OPEN_SECONDS});
-}
-
-void V3FeedViewEmptyPopup::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName == WallCategoriesBar::EVENT_EXPLORE_WALL_CATEGORY_CHANGED) {
-    ShowCategory(args.Get<ExploreWallCategoryChangedEventArgs>().value().postCategoryData->category);
-  } else if (evName == WallCategoriesWithPostBar::ON_NO_RESULT) {
-    Objects::SetActive(emptyPostsObject, true);
-    exploreCategoryBar->SetActive(false);
-  } else if (evName == WallCategoriesWithPostBar::EXPLORE_CATEGORY_REQUEST_RECEIVED) {
-    PrepareDelivery(args.Get<PostCategoryResultArgs>().value());
-  } else if (evName == FeedEvents::ON_MAXIMIZE && postCategoryResultsReceived.contains(currentSelectedCategory)) {
-    SendEvent(FeedEvents::ON_RECEIVE_FEED_VIEW_DATA, postCategoryResultsReceived[currentSelectedCategory]);
-  } else if (evName == FeedEvents::EXIT_FEED_VIEW || evName == FeedEvents::ON_CLOSE) {
-    currentFeedView = nullptr;
-    if (evName == FeedEvents::ON_CLOSE) Close();
-  }
 }
 
 void V3FeedViewEmptyPopup::PrepareDelivery(const PostCategoryResultArgs& result) {
@@ -65,7 +77,7 @@ Task V3FeedViewEmptyPopup::OpenFeedMinimized(PostCategoryType category) {
 void V3FeedViewEmptyPopup::OpenFeed() {
   // A pager that is on its way out is still found as open.
   const UIPopupBase* open = uiSystem->FindOpenedPopup(Constants::POPUP_FEED_VIEW);
-  currentFeedView = uiSystem->ShowPopup<V3FeedViewPopup>(Constants::POPUP_FEED_VIEW, !open || !open->IsClosing());
+  currentFeedView = uiSystem->Open<V3FeedViewPopup>(FeedViewArgs{}, !open || !open->IsClosing());
   currentFeedView->SetOneListener(this);
   SetOneListener(currentFeedView);
 }

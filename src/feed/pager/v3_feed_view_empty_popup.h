@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/event_table.h"
 #include "core/map/i_pins_manager.h"
 #include "feed/location/place_header.h"
 #include "feed/pager/v3_feed_view_popup.h"
@@ -7,7 +8,6 @@
 #include "map/camera/wrld_camera_animation.h"
 
 /// A place without posts of its own: offers those of the area by category, in a feed pager that it keeps minimized.
-/// Arguments: [WallData].
 class V3FeedViewEmptyPopup : public UIPopupBase, public ICustomEventListener, public ICustomEventSender {
   Q_OBJECT
   FIELD(PlaceHeader*, header)
@@ -17,11 +17,14 @@ class V3FeedViewEmptyPopup : public UIPopupBase, public ICustomEventListener, pu
   FIELD(WrldCameraRotateAroundLocation*, wrldCameraRotateAnimation)
 
  public:
+  V3FeedViewEmptyPopup();
   void Setup(const Args& args) override;
   void Close() override;
   void ShowAnimation(Callback onFinish, Callback onUpdate) override;
   void HideAnimation(Callback onFinish) override;
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
+    events.Handle(sender, evName, args);
+  }
 
  private:
   void PrepareDelivery(const PostCategoryResultArgs& result);
@@ -34,4 +37,5 @@ class V3FeedViewEmptyPopup : public UIPopupBase, public ICustomEventListener, pu
   Routine feedOpening;
   PostCategoryType currentSelectedCategory = PostCategoryType::NotSet;
   QMap<PostCategoryType, FeedViewEventArgs> postCategoryResultsReceived;
+  EventTable events;
 };

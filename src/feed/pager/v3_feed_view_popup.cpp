@@ -1,8 +1,10 @@
 #include "feed/pager/v3_feed_view_popup.h"
 
+#include "core/events/feed_pager_events.h"
+#include "core/helpers/constants.h"
 #include "core/helpers/popup_paths.h"
+#include "core/screens/records/feed_screens.h"
 #include "core/tracking/events_tracking_system.h"
-#include "feed/pager/feed_events.h"
 #include "posts/post_events.h"
 
 constexpr char TRACK_EVENT_NAME_CLICKED_FEED_VIEW[] = "Feed View Clicked";
@@ -16,26 +18,28 @@ bool BeginsWith(const List<Ref<PostData>>& posts, const List<Ref<PostData>>& sta
 }
 }  // namespace
 
+V3FeedViewPopup::V3FeedViewPopup() {
+  events
+      .On<FeedViewEventArgs>(FeedEvents::ON_RECEIVE_FEED_VIEW_DATA,
+                             [this](const FeedViewEventArgs& delivery) {
+                               HandleSavedArgs();
+                               Run(HandleFeedEventArgs(delivery));
+                             })
+      .On(FeedEvents::EXIT_FEED_VIEW, [this] { Leave(); })
+      .On<ImageSelectionArgs>(PostEvents::IMAGE_SELECTED, [this](const ImageSelectionArgs& selection) {
+        lastSelectedPicture[selection.cellIndex] = selection.imageIndex;
+      });
+}
+
 void V3FeedViewPopup::Setup(const Args& args) {
   canvasHeight = Screen::Height();
   backKey->onPressed.Subscribe(this, &V3FeedViewPopup::OnBack);
   skeletonGo->SetOneListener(this);
   skeletonGo->SetActive(true);
   Inject<IEventsTrackingSystem>()->TrackUserEvent(TRACK_EVENT_NAME_CLICKED_FEED_VIEW);
-  savedFeedViewEventArgs = args.Get<FeedViewEventArgs>(0);
+  savedFeedViewEventArgs = args.Opened<FeedViewArgs>().delivery;
   // The source must hear of a close that comes before its first delivery is handled.
   if (savedFeedViewEventArgs) SetOneListener(savedFeedViewEventArgs->eventListener);
-}
-
-void V3FeedViewPopup::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName == FeedEvents::ON_RECEIVE_FEED_VIEW_DATA) {
-    HandleSavedArgs();
-    Run(HandleFeedEventArgs(args.Get<FeedViewEventArgs>().value()));
-  } else if (evName == FeedEvents::EXIT_FEED_VIEW) {
-    Leave();
-  } else if (const auto selection = args.Get<ImageSelectionArgs>(); selection && evName == PostEvents::IMAGE_SELECTED) {
-    lastSelectedPicture[selection->cellIndex] = selection->imageIndex;
-  }
 }
 
 void V3FeedViewPopup::HandleSavedArgs() {
@@ -161,7 +165,7 @@ void V3FeedViewPopup::CloseToTop() {
 void V3FeedViewPopup::PopupCloseAnimationFinished() {
   UIPopupBase::PopupCloseAnimationFinished();
   if (showLocationPopup && latest.feedViewWallType == FeedViewWallType::Wall && latest.originalWallData) {
-    uiSystem->ShowPopup(Constants::POPUP_LOCATION_VIEW, true, {latest.originalWallData});
+    uiSystem->Open(LocationArgs{.wall = latest.originalWallData}, true);
   }
 }
 

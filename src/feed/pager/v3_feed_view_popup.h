@@ -2,13 +2,14 @@
 
 #include "core/data/feed_view_event_args.h"
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "core/screens/back_key.h"
 #include "core/screens/ui_popup_base.h"
 #include "feed/pager/feed_pages.h"
 #include "ui/list/recyclable_scroll_rect.h"
 
-/// The full-screen feed: one post to a page. It owns no data, but asks its source for more; see `FeedEvents`.
-/// Arguments: [FeedViewEventArgs], or none for a source that calls `SetOneListener` and delivers later.
+/// The full-screen feed: one post to a page. It owns no data, but asks its source for more; see `FeedEvents`. Opened
+/// without a delivery, it waits for a source that calls `SetOneListener` and delivers later.
 class V3FeedViewPopup : public UIPopupBase,
                         public IDataSource,
                         public IPageSource,
@@ -27,6 +28,7 @@ class V3FeedViewPopup : public UIPopupBase,
   FIELD(bool, canFetchAtPullToRefresh)
 
  public:
+  V3FeedViewPopup();
   void Setup(const Args& args) override;
   void Close() override;
   void CloseToTop() override;
@@ -36,7 +38,9 @@ class V3FeedViewPopup : public UIPopupBase,
   Q_INVOKABLE void OnCloseClicked();
   Q_INVOKABLE void ScrollToTop() { scrollRect->ScrollToTopRight(); }
 
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
+    events.Handle(sender, evName, args);
+  }
 
   int ItemsCount() const override { return postsData.Count() + latest.hasMorePostsAtEnd; }
   int ExtraItemsVisible() const override { return 5; }
@@ -74,4 +78,5 @@ class V3FeedViewPopup : public UIPopupBase,
   std::optional<FeedViewEventArgs> savedFeedViewEventArgs;
   double canvasHeight = 0;
   bool showLocationPopup = false;
+  EventTable events;
 };

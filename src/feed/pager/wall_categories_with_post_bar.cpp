@@ -2,6 +2,7 @@
 
 #include "core/helpers/graphics_helper.h"
 #include "feed/explore/explore_blocks.h"
+#include "feed/feed_events.h"
 #include "feed/pager/post_looks.h"
 
 void WallSingleCategoryWithPostController::Initialize(WallCategoriesBar* bar, const Ref<PostCategoryData>& data,
@@ -63,11 +64,11 @@ void WallCategoriesWithPostBar::OnReceiveCallback(const Ref<PostCategoryData>& c
     item->Initialize(this, category, {posts.empty() ? nullptr : posts.front()});
     if (!posts.empty()) {
       hasResult = true;
-      SendEvent(EXPLORE_CATEGORY_REQUEST_RECEIVED,
+      SendEvent(CategoryEvents::EXPLORE_CATEGORY_REQUEST_RECEIVED,
                 PostCategoryResultArgs{category->category, MakeRef<PostRootData>({.data = posts})});
     }
   }
-  if (--runningRequests <= 0 && !hasResult) SendEvent(ON_NO_RESULT);
+  if (--runningRequests <= 0 && !hasResult) SendEvent(CategoryEvents::ON_NO_RESULT);
 }
 
 QML_TYPE(WallSingleCategoryWithPostController)

@@ -38,10 +38,6 @@ class WallCategoriesWithPostBar : public WallCategoriesBar {
   FIELD(PostsRequestManager*, postsRequestManager)
 
  public:
-  static constexpr char ON_NO_RESULT[] = "OnNoResult";
-  /// Carries a `PostCategoryResultArgs`.
-  static constexpr char EXPLORE_CATEGORY_REQUEST_RECEIVED[] = "ExploreCategoryRequestReceived";
-
   PostCategoryType Initialize(PostCategoryType categories) override;
   WallSingleCategoryItemBase* InstantiateTemplate(const Ref<PostCategoryData>& categoryData) override;
   void RequestPostsForArea();

@@ -2,6 +2,7 @@
 
 #include "core/data/search_data.h"
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "core/rest/request.h"
 #include "core/screens/ui_popup_base.h"
 #include "ui/autocomplete/debounced_search.h"
@@ -18,6 +19,10 @@ class BaseSearchPopup : public UIPopupBase, public ICustomEventListener {
 
  public:
   void Setup(const Args& args) override;
+  /// What its rows tell it.
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
+    events.Handle(sender, evName, args);
+  }
 
  protected:
   static constexpr char WALL_FAILURE[] = "Cannot get data for this wall";
@@ -34,6 +39,9 @@ class BaseSearchPopup : public UIPopupBase, public ICustomEventListener {
     row->SetOneListener(this);
     return row;
   }
+
+  /// A subclass binds its rows' events here in its constructor.
+  EventTable events;
 
  private:
   void StartOver(bool waiting);

@@ -2,8 +2,8 @@
 
 #include "ui/rows/location_item.h"
 
-void CreateNewSearchPopup::OnEvent(QObject*, const QString& evName, const Arg&) {
-  if (evName == PlaceRowEvents::ON_PRESS_PIN) Close();
+CreateNewSearchPopup::CreateNewSearchPopup() {
+  events.On(PlaceRowEvents::ON_PRESS_PIN, [this] { Close(); });
 }
 
 Async<std::optional<int>> CreateNewSearchPopup::Find(QString encodedTerm) {

@@ -7,7 +7,7 @@ class CreateNewSearchPopup : public BaseSearchPopup {
   Q_OBJECT
 
  public:
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  CreateNewSearchPopup();
 
  protected:
   Async<std::optional<int>> Find(QString encodedTerm) override;

@@ -2,6 +2,7 @@
 
 #include "core/data/search_data.h"
 #include "core/map/i_pins_manager.h"
+#include "core/screens/records/feed_screens.h"
 
 namespace {
 constexpr double VIEW_SECONDS = 5;
@@ -9,7 +10,7 @@ constexpr double VIEW_SECONDS = 5;
 
 void SearchBuildingViewPopup::Setup(const Args& args) {
   After(VIEW_SECONDS, [this] { Close(); });
-  const auto place = args.Record<PoiSearchData>(0);
+  const auto place = args.Opened<SearchBuildingViewArgs>().place;
   if (!place || !place->location) return;
   Inject<IPinsManager>()->ShowPins(false);
   placeName->SetText(place->name);

@@ -4,7 +4,7 @@
 #include "engine/widgets/label.h"
 #include "map/kit/map_marker.h"
 
-/// Labels a place on the map in place of the pins, until a tap or for a few seconds. Arguments: [`PoiSearchData`].
+/// Labels a place on the map in place of the pins, until a tap or for a few seconds.
 class SearchBuildingViewPopup : public UIPopupBase {
   Q_OBJECT
   FIELD(MapMarker*, marker)

@@ -4,6 +4,7 @@
 #include "core/screens/records/accounts_screens.h"
 #include "core/screens/ui_system.h"
 #include "core/tracking/events_tracking_system.h"
+#include "feed/feed_events.h"
 
 constexpr char TRACK_EVENT_NAME_SELECTED_SEARCH_RESULT[] = "Selected Search Result";
 
@@ -37,7 +38,7 @@ void SearchItem::OnClick() {
       Open(UserProfileArgs::ID, Args::Of(UserProfileArgs{userId}));
       return TrackChoice({{"userId", userId}});
     case SearchItemType::Place:
-      SendEvent(SEARCH_BUILDING, SearchArgs{placeData});
+      SendEvent(SearchEvents::SEARCH_BUILDING, SearchArgs{placeData});
       return TrackChoice({{"isHighlightable", placeData->highlightable}, {"placeName", placeData->name}});
     case SearchItemType::Tag:
       Open(Constants::POPUP_NAME_HASHTAG_POST, {hashtagData});
@@ -58,7 +59,7 @@ void SearchItem::Show(SearchItemType type, const QString& firstLine, const QStri
 
 void SearchItem::Open(const QString& popupId, const Args& args) {
   Inject<IUISystem>()->ShowPopup(popupId, true, args);
-  SendEvent(RESULT_OPENED);
+  SendEvent(SearchEvents::RESULT_OPENED);
 }
 
 QML_TYPE(SearchItem)

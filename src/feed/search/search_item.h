@@ -23,11 +23,6 @@ class SearchItem : public Component, public ICustomEventSender {
   FIELD(Label*, desc)
 
  public:
-  /// Carries `SearchArgs`.
-  static constexpr char SEARCH_BUILDING[] = "SearchBuilding";
-  /// The row has opened a person's or a hashtag's screen.
-  static constexpr char RESULT_OPENED[] = "SearchResultOpened";
-
   void SetPersonData(const Ref<UserProfileData>& person);
   void SetBuildingData(const Ref<PoiSearchData>& place);
   void SetHashtagData(const Ref<HashTagData>& hashtag);

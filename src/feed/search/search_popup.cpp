@@ -5,6 +5,7 @@
 #include "core/map/i_wrld_map_controller.h"
 #include "core/storage/preference_keys.h"
 #include "engine/text/format.h"
+#include "feed/feed_events.h"
 #include "feed/search/search_item.h"
 #include "map/pins/building_picker.h"
 #include "platform/preferences.h"
@@ -30,6 +31,14 @@ List<Ref<UserProfileData>> EachOnce(const List<Ref<UserProfileData>>& people) {
 
 }  // namespace
 
+SearchPopup::SearchPopup() {
+  events.On(SearchEvents::RESULT_OPENED, [this] { Close(); })
+      .On<SearchArgs>(SearchEvents::SEARCH_BUILDING, [this](const SearchArgs& chosen) {
+        if (chosen.poiSearchData && chosen.poiSearchData->location)
+          GoToPlace(chosen.poiSearchData->location->ToLatLong());
+      });
+}
+
 void SearchPopup::Setup(const Args& args) {
   Inject<IPreferences>()->SetInt("Hint_hintSearch", 1);
   BaseSearchPopup::Setup(args);
@@ -39,12 +48,6 @@ void SearchPopup::Close() {
   BaseSearchPopup::Close();
   // This also shows the pins that a flight has hidden.
   if (hasFoundPlaces) Inject<BuildingPicker>()->SetMode(WallMode::Normal);
-}
-
-void SearchPopup::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName == SearchItem::RESULT_OPENED) Close();
-  if (evName != SearchItem::SEARCH_BUILDING) return;
-  if (const auto location = args.Get<SearchArgs>().value().poiSearchData->location) GoToPlace(location->ToLatLong());
 }
 
 void SearchPopup::OnPressedSelectPage(int page) {

@@ -14,9 +14,9 @@ class SearchPopup : public BaseSearchPopup {
   enum Page { Places, People, Hashtags };
   Q_ENUM(Page)
 
+  SearchPopup();
   void Setup(const Args& args) override;
   void Close() override;
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
   Q_INVOKABLE void OnPressedSelectPage(int page);
 
  protected:

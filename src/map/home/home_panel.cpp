@@ -2,13 +2,16 @@
 
 #include "core/map/map_navigation.h"
 #include "core/map/wrld_map_helper.h"
+#include "core/events/inbox_events.h"
 #include "core/map/zooms.h"
 #include "core/screens/records/accounts_screens.h"
+#include "core/screens/records/feed_screens.h"
 #include "core/session/sessions_manager.h"
 #include "engine/widgets/button.h"
 #include "map/home/home_start_up.h"
 #include "map/home/notifications_badge.h"
 #include "map/kit/map_view.h"
+#include "map/map_events.h"
 #include "platform/preferences.h"
 #include "ui/tooltip/tool_tip_bubble.h"
 
@@ -21,6 +24,14 @@ constexpr double PULSE_SCALE = 1.1;
 
 }  // namespace
 
+HomePanel::HomePanel() {
+  using namespace HomeEvents;
+  events.On(SHOW_HIGHLIGHTS, [this] { isReviewingHighlights = true; })
+      .On(HIDE_HIGHLIGHTS, [this] { isReviewingHighlights = false; })
+      .On(InboxEvents::EVENT_UPDATE_NOTIFICATIONS, [this] { notifications->RequestNotifications(); })
+      .On(CREATE_NEW_POST, [this] { OnPressedAddPin(); });
+}
+
 void HomePanel::OnCreated() {
   userAuthSystem->OnCredentialsReceived.Once(this, &HomePanel::OnFirstCredentials);
   userAuthSystem->OnLoggedOut.Subscribe(this, [this] { SetChatsNotificationDotVisible(0); });
@@ -29,8 +40,9 @@ void HomePanel::OnCreated() {
   Inject<ISessionsManager>()->OnSessionStart.Subscribe(this, &HomePanel::TryToRefreshProfileData);
   Inject<MapView>()->onChangeView.Subscribe(this, &HomePanel::TurnCompass);
   startUp->onTutorialOver.Subscribe(this, &HomePanel::CheckForCallout);
-  notifications->onReceived.Subscribe(
-      this, [this] { SendEvent(ON_RECEIVE_NEW_NOTIFICATIONS, UserNotificationListEventArgs{*notifications->All()}); });
+  notifications->onReceived.Subscribe(this, [this] {
+    SendEvent(InboxEvents::ON_RECEIVE_NEW_NOTIFICATIONS, UserNotificationListEventArgs{*notifications->All()});
+  });
   TurnCompass();
 }
 
@@ -77,13 +89,6 @@ void HomePanel::TryToRefreshProfileData() {
   userProfile->Reload(false, false, false);
 }
 
-void HomePanel::OnEvent(QObject*, const QString& evName, const Arg&) {
-  if (evName == "EventShowHighlights") isReviewingHighlights = true;
-  if (evName == "EventHideHighlights") isReviewingHighlights = false;
-  if (evName == InboxEvents::EVENT_UPDATE_NOTIFICATIONS) notifications->RequestNotifications();
-  if (evName == "CreateNewPost") OnPressedAddPin();
-}
-
 void HomePanel::SetChatsNotificationDotVisible(int unreadChats) {
   totalUnreadChats = unreadChats;
   Objects::SetActive(myChatsRedNotificationGO, unreadChats > 0);
@@ -101,7 +106,7 @@ void HomePanel::OnPressedUserMenu() {
 }
 
 void HomePanel::OnPressExplore() {
-  auto* explore = uiSystem->ShowPopup<ICustomEventSender>("Explore/V3ExploreWall", true, {this});
+  auto* explore = uiSystem->Open<ICustomEventSender>(ExploreWallArgs{}, true);
   if (explore) explore->SetOneListener(this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "core/events/inbox_events.h"
 #include "core/profile/i_user_profile.h"
 #include "core/screens/i_home_screen.h"
@@ -33,13 +34,15 @@ class HomePanel : public UIPopupBase, public IHomeScreen, public ICustomEventLis
 
  public:
   static constexpr auto HAS_CLICKED_PLUS_BTN = "HAS_CLICKED_PLUS_BTN";
-  /// Sent to the listener with a `UserNotificationListEventArgs`.
-  static constexpr auto ON_RECEIVE_NEW_NOTIFICATIONS = InboxEvents::ON_RECEIVE_NEW_NOTIFICATIONS;
   static constexpr double USERDATA_REFRESH_PERIOD = 120;
 
+  HomePanel();
   void Setup(const Args& args) override;
   void ShowAnimation(Callback onFinish, Callback onUpdate) override;
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  /// Hears the screens that it opens.
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
+    events.Handle(sender, evName, args);
+  }
 
   void SetChatsNotificationDotVisible(int unreadChats) override;
   void UnreadChatOpenedFromWall() override { SetChatsNotificationDotVisible(totalUnreadChats - 1); }
@@ -72,4 +75,5 @@ class HomePanel : public UIPopupBase, public IHomeScreen, public ICustomEventLis
   bool isReviewingHighlights = false;
   double lastTimeProfileLoaded = 0;
   Routine pulsing;
+  EventTable events;
 };

@@ -2,6 +2,7 @@
 
 #include "core/helpers/popup_paths.h"
 #include "core/map/wrld_map_helper.h"
+#include "core/screens/records/map_screens.h"
 #include "core/session/check_new_builds_system.h"
 #include "core/session/user_auth.h"
 #include "core/storage/app_data.h"
@@ -43,7 +44,7 @@ void ApplyConfiguration(bool success, const Ref<SystemConfigurationData>& config
 
   const BuildCompareResult result = configuration->CompareWith(Inject<Settings>()->appVersion);
   if (result == BuildCompareResult::RecommendedUpdate || result == BuildCompareResult::NeedUpdate) {
-    Inject<IUISystem>()->ShowPopup("V2BuildNeedUpdatePopup", true, {result, configuration->GetStoreLink()});
+    Inject<IUISystem>()->Open(BuildNeedUpdateArgs{result, configuration->GetStoreLink()}, true);
   }
 }
 

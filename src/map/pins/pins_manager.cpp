@@ -3,7 +3,9 @@
 #include "core/data/screen_modes.h"
 #include "core/helpers/popup_paths.h"
 #include "core/loaders/wall_posts_request_system.h"
+#include "core/screens/records/feed_screens.h"
 #include "core/session/sessions_manager.h"
+#include "map/map_events.h"
 
 namespace {
 
@@ -13,6 +15,18 @@ constexpr double LAYER_FADE_SECONDS = 0.5;
 constexpr double HIDDEN_ALPHA = 0.001;
 
 }  // namespace
+
+PinsManager::PinsManager() {
+  events
+      .On<PinEventArgs>(PinEvents::POSTS_PRESSED,
+                        [this](const PinEventArgs& tap) {
+                          if (AllowOpenPins) OpenWall(tap);
+                        })
+      .On<PinRenderSpaceArgs>(PinEvents::CHANGE_RENDER_SPACE, [this](const PinRenderSpaceArgs& wish) {
+        const bool isOverlay = wish.renderSpace == WallPinRenderSpace::Overlay;
+        RectTransform(wish.parent).SetParent(isOverlay ? overlayPinsRoot : pool->WallsRoot());
+      });
+}
 
 void PinsManager::OnStarted() {
   pinsCommunityController->Initialize(overlayPinsRoot);
@@ -92,16 +106,6 @@ void PinsManager::PlaceTemporaryPin() const {
   if (temporaryPin) map->Place(temporaryPin->Item(), temporaryPinPosition);
 }
 
-void PinsManager::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (const auto tap = args.Get<PinEventArgs>(); tap && evName == WallActivityPin::PIN_POSTS_PRESSED) {
-    if (AllowOpenPins) OpenWall(*tap);
-  }
-  if (const auto wish = args.Get<PinRenderSpaceArgs>(); wish && evName == WallActivityPin::PIN_CHANGE_RENDRESPACE) {
-    const bool isOverlay = wish->renderSpace == WallPinRenderSpace::Overlay;
-    RectTransform(wish->parent).SetParent(isOverlay ? overlayPinsRoot : pool->WallsRoot());
-  }
-}
-
 void PinsManager::OpenWall(const PinEventArgs& tap) const {
   const Inject<IUISystem> uiSystem;
   const Inject<WallPostsRequestSystem> wallPosts;
@@ -109,7 +113,7 @@ void PinsManager::OpenWall(const PinEventArgs& tap) const {
   if (!wall->conversations.empty()) {
     uiSystem->ShowPopup("V2WallChoices", true, {wall});
   } else if (tap.iconType == IconType::WhiteCircle) {
-    uiSystem->ShowPopup(Constants::POPUP_LOCATION_VIEW, true, {wall, BlockType::Wall});
+    uiSystem->Open(LocationArgs{.wall = wall, .page = BlockType::Wall}, true);
   } else if (tap.iconType == IconType::Experience) {
     const auto& experience = wall->experience;
     wallPosts->RequestWallData(experience->ParentId).OverrideFeedViewArgs(experience->id, experience->id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/event_table.h"
 #include "core/map/i_pins_manager.h"
 #include "core/map/wrld_map_helper.h"
 #include "core/rest/request.h"
@@ -21,6 +22,7 @@ class PinsManager : public Component, public IPinsManager, public ICustomEventLi
   FIELD(QQuickItem*, tempPinsRoot)
 
  public:
+  PinsManager();
   void RefreshWallPins(bool readBounds) override;
   void SetAreaBounds() override { corners = WrldMapHelper::GetCornerValues(); }
   void ShowPins(bool show) override { Objects::SetActive(pinsRoot, show); }
@@ -28,7 +30,10 @@ class PinsManager : public Component, public IPinsManager, public ICustomEventLi
   void ShowPinAtLocation(LatLong location, Ref<WallData> wallData) override;
   const List<Ref<WallData>>& WallPinsData() const override { return wallPinsData; }
 
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  /// Hears the pins.
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
+    events.Handle(sender, evName, args);
+  }
 
  protected:
   void OnStarted() override;
@@ -47,4 +52,5 @@ class PinsManager : public Component, public IPinsManager, public ICustomEventLi
   UserLocationPin* userLocationPin = nullptr;
   WallActivityPin* temporaryPin = nullptr;
   LatLong temporaryPinPosition;
+  EventTable events;
 };

@@ -1,6 +1,7 @@
 #include "map/pins/wall_activity_pin.h"
 
 #include <QRandomGenerator>
+#include "map/map_events.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ void WallActivityPin::UpdatePosition(const MapView& map) const {
 
 // A drag that starts on the pin goes to the map, and the button is then not clicked.
 void WallActivityPin::OnPostsPressed() {
-  SendEvent(PIN_POSTS_PRESSED, PinEventArgs{.wallData = wallData, .iconType = currentIconType});
+  SendEvent(PinEvents::POSTS_PRESSED, PinEventArgs{.wallData = wallData, .iconType = currentIconType});
 }
 
 void WallActivityPin::HideAnimation() { Tweens::Scale(rootParent, 0, POP_SECONDS).SetEase(Ease::OutCubic); }
@@ -183,7 +184,7 @@ void WallActivityPin::HideAnimation() { Tweens::Scale(rootParent, 0, POP_SECONDS
 void WallActivityPin::SetRenderSpace(WallPinRenderSpace renderSpace) {
   After(0, [this, renderSpace] {
     if (renderSpace == std::exchange(currentRenderSpace, renderSpace)) return;
-    SendEvent(PIN_CHANGE_RENDRESPACE, PinRenderSpaceArgs{renderSpace, Item()});
+    SendEvent(PinEvents::CHANGE_RENDER_SPACE, PinRenderSpaceArgs{renderSpace, Item()});
   });
 }
 

@@ -30,8 +30,6 @@ class WallActivityPin : public Component, public ICustomEventSender {
   Q_PROPERTY(double flip MEMBER flip NOTIFY flipChanged)
 
  public:
-  static constexpr auto PIN_POSTS_PRESSED = "posts";
-  static constexpr auto PIN_CHANGE_RENDRESPACE = "change_renderspace";
   static constexpr double NORMAL_SCALE = 3;
   static constexpr double SMALL_SCALE = 2.15;
 

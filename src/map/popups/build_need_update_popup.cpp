@@ -1,11 +1,13 @@
 #include "map/popups/build_need_update_popup.h"
 
 #include "core/data/enums.h"
+#include "core/screens/records/map_screens.h"
 #include "platform/device.h"
 
 void BuildNeedUpdatePopup::Setup(const Args& args) {
-  storeUrl = args.Text(1);
-  Objects::SetActive(skipButtonBlock, args.Get<BuildCompareResult>(0) == BuildCompareResult::RecommendedUpdate);
+  const auto opened = args.Opened<BuildNeedUpdateArgs>();
+  storeUrl = opened.storeLink;
+  Objects::SetActive(skipButtonBlock, opened.result == BuildCompareResult::RecommendedUpdate);
 }
 
 void BuildNeedUpdatePopup::OnBack() {

@@ -2,7 +2,7 @@
 
 #include "core/screens/ui_popup_base.h"
 
-/// Offers a newer version of the app, or insists on it. Arguments: [`BuildCompareResult`, store link].
+/// Offers a newer version of the app, or insists on it.
 class BuildNeedUpdatePopup : public UIPopupBase {
   Q_OBJECT
   /// Holds every way out.

@@ -1,12 +1,14 @@
 #include "map/popups/more_popups.h"
 
+#include "core/helpers/constants.h"
 #include "core/helpers/popup_paths.h"
 #include "core/screens/records/accounts_screens.h"
+#include "core/screens/records/map_screens.h"
 #include "engine/text/format.h"
 #include "ui/share/share_profile.h"
 
 void MoreProfilePopup::Setup(const Args& args) {
-  userID = args.Text(0);
+  userID = args.Opened<MoreProfileArgs>().userId;
   Log::Info("Open MoreProfilePopup with userID - " + userID);
 }
 

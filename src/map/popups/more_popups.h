@@ -6,7 +6,7 @@
 #include "engine/widgets/label.h"
 #include "ui/images/url_image.h"
 
-/// What can be done about another user. Arguments: [user id].
+/// What can be done about another user.
 class MoreProfilePopup : public UIPopupBase {
   Q_OBJECT
 

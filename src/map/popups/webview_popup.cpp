@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "core/screens/records/map_screens.h"
+#include "engine/widgets/button.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 
@@ -22,8 +24,9 @@ QString Unpack(const QString& name) {
 }  // namespace
 
 void WebviewPopup::Setup(const Args& args) {
-  url = args.Text(0);
-  title->SetText(args.Text(1));
+  const auto opened = args.Opened<WebViewArgs>();
+  url = opened.page;
+  title->SetText(opened.title);
 }
 
 Task WebviewPopup::ShowPage() {
@@ -37,5 +40,12 @@ void WebviewPopup::Close() {
   UIPopupBase::Close();
 }
 
+void WebPageButton::OnCreated() {
+  if (auto* button = Objects::GetComponent<Button>(Item())) {
+    button->onClick.Subscribe(this, [this] { Inject<IUISystem>()->Open(WebViewArgs{page, title}); });
+  }
+}
+
 QML_TYPE(WebviewPopup)
+QML_TYPE(WebPageButton)
 #include "moc_webview_popup.cpp"

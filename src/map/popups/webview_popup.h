@@ -4,7 +4,7 @@
 #include "engine/widgets/label.h"
 #include "map/popups/web_view.h"
 
-/// A web page inside the app. Arguments: [an address, or the name of a page in content/pages; title].
+/// A web page inside the app.
 class WebviewPopup : public UIPopupBase {
   Q_OBJECT
   FIELD(Label*, title)
@@ -23,4 +23,15 @@ class WebviewPopup : public UIPopupBase {
 
   QString url;
   Routine loading;
+};
+
+/// Makes the button that it lies in open a page in the app.
+class WebPageButton : public Component {
+  Q_OBJECT
+  /// As the popup takes it: an address, or the name of a page in content/pages.
+  FIELD(QString, page)
+  FIELD(QString, title)
+
+ protected:
+  void OnCreated() override;
 };

@@ -3,6 +3,7 @@
 #include "core/data/screen_modes.h"
 #include "core/helpers/popup_paths.h"
 #include "core/loaders/wall_posts_request_system.h"
+#include "core/screens/records/feed_screens.h"
 #include "core/screens/ui_system.h"
 
 QString PostDraft::WallId() const {
@@ -40,8 +41,7 @@ void PostDraft::ShowViewsAfterCreatingPost(const QString& postId) const {
   if (IsCommunityPost()) {
     const Inject<IUISystem> uiSystem;
     uiSystem->CloseAllOpenedPopupsExceptHome(false, false);
-    uiSystem->ShowPopup(Constants::POPUP_LOCATION_VIEW, true,
-                        {wallData ? Arg(wallData) : Arg(WallId()), BlockType::Wall});
+    uiSystem->Open(LocationArgs{.wallId = WallId(), .page = BlockType::Wall}, true);
     return;
   }
   const Inject<WallPostsRequestSystem> walls;

@@ -1,5 +1,10 @@
 #include "feed/explore/blocks/v3_base_block.h"
 
+V3BaseBlock::V3BaseBlock() {
+  events.On<DataRequestResultArgs>(DataRequestManagerBase::ON_REQUEST_RESULT_EVENT,
+                                   [this](const DataRequestResultArgs& result) { OnRequestResult(result); });
+}
+
 void V3BaseBlock::Initialize(const Args&) {
   view->ShowSkeleton();
   OnInitializationFinished();
@@ -7,11 +12,6 @@ void V3BaseBlock::Initialize(const Args&) {
 
 void V3BaseBlock::ActivateBlock() {
   if (!std::exchange(isBlockActivated, true)) StartFirstLoad();
-}
-
-void V3BaseBlock::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName != DataRequestManagerBase::ON_REQUEST_RESULT_EVENT) return;
-  if (const auto result = args.Get<DataRequestResultArgs>()) OnRequestResult(*result);
 }
 
 void V3BaseBlock::CellCreated(int, ICell* cell, QQuickItem*) {

@@ -2,6 +2,7 @@
 
 #include "core/data/screen_modes.h"
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "core/loaders/data_request_manager.h"
 #include "core/screens/ui_system.h"
 #include "feed/explore/blocks/block_view.h"
@@ -17,12 +18,15 @@ class V3BaseBlock : public Component, public ICustomEventListener, public ICusto
   BlockType GetBlockType() const { return ParseEnum<BlockType>(blockType).value(); }
   RecyclableScrollRect* ScrollRect() const { return view->ScrollRect(); }
 
+  V3BaseBlock();
   virtual void Initialize(const Args& args);
   /// The first call loads the first page.
   virtual void ActivateBlock();
   void ScrollToTop() { ScrollRect()->ScrollToTopRight(); }
 
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
+    events.Handle(sender, evName, args);
+  }
 
   int ExtraItemsVisible() const override { return 6; }
   bool IsCellSizeKnown() const override { return true; }
@@ -47,5 +51,7 @@ class V3BaseBlock : public Component, public ICustomEventListener, public ICusto
   bool IsPullToRefresh(const DataRequestManagerBase* loader, WallPostsDirection direction) const;
 
   Inject<IUISystem> uiSystem;
+  /// What the block's loader and cells tell it; a subclass binds its own events here in its constructor.
+  EventTable events;
   bool isBlockActivated = false;
 };

@@ -4,30 +4,27 @@
 #include "core/helpers/popup_paths.h"
 #include "core/screens/records/communities_screens.h"
 #include "feed/explore/cells/v3_explore_wall_community_item.h"
+#include "feed/feed_events.h"
 
 namespace {
 constexpr double RELOAD_DELAY = 0.2;
-
-bool ChangesTheList(const QString& evName) {
-  return evName == CommunityEvents::DATA_DELETE || evName == CommunityEvents::DATA_CHANGED ||
-         evName == CommunityEvents::LEAVE_MEMBER;
-}
 }  // namespace
+
+V3BaseCommunitiesBlock::V3BaseCommunitiesBlock() {
+  events.On<CommunityArgs>(ExploreEvents::COMMUNITY_CLICKED, [this](const CommunityArgs& tapped) {
+    uiSystem->Open(CommunityBrowseArgs{.community = tapped.communityData, .listener = this});
+  });
+  // These change the list.
+  for (const char* name :
+       {CommunityEvents::DATA_DELETE, CommunityEvents::DATA_CHANGED, CommunityEvents::LEAVE_MEMBER}) {
+    events.On(name, [this] { StartFirstLoad(); });
+  }
+}
 
 void V3BaseCommunitiesBlock::Initialize(const Args& args) {
   V3BaseBlock::Initialize(args);
   communitiesRequestManager->Init();
   communitiesRequestManager->SetOneListener(this);
-}
-
-void V3BaseCommunitiesBlock::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  V3BaseBlock::OnEvent(sender, evName, args);
-  const auto tapped = args.Get<CommunityArgs>();
-  if (evName == V3ExploreWallCommunityItem::EVENT_EXPLORE_COMMUNITY_CLICKED && tapped) {
-    uiSystem->Open(CommunityBrowseArgs{.community = tapped->communityData, .listener = this});
-  } else if (ChangesTheList(evName)) {
-    StartFirstLoad();
-  }
 }
 
 void V3BaseCommunitiesBlock::SetCellData(ICell* cell, int cellIndex) {

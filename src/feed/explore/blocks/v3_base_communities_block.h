@@ -9,8 +9,8 @@ class V3BaseCommunitiesBlock : public V3BaseBlock {
   FIELD(CommunitiesRequestManager*, communitiesRequestManager)
 
  public:
+  V3BaseCommunitiesBlock();
   void Initialize(const Args& args) override;
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
 
   int ItemsCount() const override { return communitiesRequestManager->Data().Count(); }
   double GetCellSize(int) const override { return 315; }

@@ -1,24 +1,22 @@
 #include "feed/explore/blocks/v3_base_grid_posts_block.h"
 
+#include "core/events/feed_pager_events.h"
 #include "core/helpers/popup_paths.h"
+#include "core/screens/records/feed_screens.h"
 #include "core/screens/ui_popup_base.h"
-#include "feed/pager/feed_events.h"
+#include "feed/feed_events.h"
 #include "feed/pager/loader_delivery.h"
 #include "posts/attachments/post_graphic_item_video.h"
 
-void V3BaseGridPostsBlock::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  PostsBlock::OnEvent(sender, evName, args);
-  if (evName == V3BaseGridPost::EVENT_EXPLORE_POST_CLICKED) {
-    if (const auto tapped = args.Get<ExploreWallPostArgs>()) OpenFeed(*tapped);
-  } else if (evName == FeedEvents::REQUEST_NEWER) {
-    RequestPostsData(WallPostsDirection::Up);
-  } else if (evName == FeedEvents::REQUEST_MORE) {
-    RequestPostsData(WallPostsDirection::Down);
-  } else if (evName == FeedEvents::EXIT_FEED_VIEW) {
-    feedViewUI = nullptr;
-  } else if (evName == PostGraphicItemBase::EVENT_VIDEO_PLAY || evName == PostGraphicItemBase::EVENT_VIDEO_STOP) {
-    videos.OnVideoChanged(sender, evName == PostGraphicItemBase::EVENT_VIDEO_PLAY);
-  }
+V3BaseGridPostsBlock::V3BaseGridPostsBlock() {
+  events
+      .On<ExploreWallPostArgs>(ExploreEvents::POST_CLICKED,
+                               [this](const ExploreWallPostArgs& tapped) { OpenFeed(tapped); })
+      .On(FeedEvents::REQUEST_NEWER, [this] { RequestPostsData(WallPostsDirection::Up); })
+      .On(FeedEvents::REQUEST_MORE, [this] { RequestPostsData(WallPostsDirection::Down); })
+      .On(FeedEvents::EXIT_FEED_VIEW, [this] { feedViewUI = nullptr; })
+      .On(PostGraphicItemBase::EVENT_VIDEO_PLAY, [this](QObject* video) { videos.OnVideoChanged(video, true); })
+      .On(PostGraphicItemBase::EVENT_VIDEO_STOP, [this](QObject* video) { videos.OnVideoChanged(video, false); });
 }
 
 CellPrototype V3BaseGridPostsBlock::GetPrototypeCell(int cellIndex) const {
@@ -45,7 +43,7 @@ void V3BaseGridPostsBlock::OnRequestResult(const DataRequestResultArgs& result) 
 void V3BaseGridPostsBlock::OpenFeed(const ExploreWallPostArgs& tapped) {
   const FeedViewEventArgs delivery = Delivery(WallPostsDirection::Down, true, tapped);
   if (feedViewUI) return feedViewUI->OnEvent(this, FeedEvents::ON_RECEIVE_FEED_VIEW_DATA, delivery);
-  feedViewUI = uiSystem->ShowPopup<ICustomEventListener>(Constants::POPUP_FEED_VIEW, false, {delivery});
+  feedViewUI = uiSystem->Open<ICustomEventListener>(FeedViewArgs{delivery});
 }
 
 FeedViewEventArgs V3BaseGridPostsBlock::Delivery(WallPostsDirection direction, bool postsAdded,

@@ -10,7 +10,7 @@ class V3BaseGridPostsBlock : public PostsBlock {
   Q_OBJECT
 
  public:
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  V3BaseGridPostsBlock();
 
   CellPrototype GetPrototypeCell(int cellIndex) const override;
   void SetCellData(ICell* cell, int cellIndex) final;

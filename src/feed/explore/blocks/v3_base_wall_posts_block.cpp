@@ -3,6 +3,12 @@
 #include "feed/location/v3_location_wall_post.h"
 #include "posts/post_events.h"
 
+V3BaseWallPostsBlock::V3BaseWallPostsBlock() {
+  events.On<ImageSelectionArgs>(PostEvents::IMAGE_SELECTED, [this](const ImageSelectionArgs& selection) {
+    lastSelectedPicture[selection.cellIndex] = selection.imageIndex;
+  });
+}
+
 void V3BaseWallPostsBlock::ReloadData() {
   if (isBlockActivated) StartPostsRequest();
 }
@@ -17,13 +23,6 @@ void V3BaseWallPostsBlock::OnRequestResult(const DataRequestResultArgs& result) 
   if (const auto position = std::exchange(keptPosition, std::nullopt); position && result.newDataAdded) {
     ScrollRect()->SetScrollPosition(std::min(*position, ScrollRect()->MaxScrollPosition()));
   }
-}
-
-void V3BaseWallPostsBlock::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  PostsBlock::OnEvent(sender, evName, args);
-  const auto selection = args.Get<ImageSelectionArgs>();
-  if (evName == PostEvents::IMAGE_SELECTED && selection)
-    lastSelectedPicture[selection->cellIndex] = selection->imageIndex;
 }
 
 void V3BaseWallPostsBlock::SetCellData(ICell* cell, int cellIndex) {

@@ -7,10 +7,10 @@ class V3BaseWallPostsBlock : public PostsBlock {
   Q_OBJECT
 
  public:
+  V3BaseWallPostsBlock();
   /// Starts again from the first page, unless the block was never activated.
   void ReloadData();
   void StartPostsRequest() override;
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
 
   double GetCellSize(int) const override { return 1005; }
   void SetCellData(ICell* cell, int cellIndex) override;

@@ -1,5 +1,6 @@
 #include "feed/explore/cells/grid_posts.h"
 
+#include "feed/feed_events.h"
 #include "feed/pager/post_looks.h"
 
 void V3BaseGridPost::Initialize(Ref<PostData> post, Ref<ExperienceTypeData> experienceType,
@@ -9,18 +10,17 @@ void V3BaseGridPost::Initialize(Ref<PostData> post, Ref<ExperienceTypeData> expe
 
 void V3BaseGridPost::OnClicked(bool setExpanded) {
   shown.setExpanded = setExpanded;
-  SendEvent(EVENT_EXPLORE_POST_CLICKED, shown);
+  SendEvent(ExploreEvents::POST_CLICKED, shown);
+}
+
+V3ExploreWallAttachmentPost::V3ExploreWallAttachmentPost() {
+  events.On(PostGraphicItemBase::EVENT_PREVIEW_ME, [this] { OnClicked(false); });
 }
 
 void V3ExploreWallAttachmentPost::Initialize(Ref<PostData> post, Ref<ExperienceTypeData> experienceType,
                                              Ref<CommunityData> community) {
   V3BaseGridPost::Initialize(post, experienceType, community);
   postGraphicController = graphicItemPooler->ShowFirst(*post, this);
-}
-
-void V3ExploreWallAttachmentPost::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  V3BaseGridPost::OnEvent(sender, evName, args);
-  if (evName == PostGraphicItemBase::EVENT_PREVIEW_ME) OnClicked(false);
 }
 
 void V3ExploreWallTextPost::Initialize(Ref<PostData> post, Ref<ExperienceTypeData> experienceType,

@@ -20,9 +20,6 @@ class V3BaseGridPost : public V3BasePost {
   Q_OBJECT
 
  public:
-  /// Carries an `ExploreWallPostArgs`.
-  static constexpr char EVENT_EXPLORE_POST_CLICKED[] = "ExplorePostClicked";
-
   virtual void Initialize(Ref<PostData> post, Ref<ExperienceTypeData> experienceType = {},
                           Ref<CommunityData> community = {});
   Q_INVOKABLE void OnClicked(bool setExpanded);
@@ -37,9 +34,9 @@ class V3ExploreWallAttachmentPost : public V3BaseGridPost {
   FIELD(PostGraphicItemPooler*, graphicItemPooler)
 
  public:
+  V3ExploreWallAttachmentPost();
   void Initialize(Ref<PostData> post, Ref<ExperienceTypeData> experienceType = {},
                   Ref<CommunityData> community = {}) override;
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
   PostGraphicItemBase* PostGraphicController() const { return postGraphicController; }
 
  private:

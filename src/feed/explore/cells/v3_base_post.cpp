@@ -2,10 +2,13 @@
 
 #include "posts/attachments/post_graphic_item_base.h"
 
-void V3BasePost::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  const bool fromVideo =
-      evName == PostGraphicItemBase::EVENT_VIDEO_PLAY || evName == PostGraphicItemBase::EVENT_VIDEO_STOP;
-  if (fromVideo && listener) listener->OnEvent(sender, evName, args);
+V3BasePost::V3BasePost() {
+  // Passes on that a video of the cell plays or stops, with the video's view as the sender.
+  for (const char* name : {PostGraphicItemBase::EVENT_VIDEO_PLAY, PostGraphicItemBase::EVENT_VIDEO_STOP}) {
+    events.On(name, [this, name](QObject* video) {
+      if (listener) listener->OnEvent(video, name, {});
+    });
+  }
 }
 
 #include "moc_v3_base_post.cpp"

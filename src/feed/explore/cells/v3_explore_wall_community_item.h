@@ -4,6 +4,7 @@
 #include "core/events/custom_event.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
+#include "feed/feed_events.h"
 #include "ui/images/url_image.h"
 #include "ui/list/cell.h"
 
@@ -17,11 +18,8 @@ class V3ExploreWallCommunityItem : public BaseCell, public ICustomEventSender {
   FIELD(Panel*, communityColor)
 
  public:
-  /// Carries a `CommunityArgs`.
-  static constexpr char EVENT_EXPLORE_COMMUNITY_CLICKED[] = "ExploreCommunityClicked";
-
   void Initialize(Ref<CommunityData> community);
-  Q_INVOKABLE void OnClicked() { SendEvent(EVENT_EXPLORE_COMMUNITY_CLICKED, CommunityArgs{communityData}); }
+  Q_INVOKABLE void OnClicked() { SendEvent(ExploreEvents::COMMUNITY_CLICKED, CommunityArgs{communityData}); }
 
  private:
   Ref<CommunityData> communityData;
