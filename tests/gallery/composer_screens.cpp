@@ -1,6 +1,7 @@
 #include "core/data/search_data.h"
 #include "core/map/wrld_map_helper.h"
 #include "core/screens/records/feed_screens.h"
+#include "core/screens/records/walls_screens.h"
 #include "gallery/gallery.h"
 #include "support/chats.h"
 #include "support/composing.h"
@@ -26,9 +27,7 @@ SCREEN("Posts/V3WallPanelNewPost") {
   app.Step(1);
 }
 
-SCREEN("PopupTools/DatePicker/DateTimePicker") {
-  app.Open(Constants::POPUP_NAME_DATETIME_PICKER, {"2026-09-18T18:30:00Z"});
-}
+SCREEN("PopupTools/DatePicker/DateTimePicker") { app.Open(PickDateTimeArgs{.start = "2026-09-18T18:30:00Z"}); }
 
 SCREEN("Posts/V3CreatePostAtPositionPopUp") {
   app.SignIn();

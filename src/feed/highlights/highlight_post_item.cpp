@@ -3,6 +3,7 @@
 #include "core/helpers/date_time_helper.h"
 #include "core/helpers/popup_paths.h"
 #include "core/helpers/text_helper.h"
+#include "core/screens/records/walls_screens.h"
 #include "core/tracking/events_tracking_system.h"
 #include "engine/text/format.h"
 #include "feed/feed_events.h"
@@ -12,7 +13,7 @@
 constexpr char TRACK_EVENT_NAME_EXPANDED_POST_IN_HIGHLIGHTS_JOURNEY[] = "Expanded Post in Highlights/Journey";
 
 HighlightPostItem::HighlightPostItem() {
-  events.On(PostGraphicItemBase::EVENT_PREVIEW_ME, [this](QObject* attachment) { carousel->OpenViewer(attachment); });
+  events.On(AttachmentEvents::PREVIEW_ME, [this](QObject* attachment) { carousel->OpenViewer(attachment); });
 }
 
 void HighlightPostItem::OnCreated() {
@@ -44,7 +45,7 @@ void HighlightPostItem::SetState(HighlightViewState newState) {
   const bool expanded = state == HighlightViewState::Expanded;
   carousel->Pager()->SetScrollable(expanded);
   if (!expanded) return Objects::GetComponentInParent<ScrollView>(commentsContent)->SetContentPosition({});
-  if (wallData) wallComments->Setup({wallData, postData, this, mentionUsers});
+  if (wallData) wallComments->Setup(wallData, postData, this, mentionUsers);
   Inject<IEventsTrackingSystem>()->TrackEvent(TRACK_EVENT_NAME_EXPANDED_POST_IN_HIGHLIGHTS_JOURNEY);
 }
 
@@ -68,7 +69,7 @@ void HighlightPostItem::OnPressedOpenUserProfile() {
 }
 
 void HighlightPostItem::OnPressWallAddress() {
-  if (wallData) uiSystem->ShowPopup(Constants::POPUP_NAME_WALLPANEL_V2, false, {wallData->id});
+  if (wallData) uiSystem->Open(WallPanelArgs{.wallId = wallData->id});
 }
 
 void HighlightPostItem::OnPressImageOverride() {

@@ -4,7 +4,7 @@
 #include "posts/post_events.h"
 
 V3LocationWallPost::V3LocationWallPost() {
-  events.On(PostGraphicItemBase::EVENT_PREVIEW_ME, [this](QObject* attachment) { carousel->OpenViewer(attachment); });
+  events.On(AttachmentEvents::PREVIEW_ME, [this](QObject* attachment) { carousel->OpenViewer(attachment); });
 }
 
 void V3LocationWallPost::OnCreated() {

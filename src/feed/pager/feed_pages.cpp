@@ -24,7 +24,7 @@ void V3FeedTextPost::Initialize(Ref<PostData> post, Ref<ExperienceTypeData> expe
 }
 
 V3FeedAttachmentPost::V3FeedAttachmentPost() {
-  events.On(PostGraphicItemBase::EVENT_IMAGE_LOADED, [](QObject* view) {
+  events.On(AttachmentEvents::IMAGE_LOADED, [](QObject* view) {
     if (auto* image = qobject_cast<PostGraphicItemImage*>(view)) image->SetupForFeedView();
   });
 }

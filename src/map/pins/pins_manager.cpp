@@ -4,6 +4,7 @@
 #include "core/helpers/popup_paths.h"
 #include "core/loaders/wall_posts_request_system.h"
 #include "core/screens/records/feed_screens.h"
+#include "core/screens/records/walls_screens.h"
 #include "core/session/sessions_manager.h"
 #include "map/map_events.h"
 
@@ -111,7 +112,8 @@ void PinsManager::OpenWall(const PinEventArgs& tap) const {
   const Inject<WallPostsRequestSystem> wallPosts;
   const Ref<WallData>& wall = tap.wallData;
   if (!wall->conversations.empty()) {
-    uiSystem->ShowPopup("V2WallChoices", true, {wall});
+    uiSystem->Open(WallChoicesArgs{.wall = wall}, true);
+
   } else if (tap.iconType == IconType::WhiteCircle) {
     uiSystem->Open(LocationArgs{.wall = wall, .page = BlockType::Wall}, true);
   } else if (tap.iconType == IconType::Experience) {

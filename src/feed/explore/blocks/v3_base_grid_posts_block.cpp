@@ -15,8 +15,8 @@ V3BaseGridPostsBlock::V3BaseGridPostsBlock() {
       .On(FeedEvents::REQUEST_NEWER, [this] { RequestPostsData(WallPostsDirection::Up); })
       .On(FeedEvents::REQUEST_MORE, [this] { RequestPostsData(WallPostsDirection::Down); })
       .On(FeedEvents::EXIT_FEED_VIEW, [this] { feedViewUI = nullptr; })
-      .On(PostGraphicItemBase::EVENT_VIDEO_PLAY, [this](QObject* video) { videos.OnVideoChanged(video, true); })
-      .On(PostGraphicItemBase::EVENT_VIDEO_STOP, [this](QObject* video) { videos.OnVideoChanged(video, false); });
+      .On(AttachmentEvents::VIDEO_PLAY, [this](QObject* video) { videos.OnVideoChanged(video, true); })
+      .On(AttachmentEvents::VIDEO_STOP, [this](QObject* video) { videos.OnVideoChanged(video, false); });
 }
 
 CellPrototype V3BaseGridPostsBlock::GetPrototypeCell(int cellIndex) const {

@@ -14,7 +14,7 @@ void V3BaseGridPost::OnClicked(bool setExpanded) {
 }
 
 V3ExploreWallAttachmentPost::V3ExploreWallAttachmentPost() {
-  events.On(PostGraphicItemBase::EVENT_PREVIEW_ME, [this] { OnClicked(false); });
+  events.On(AttachmentEvents::PREVIEW_ME, [this] { OnClicked(false); });
 }
 
 void V3ExploreWallAttachmentPost::Initialize(Ref<PostData> post, Ref<ExperienceTypeData> experienceType,

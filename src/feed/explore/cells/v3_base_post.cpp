@@ -4,7 +4,7 @@
 
 V3BasePost::V3BasePost() {
   // Passes on that a video of the cell plays or stops, with the video's view as the sender.
-  for (const char* name : {PostGraphicItemBase::EVENT_VIDEO_PLAY, PostGraphicItemBase::EVENT_VIDEO_STOP}) {
+  for (const char* name : {AttachmentEvents::VIDEO_PLAY, AttachmentEvents::VIDEO_STOP}) {
     events.On(name, [this, name](QObject* video) {
       if (listener) listener->OnEvent(video, name, {});
     });
