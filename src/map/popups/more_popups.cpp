@@ -1,6 +1,5 @@
 #include "map/popups/more_popups.h"
 
-#include "core/helpers/constants.h"
 #include "core/helpers/popup_paths.h"
 #include "core/screens/records/accounts_screens.h"
 #include "core/screens/records/map_screens.h"
