@@ -1,5 +1,4 @@
 #include "core/events/feed_pager_events.h"
-#include "core/helpers/constants.h"
 #include "core/helpers/popup_paths.h"
 #include "core/screens/records/feed_screens.h"
 #include "core/storage/user_settings.h"

@@ -1,4 +1,3 @@
-#include "core/helpers/constants.h"
 #include "core/helpers/popup_paths.h"
 #include "core/screens/records/feed_screens.h"
 #include "gallery/gallery.h"

@@ -1,4 +1,3 @@
-#include "core/helpers/constants.h"
 #include "core/helpers/media_limits.h"
 #include "core/screens/records/walls_screens.h"
 #include "engine/tween/tween.h"

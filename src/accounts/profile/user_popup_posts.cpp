@@ -1,7 +1,6 @@
 #include "accounts/profile/user_popup.h"
 #include "core/events/feed_pager_events.h"
 #include "core/events/post_events.h"
-#include "core/helpers/constants.h"
 #include "core/helpers/popup_paths.h"
 #include "core/screens/records/feed_screens.h"
 #include "feed/pager/feed_events.h"

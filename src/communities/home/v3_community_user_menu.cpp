@@ -1,6 +1,5 @@
 #include "communities/home/v3_community_user_menu.h"
 
-#include "core/helpers/constants.h"
 #include "core/helpers/popup_paths.h"
 #include "core/screens/records/feed_screens.h"
 

@@ -1,7 +1,6 @@
 #include "feed/pager/v3_feed_front_panel.h"
 
 #include "core/events/feed_pager_events.h"
-#include "core/helpers/constants.h"
 #include "core/helpers/graphics_helper.h"
 #include "core/helpers/popup_paths.h"
 #include "core/screens/records/feed_screens.h"

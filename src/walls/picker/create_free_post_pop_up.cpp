@@ -16,7 +16,7 @@
 #include "map/kit/map_view.h"
 #include "map/pins/building_picker.h"
 #include "posts/attachments/uploading_send.h"
-#include "walls/composer/composer_events.h"
+#include "walls/wall_events.h"
 #include "walls/wall_events.h"
 
 namespace {
