@@ -3,7 +3,7 @@
 #include "core/events/post_events.h"
 #include "core/helpers/popup_paths.h"
 #include "core/screens/records/feed_screens.h"
-#include "feed/pager/feed_events.h"
+#include "feed/feed_events.h"
 #include "feed/pager/loader_delivery.h"
 #include "posts/post_events.h"
 #include "posts/wall_post_item.h"

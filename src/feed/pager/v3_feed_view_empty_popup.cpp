@@ -15,7 +15,7 @@ constexpr double PLACE_ZOOM = 19;
 
 V3FeedViewEmptyPopup::V3FeedViewEmptyPopup() {
   events
-      .On<ExploreWallCategoryChangedEventArgs>(WallCategoriesBar::EVENT_EXPLORE_WALL_CATEGORY_CHANGED,
+      .On<ExploreWallCategoryChangedEventArgs>(WallEvents::EXPLORE_WALL_CATEGORY_CHANGED,
                                                [this](const ExploreWallCategoryChangedEventArgs& chosen) {
                                                  ShowCategory(chosen.postCategoryData->category);
                                                })
