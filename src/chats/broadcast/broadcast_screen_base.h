@@ -15,7 +15,6 @@ class BroadcastScreenBase : public UIPopupBase, public ICustomEventSender {
   FIELD(Label*, locationText)
   FIELD(UrlImage*, profileIcon)
 
- public:
  protected:
   /// Shows the host and the broadcast's title and place.
   void SetupSubject(const BroadcastSubject& subject);
