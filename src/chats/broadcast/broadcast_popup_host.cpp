@@ -136,7 +136,7 @@ Task BroadcastPopup::EndLive() {
   ShowOnAir(false);
   SetAsViewMode(ViewMode::LiveEnded);
   auto* summary = uiSystem->Open<ICustomEventSender>(
-      BroadcastEndedArgs{{.wall = wallData, .position = location, .livePost = postData}});
+      BroadcastEndedArgs{.wall = wallData, .position = location, .livePost = postData});
   if (summary) summary->SetOneListener(this);
   if (videoStreamer) videoStreamer->StopStream();
   Log::Info("END STREAMING");

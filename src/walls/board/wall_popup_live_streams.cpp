@@ -89,8 +89,7 @@ void WallPopupLiveStreams::OnEvent(QObject*, const QString&, const Arg& args) {
   const auto point = clicked->postData->location ? clicked->postData->location : wallData->indicatorPosition;
   const auto position =
       point ? point->ToLatLongAltitude() : LatLongAltitude(Constants::GPS_COORDINATES_DEFAULT_POSITION);
-  Inject<IUISystem>()->Open(BroadcastArgs{{.wall = wallData, .position = position, .livePost = clicked->postData}},
-                            true);
+  Inject<IUISystem>()->Open(BroadcastArgs{.wall = wallData, .position = position, .livePost = clicked->postData}, true);
 }
 
 QML_TYPE(WallLiveStreamPostItem)

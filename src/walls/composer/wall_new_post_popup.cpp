@@ -94,7 +94,7 @@ void WallNewPostPopup::OnPressedCheckIn() {
 }
 
 void WallNewPostPopup::OnPressedPostLive() {
-  uiSystem->Open(BroadcastArgs{{.wall = draft.wallData, .position = draft.location}}, true);
+  uiSystem->Open(BroadcastArgs{.wall = draft.wallData, .position = draft.location}, true);
   Close();
 }
 
