@@ -1,8 +1,11 @@
+#include "chats/messages/chat_events.h"
 #include "chats/messages/chat_tags.h"
 #include "chats/settings/chat_invitation.h"
+#include "core/events/friends_selected_args.h"
 #include "core/map/i_wrld_map_controller.h"
 #include "core/screens/records/chats_screens.h"
 #include "support/chats.h"
+#include "ui/ui_events.h"
 
 namespace {
 
@@ -31,6 +34,21 @@ struct ChatSettings : testing::Test {
 
   Harness app;
 };
+
+TEST_F(ChatSettings, AnEventWithAnotherRecordIsNamedAndChangesNothing) {
+  app.log.Allow("came with");
+  const auto chat = OpenSettings();
+  auto* settings = dynamic_cast<ICustomEventListener*>(Inject<IUISystem>()->CurrentPopup());
+  ASSERT_TRUE(settings);
+  for (const char* name : {ChatEvents::CHANGE_LOCATION, FriendRowEvents::SHOW_FRIEND_PROFILE,
+                           FriendsSelectedArgs::EVENT_ON_FINISH_INVITES}) {
+    settings->OnEvent(nullptr, name, EventTextArgs{"not its record"});
+    EXPECT_TRUE(app.log.Contains(QString("The event \"%1\" came with EventTextArgs").arg(name))) << name;
+  }
+  app.Settle();
+  EXPECT_EQ(app.Top(), "V2ConversationsWallSettings");
+  EXPECT_TRUE(app.Sees(chat->locationName));
+}
 
 TEST_F(ChatSettings, ALoneCreatorInvitesTwoFriends) {
   Chats::CreateLonely(app, "Rowing");

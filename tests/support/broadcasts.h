@@ -11,7 +11,7 @@ inline Ref<WallData> Wall(Harness& app) {
 }
 
 inline void OpenAsHost(Harness& app, Ref<WallData> wall, const QString& title) {
-  app.Open(BroadcastArgs{{.wall = wall, .position = LatLongAltitude(40.7, -73.9, 0)}});
+  app.Open(BroadcastArgs{.wall = wall, .position = LatLongAltitude(40.7, -73.9, 0)});
   app.Fill("What is your broadcast about?", title);
 }
 

@@ -5,7 +5,6 @@
 #include "core/screens/records/chats_screens.h"
 #include "core/screens/ui_popup_base.h"
 #include "engine/widgets/input_field.h"
-#include "platform/image_tools.h"
 #include "posts/attachments/attachment_carousel.h"
 #include "posts/attachments/uploading_send.h"
 

@@ -135,7 +135,8 @@ Task BroadcastPopup::EndLive() {
   isLiveBroadcasting = false;
   ShowOnAir(false);
   SetAsViewMode(ViewMode::LiveEnded);
-  auto* summary = uiSystem->Open<ICustomEventSender>(BroadcastEndedArgs{{wallData, location, postData}});
+  auto* summary = uiSystem->Open<ICustomEventSender>(
+      BroadcastEndedArgs{.wall = wallData, .position = location, .livePost = postData});
   if (summary) summary->SetOneListener(this);
   if (videoStreamer) videoStreamer->StopStream();
   Log::Info("END STREAMING");

@@ -8,10 +8,7 @@
 #include "core/screens/records/walls_screens.h"
 #include "engine/text/format.h"
 
-void BroadcastScreenBase::SetupSubject(const BroadcastSubject& subject) {
-  wallData = subject.wall;
-  location = subject.position;
-  postData = subject.livePost;
+void BroadcastScreenBase::ShowSubject() {
   userData = postData ? postData->userInfo : Ref<UserProfileData>(Inject<IUserProfile>()->UserInfo());
 
   if (postData) titleText->SetText(postData->text);

@@ -15,10 +15,16 @@ class BroadcastScreenBase : public UIPopupBase, public ICustomEventSender {
   FIELD(Label*, locationText)
   FIELD(UrlImage*, profileIcon)
 
- public:
  protected:
   /// Shows the host and the broadcast's title and place.
-  void SetupSubject(const BroadcastSubject& subject);
+  template <const char* Id>
+  void SetupSubject(const BroadcastRecord<Id>& opened) {
+    wallData = opened.wall;
+    location = opened.position;
+    postData = opened.livePost;
+    ShowSubject();
+  }
+  void ShowSubject();
   /// All zero for a broadcast at a bare map point.
   QString WallId() const;
   void OpenHostProfile();

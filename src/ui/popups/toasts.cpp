@@ -10,7 +10,7 @@ UIPopupMessage::UIPopupMessage() {
 void UIPopupMessage::Setup(const Args& args) { SetupText(OpenedAs<MessageToastArgs, WarningToastArgs>(args)); }
 
 void UIPopupMessage::SetupText(const MessageToastArgs& toast) {
-  if (!toast.text.isNull()) text->SetText(toast.text);
+  text->SetText(toast.text);
   timeToShow = toast.seconds.value_or(timeToShow);
 }
 

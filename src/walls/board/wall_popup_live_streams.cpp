@@ -91,7 +91,7 @@ EventTable WallPopupLiveStreams::Events() {
         const auto point = clicked.postData->location ? clicked.postData->location : wallData->indicatorPosition;
         const auto position =
             point ? point->ToLatLongAltitude() : LatLongAltitude(Constants::GPS_COORDINATES_DEFAULT_POSITION);
-        Inject<IUISystem>()->Open(BroadcastArgs{{.wall = wallData, .position = position, .livePost = clicked.postData}},
+        Inject<IUISystem>()->Open(BroadcastArgs{.wall = wallData, .position = position, .livePost = clicked.postData},
                                   true);
       });
   return events;

@@ -105,7 +105,7 @@ void WallNewPostPopup::OnPressedCheckIn() {
 }
 
 void WallNewPostPopup::OnPressedPostLive() {
-  uiSystem->Open(BroadcastArgs{{.wall = draft.wallData, .position = draft.location}}, true);
+  uiSystem->Open(BroadcastArgs{.wall = draft.wallData, .position = draft.location}, true);
   Close();
 }
 

@@ -121,8 +121,11 @@ struct ChatSendMediaArgs {
   PickedMedia media;
 };
 
-/// What a live broadcast and the summary after it are opened with.
-struct BroadcastSubject {
+/// The record of a live broadcast, or of the summary after it.
+template <const char* Id>
+struct BroadcastRecord {
+  static constexpr auto ID = Id;
+
   /// The wall that it is on, or none at a bare map point.
   Ref<SimpleWallData> wall;
   LatLongAltitude position;
@@ -131,11 +134,6 @@ struct BroadcastSubject {
 };
 
 /// "V2BroadcastPopup": a live broadcast, the viewer's when it has the live post and else the host's.
-struct BroadcastArgs : BroadcastSubject {
-  static constexpr auto ID = Constants::POPUP_NAME_BROADCAST_POPUP;
-};
-
+using BroadcastArgs = BroadcastRecord<Constants::POPUP_NAME_BROADCAST_POPUP>;
 /// "V2BroadcastEndedPopup": the summary that the host sees after a broadcast.
-struct BroadcastEndedArgs : BroadcastSubject {
-  static constexpr auto ID = Constants::POPUP_NAME_BROADCAST_ENDED_POPUP;
-};
+using BroadcastEndedArgs = BroadcastRecord<Constants::POPUP_NAME_BROADCAST_ENDED_POPUP>;

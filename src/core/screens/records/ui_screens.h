@@ -24,7 +24,6 @@ R OpenedAs(const Args& args) {
 struct MessageToastArgs {
   static constexpr auto ID = "MessageToast";
 
-  /// A null text keeps the template's.
   QString text;
   /// How long it stays; none keeps the template's.
   std::optional<double> seconds;
