@@ -96,7 +96,7 @@ void HomePanel::SetChatsNotificationDotVisible(int unreadChats) {
 
 void HomePanel::OnPressedUserMenu() {
   if (userAuthSystem->IsAnonymous()) {
-    uiSystem->ShowPopup("V3GuestUserMenuPopup", true, {this});
+    uiSystem->ShowPopup(Constants::POPUP_NAME_GUEST_USER_MENU, true);
     return;
   }
   const UserMenuArgs menu{this, notifications->All(), notifications->Unseen()};

@@ -126,7 +126,7 @@ void CreateFreePostPopUp::OnPressMyFriends() {
 }
 
 void CreateFreePostPopUp::OnPressSearch() {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_CREATE_NEW_SEARCH, false, {this});
+  uiSystem->ShowPopup(Constants::POPUP_NAME_CREATE_NEW_SEARCH);
 }
 
 void CreateFreePostPopUp::OnPressGoToMyLocation() { MapNavigation::GoToMyLocation(ZOOM_LEVEL); }
