@@ -1,8 +1,8 @@
 #include "map/home/home_panel.h"
 
+#include "core/events/inbox_events.h"
 #include "core/map/map_navigation.h"
 #include "core/map/wrld_map_helper.h"
-#include "core/events/inbox_events.h"
 #include "core/map/zooms.h"
 #include "core/screens/records/accounts_screens.h"
 #include "core/screens/records/feed_screens.h"

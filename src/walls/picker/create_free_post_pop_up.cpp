@@ -17,7 +17,6 @@
 #include "map/pins/building_picker.h"
 #include "posts/attachments/uploading_send.h"
 #include "walls/wall_events.h"
-#include "walls/wall_events.h"
 
 namespace {
 
@@ -125,9 +124,7 @@ void CreateFreePostPopUp::OnPressMyFriends() {
   uiSystem->Open(ConversationsInviteArgs{.listener = this, .tickedIds = friendChips->SelectedIds()});
 }
 
-void CreateFreePostPopUp::OnPressSearch() {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_CREATE_NEW_SEARCH);
-}
+void CreateFreePostPopUp::OnPressSearch() { uiSystem->ShowPopup(Constants::POPUP_NAME_CREATE_NEW_SEARCH); }
 
 void CreateFreePostPopUp::OnPressGoToMyLocation() { MapNavigation::GoToMyLocation(ZOOM_LEVEL); }
 
