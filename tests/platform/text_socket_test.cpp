@@ -27,9 +27,10 @@ struct SocketTest : testing::Test, QObject {
     const QByteArray key = HeaderOf(heard, "Sec-WebSocket-Key: ");
     const QByteArray accept =
         QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11", QCryptographicHash::Sha1).toBase64();
-    peer->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                "Sec-WebSocket-Accept: " +
-                (rightly ? accept : "wrong") + "\r\n\r\n");
+    peer->write(
+        "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Accept: " +
+        (rightly ? accept : "wrong") + "\r\n\r\n");
     heard.clear();
   }
   QByteArray Received() { return heard += peer->readAll(); }

@@ -133,10 +133,11 @@ void WallActivityPin::ShowPinMode(IconType iconType) {
   face->Show(iconType, *wallData, pinScale / NORMAL_SCALE);
   if (isAppeared) {
     rootParent->setScale(pinScale);
-    Tweens::Value(this, -1, 1, POP_SECONDS, [this](double width) {
-      flip = width;
-      Q_EMIT flipChanged();
-    })
+    Tweens::Value(this, -1, 1, POP_SECONDS,
+                  [this](double width) {
+                    flip = width;
+                    Q_EMIT flipChanged();
+                  })
         .SetEase(Ease::OutCubic)
         .SetFrameRate(Tweens::DECORATION_RATE);
   }
