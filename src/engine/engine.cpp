@@ -104,7 +104,7 @@ void Engine::TickOnTime() {
 void Engine::ScheduleNextFrame() {
   const double spent = state->frameTimer.nsecsElapsed() / 1e9;
   state->asleep = !NeedsFrame();
-  const double wait = state->asleep ? state->waits.NextDue() - Time::Elapsed() - spent : state->interval - spent;
+  const double wait = (state->asleep ? state->waits.NextDue() - Time::Elapsed() : FrameInterval()) - spent;
   if (wait > LONGEST_SLEEP) return state->loop.start(static_cast<int>(LONGEST_SLEEP * 1000));
   // Rounded up, so that the wait is due when the timer fires.
   state->loop.start(std::max(0, static_cast<int>(std::ceil(wait * 1000))));
@@ -125,10 +125,24 @@ bool Engine::NeedsFrame() const {
          state->scene.NeedsFrame() || state->waits.NextDue() <= Time::Elapsed();
 }
 
+// Only tweens that want fewer frames may space them out, and only up to the next wait that falls due.
+double Engine::FrameInterval() const {
+  if (state->awakeHolds > 0 || state->input.IsInHand() || state->scene.NeedsFrame()) return state->interval;
+  const double untilDue = state->waits.NextDue() - Time::Elapsed();
+  return std::max(state->interval, std::min(state->tweens.LongestInterval(), untilDue));
+}
+
 void Engine::RequestFrame() {
-  if (state->interval == 0 || state->ticking || !state->asleep) return;
-  CountSleep();
-  state->loop.start(0);
+  if (state->interval == 0 || state->ticking) return;
+  if (state->asleep) {
+    CountSleep();
+    return state->loop.start(0);
+  }
+  // A frame that slow tweens spaced out comes no later than an ordinary one would.
+  const double spent = state->frameTimer.nsecsElapsed() / 1e9;
+  if (state->loop.remainingTime() > std::ceil((state->interval - spent) * 1000)) {
+    state->loop.start(std::max(0, static_cast<int>(std::ceil((state->interval - spent) * 1000))));
+  }
 }
 
 ScopeGuard Engine::StayAwake() {

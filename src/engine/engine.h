@@ -68,6 +68,7 @@ class Engine : public QObject {
   struct State;
   void TickOnTime();
   void ScheduleNextFrame();
+  double FrameInterval() const;
   void CountSleep();
   void FitCanvas();
 

@@ -56,6 +56,10 @@ QML_TYPE(BenchCard)
 namespace {
 
 /// Scrolls a list of cards from its middle and measures the CPU time of a whole frame: tick, layout and drawing.
+///
+/// Both lists make and fill a card only as it comes into view. Ours would keep two cards beyond each edge and
+/// `ListView` 320 units: with cards of about 800 units that is five times the reach, and five times the cards kept
+/// ready, so neither keeps any, which is the same work on both sides.
 class ScrollScene : IDataSource {
  public:
   explicit ScrollScene(int count) : count(count) {
@@ -79,13 +83,14 @@ class ScrollScene : IDataSource {
     const QString delegate = Card(
         "required property int index; width: 1080; "
         "Component.onCompleted: cell.Fill(index); ListView.onReused: cell.Fill(index)");
-    QQuickItem* view = LoadQml(QString("ListView { anchors.fill: parent; clip: true; reuseItems: true; model: %1; "
-                                       "Component.onCompleted: positionViewAtIndex(%2, ListView.Beginning); "
-                                       "delegate: %3 }")
-                                   .arg(count)
-                                   .arg(FirstItem())
-                                   .arg(delegate),
-                               engine.Canvas());
+    QQuickItem* view =
+        LoadQml(QString("ListView { anchors.fill: parent; clip: true; reuseItems: true; cacheBuffer: 0; model: %1; "
+                        "Component.onCompleted: positionViewAtIndex(%2, ListView.Beginning); "
+                        "delegate: %3 }")
+                    .arg(count)
+                    .arg(FirstItem())
+                    .arg(delegate),
+                engine.Canvas());
     return SecondsPerFrame([view] { view->setProperty("contentY", view->property("contentY").toDouble() + SPEED); });
   }
 
@@ -114,6 +119,7 @@ class ScrollScene : IDataSource {
   int ItemsCount() const override { return count; }
   CellPrototype GetPrototypeCell(int) const override { return card; }
   void SetCellData(ICell* cell, int index) override { cell->As<BenchCard>()->Fill(index); }
+  int ExtraItemsVisible() const override { return 0; }
 
   Engine engine;
   int count;

@@ -50,6 +50,30 @@ TEST_F(ImageLoader, FreesTheTextureWithItsLastClaimAndDecodesItAgainFromDisk) {
   EXPECT_EQ(http.Count("a.jpg"), 1);
 }
 
+TEST_F(ImageLoader, ReadsAShrunkPictureFromTheCopyItKeptUntilTheFileChanges) {
+  const QString file = NativeImageLoader::GetCachedImagePath(url);
+  const QString copy = QFileInfo(file).dir().filePath("50x50/" + QFileInfo(file).fileName());
+  const auto load = [&](Claimant& claimant) {
+    claimant.Load(url, {50, 50});
+    Step();
+    claimant.claim.Release();
+    return claimant.textures.back();
+  };
+  EXPECT_EQ(load(first).pixelColor(0, 0), Qt::red);
+  EXPECT_EQ(QImage(copy).size(), QSize(100, 50));
+
+  // What is read is the copy, as long as it is the newer.
+  Files::Write(copy, Png({100, 50}, Qt::blue));
+  EXPECT_EQ(load(second).pixelColor(0, 0), Qt::blue);
+  QFile older(copy);
+  ASSERT_TRUE(older.open(QIODevice::ReadWrite) &&
+              older.setFileTime(QFileInfo(file).lastModified().addSecs(-1), QFileDevice::FileModificationTime));
+  older.close();
+  EXPECT_EQ(load(third).pixelColor(0, 0), Qt::red);
+  EXPECT_EQ(QImage(copy).pixelColor(0, 0), Qt::red);
+  EXPECT_EQ(http.Count("a.jpg"), 1);
+}
+
 TEST_F(ImageLoader, ADownloadLastsWhileAnyoneWaitsForIt) {
   http.Hold("a.jpg");
   first.Load(url);

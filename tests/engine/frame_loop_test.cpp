@@ -101,6 +101,19 @@ TEST_F(FrameLoop, WakesAtOnceForInputATweenAnEnabledBehaviourAndAnAnswer) {
   }
 }
 
+TEST_F(FrameLoop, ATweenContentWithFewerFramesSpacesThemOutUntilSomethingElseNeedsMore) {
+  const Tween slow = Tweens::Fade(item, 0, 0.5).SetFrameRate(20);
+  const qint64 spaced = FramesIn(0.3);
+  EXPECT_GE(spaced, 4);
+  EXPECT_LE(spaced, 8);
+  stage.Press(stage.Centre());
+  EXPECT_GE(FramesIn(0.15), 6);
+  stage.Release();
+  FramesIn(0.2);
+  EXPECT_FALSE(slow.IsActive());
+  EXPECT_EQ(item->opacity(), 0);
+}
+
 TEST_F(FrameLoop, TheFrameAfterASleepIsAnOrdinaryOne) {
   FramesIn(0.4);
   double firstDelta = -1;

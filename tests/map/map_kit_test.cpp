@@ -2,6 +2,8 @@
 
 #include "core/map/i_wrld_capture.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
+#include "map/camera/smooth_map_inertia.h"
 #include "map/kit/map_control.h"
 #include "map/kit/map_marker.h"
 #include "map_app.h"
@@ -127,6 +129,28 @@ TEST(MapGestures, KeepThePlaceUnderThePointer) {
   fingers->OnDrag({.id = 2, .position = {800, 1000}});
   EXPECT_NEAR(app.map->Zoom(), 19, 1e-6);
   EXPECT_LT(app.UnitsBetween(between, {600, 1000}), 0.1);
+}
+
+TEST(MapGestures, APinchZoomsOnAfterTheFingersLeaveUntilItComesToRest) {
+  for (const double spread : {60.0, -30.0}) {
+    MapApp app;
+    IDragHandler* fingers = app.All<MapControl>().front();
+    fingers->OnPotentialDrag({.id = 1, .position = {400, 1000}});
+    fingers->OnPotentialDrag({.id = 2, .position = {600, 1000}});
+    for (int frame = 1; frame <= 5; ++frame) {
+      fingers->OnDrag({.id = 2, .position = {600 + frame * spread, 1000}});
+      app.Step();
+    }
+    const double released = app.map->Zoom();
+    for (const int id : {1, 2}) Input::Current().onPointerUp.Raise({.id = id});
+    app.Step(0.2);
+    EXPECT_GT((app.map->Zoom() - released) * spread, 0.01) << spread;
+    app.Step(3);
+    const double rest = app.map->Zoom();
+    EXPECT_FALSE(app.All<SmoothMapInertia>().front()->IsGliding()) << spread;
+    app.Step(1);
+    EXPECT_EQ(app.map->Zoom(), rest) << spread;
+  }
 }
 
 TEST(MapGestures, AreIgnoredOnRequestButTapsAreStillTold) {

@@ -18,6 +18,7 @@ int ColouredPixels(const QImage& image, const QRect& area) {
 
 TEST(ColourEmoji, ComeBeforeTheSymbolFontsInTheKitsTypeAndTheDefaultOne) {
   PreferColourEmoji();
+  EXPECT_NE(QFontInfo(QFont()).family(), "Noto Color Emoji");
   Stage stage;
   stage.Load(R"(
     Rectangle {

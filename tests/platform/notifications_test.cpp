@@ -1,5 +1,6 @@
 #include <QCryptographicHash>
 #include <QTemporaryDir>
+#include <QWebSocket>
 #include <QWebSocketServer>
 
 #include "platform/desktop/notifications/argument_links.h"

@@ -1,3 +1,7 @@
+#include <QEventLoop>
+#include <QTimer>
+
+#include "engine/time.h"
 #include "list_stage.h"
 
 namespace {
@@ -101,6 +105,35 @@ TEST_F(ListTest, CellThatGrowsAboveTheViewportMovesNothingOnScreen) {
     Objects::Remove(root);
     Step();
   }
+}
+
+TEST_F(ListTest, LetsTheLoopSleepAtRestAndWakesForAMoveFromOutsideOrACellThatGrows) {
+  Start(100, 300);
+  engine.RunLoop(60);
+  const auto framesIn = [](double seconds) {
+    const qint64 before = Time::Frame();
+    QEventLoop events;
+    QTimer::singleShot(qRound(seconds * 1000), &events, &QEventLoop::quit);
+    events.exec();
+    return Time::Frame() - before;
+  };
+  framesIn(0.2);
+  EXPECT_EQ(framesIn(0.2), 0);
+
+  Resize(1, 500);
+  EXPECT_GE(framesIn(0.1), 1);
+  EXPECT_EQ(At(2).y(), 800);
+  list->SetScrollPosition(1000);
+  EXPECT_GE(framesIn(0.1), 1);
+  EXPECT_TRUE(Cell(4));
+  EXPECT_EQ(framesIn(0.2), 0);
+
+  list->OnWheel({.position = MIDDLE, .notches = {0, -3}});
+  RequestFrame();  // as the wheel's event does
+  EXPECT_GE(framesIn(0.3), 6);
+  EXPECT_GT(list->ScrollPosition(), 1500);
+  framesIn(0.5);
+  EXPECT_EQ(framesIn(0.2), 0);
 }
 
 TEST_F(ListTest, ShrinkingNeverFillsAnItemThatIsGone) {

@@ -21,6 +21,8 @@ class FastTexture2D : public QObject {
 
   /// The upright picture in the file, whatever its name says of its format; null when it has none. For any thread.
   static QImage Decode(const QString& path, QSize size = {});
+  /// The same, through a copy at that size that it keeps beside the file.
+  static QImage DecodeKept(const QString& path, QSize size);
 
   Event<> onLoaded;
   Event<> onFailed;

@@ -40,9 +40,11 @@ void ScrollView::componentComplete() {
 
 QPointF ScrollView::ContentPosition() const { return RectTransform(content).AnchoredPosition(); }
 
+// A move from outside the frame loop is followed in the next frame.
 void ScrollView::SetContentPosition(QPointF position) {
   grip += position - ContentPosition();
   RectTransform(content).SetAnchoredPosition(position);
+  RequestFrame();
 }
 
 Span ScrollView::Range(Axis axis) const {

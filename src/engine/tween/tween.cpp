@@ -31,6 +31,14 @@ void TweenRunner::Step(double delta) {
   }
 }
 
+double TweenRunner::LongestInterval() const {
+  double longest = INFINITY;
+  for (const auto& tween : tweens) {
+    if (tween->IsActive()) longest = std::min(longest, tween->framesPerSecond > 0 ? 1 / tween->framesPerSecond : 0);
+  }
+  return longest;
+}
+
 Tween Tween::With(const std::function<void(TweenState&)>& change) const {
   if (const auto alive = state.lock()) change(*alive);
   return *this;
@@ -49,6 +57,10 @@ Tween Tween::SetLoops(int count, bool yoyo) const {
     tween.loops = count;
     tween.yoyo = yoyo;
   });
+}
+
+Tween Tween::SetFrameRate(double framesPerSecond) const {
+  return With([=](TweenState& tween) { tween.framesPerSecond = framesPerSecond; });
 }
 
 Tween Tween::OnUpdate(const QObject* owner, std::function<void()> callback) const {

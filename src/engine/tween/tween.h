@@ -23,6 +23,9 @@ class Tween {
   Tween SetEase(Ease ease) const;
   Tween SetDelay(double seconds) const;
   Tween SetLoops(int count, bool yoyo = false) const;
+  /// Content with this many frames a second, for what only decorates a screen at rest: while nothing else needs more,
+  /// the loop makes no more. The tween keeps its length.
+  Tween SetFrameRate(double framesPerSecond) const;
   Tween OnUpdate(const QObject* owner, std::function<void()> callback) const;
   /// Not called for a tween that is killed.
   Tween OnComplete(const QObject* owner, std::function<void()> callback) const;
@@ -45,6 +48,9 @@ class Tween {
 
 /// Each tween starts from the value that its target has when its delay is over. Two may share a target.
 namespace Tweens {
+
+/// The frames a second that a decoration which repeats at rest, such as a pulse or a turning icon, is drawn with.
+constexpr double DECORATION_RATE = 20;
 
 /// The general form: `begin` runs once and gives the function that applies the eased progress.
 Tween Start(const QObject* target, double seconds, std::function<std::function<void(double)>()> begin);

@@ -19,6 +19,8 @@ struct TweenState {
   double elapsed = 0;
   int loops = 1;
   bool yoyo = false;
+  /// 0 for every frame that the loop makes.
+  double framesPerSecond = 0;
   bool over = false;
   Event<> onUpdate;
   Event<> onComplete;
@@ -29,6 +31,8 @@ struct TweenState {
 class TweenRunner {
  public:
   void Step(double delta);
+  /// The longest time between frames that all tweens are content with; infinite when none runs.
+  double LongestInterval() const;
 
   std::vector<std::shared_ptr<TweenState>> tweens;
 };

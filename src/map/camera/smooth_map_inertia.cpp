@@ -14,7 +14,7 @@ void SmoothMapInertia::OnStarted() {
 }
 
 bool SmoothMapInertia::IsGliding() const {
-  return !isInteract && (QPointF::dotProduct(speed.tiles, speed.tiles) > THRESHOLD || speed.zoom > THRESHOLD);
+  return !isInteract && (QPointF::dotProduct(speed.tiles, speed.tiles) > THRESHOLD || std::abs(speed.zoom) > THRESHOLD);
 }
 
 SmoothMapInertia::Motion SmoothMapInertia::Pose() const {

@@ -68,8 +68,9 @@ void MapTileDownloader::OnTileFailed(Tile& tile) {
   tile.claim.Release();
 }
 
-// Renderers shrink a picture cleanly only down to half its size, so a small window gets smaller tiles.
+// A small window gets tiles of the pixels that it draws them on at their own zoom. Between zooms they are drawn at
+// 0.7 to 1.4 times that, which neither renderer shrinks or stretches badly, and a tile takes no more memory than that.
 QSize MapTileDownloader::DecodedSize() const {
-  const int side = static_cast<int>(qNextPowerOfTwo(qCeil(MapCamera::TILE_UNITS * Screen::PixelsPerUnit()) - 1));
+  const int side = qCeil(MapCamera::TILE_UNITS * Screen::PixelsPerUnit());
   return QSize(side, side).boundedTo({provider.width, provider.height});
 }

@@ -1,5 +1,7 @@
 #include "map/kit/map_view.h"
 
+#include <QQuickWindow>
+
 #include "map/kit/tile_node.h"
 
 namespace {
@@ -93,7 +95,8 @@ void MapView::LayTiles() {
 QSGNode* MapView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   auto* node = old ? static_cast<TileNode*>(old) : new TileNode;
   node->setMatrix(camera.Turn());
-  node->Show(window(), patches, BLEED_PIXELS / Screen::PixelsPerUnit());
+  const double pixelsPerUnit = Screen::PixelsPerUnit() * window()->effectiveDevicePixelRatio();
+  node->Show(window(), patches, BLEED_PIXELS / Screen::PixelsPerUnit(), camera.heading == 0 ? pixelsPerUnit : 0);
   return node;
 }
 

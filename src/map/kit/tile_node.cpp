@@ -2,8 +2,18 @@
 
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <cmath>
 
-void TileNode::Show(QQuickWindow* window, const List<TilePatch>& patches, double bleed) {
+namespace {
+
+/// How far in pixels a patch may be from the size of its source to be drawn without filtering.
+constexpr double UNFILTERED_SLACK = 0.5;
+
+}  // namespace
+
+// A picture shown at its own size looks the same unfiltered, and the software renderer then draws it several times
+// faster.
+void TileNode::Show(QQuickWindow* window, const List<TilePatch>& patches, double bleed, double pixelsPerUnit) {
   while (childCount() > patches.Count()) delete lastChild();
   auto previous = std::exchange(textures, {});
   QSGNode* next = firstChild();
@@ -16,9 +26,12 @@ void TileNode::Show(QQuickWindow* window, const List<TilePatch>& patches, double
 
     auto* node = next ? static_cast<QSGImageNode*>(next) : window->createImageNode();
     if (node->texture() != texture.get()) node->setTexture(texture.get());
-    node->setFiltering(QSGTexture::Linear);
+    const QRectF area = patch.area.adjusted(-bleed, -bleed, bleed, bleed);
+    const QSizeF off = area.size() * pixelsPerUnit - patch.source.size();
+    const bool ownSize = std::abs(off.width()) < UNFILTERED_SLACK && std::abs(off.height()) < UNFILTERED_SLACK;
+    node->setFiltering(ownSize ? QSGTexture::Nearest : QSGTexture::Linear);
     node->setSourceRect(patch.source);
-    node->setRect(patch.area.adjusted(-bleed, -bleed, bleed, bleed));
+    node->setRect(area);
     if (!next) appendChildNode(node);
     next = node->nextSibling();
   }

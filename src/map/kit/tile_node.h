@@ -11,8 +11,9 @@ class QQuickWindow;
 /// Draws tile patches in the scene graph, uploading each picture once.
 class TileNode : public QSGTransformNode {
  public:
-  /// Every patch grows by `bleed` units on each side, so that rounding leaves no gap between neighbours.
-  void Show(QQuickWindow* window, const List<TilePatch>& patches, double bleed);
+  /// Every patch grows by `bleed` units on each side, so that rounding leaves no gap between neighbours. A patch that
+  /// comes out at the size of its pixels within `pixelsPerUnit`, which is 0 for a turned map, is drawn unfiltered.
+  void Show(QQuickWindow* window, const List<TilePatch>& patches, double bleed, double pixelsPerUnit);
 
  private:
   std::map<qint64, std::unique_ptr<QSGTexture>> textures;

@@ -134,10 +134,13 @@ void WallActivityPin::ShowPinMode(IconType iconType) {
   face->Show(iconType, *wallData, pinScale / NORMAL_SCALE);
   if (isAppeared) {
     rootParent->setScale(pinScale);
-    Tweens::Value(this, -1, 1, POP_SECONDS, [this](double width) {
-      flip = width;
-      Q_EMIT flipChanged();
-    }).SetEase(Ease::OutCubic);
+    Tweens::Value(this, -1, 1, POP_SECONDS,
+                  [this](double width) {
+                    flip = width;
+                    Q_EMIT flipChanged();
+                  })
+        .SetEase(Ease::OutCubic)
+        .SetFrameRate(Tweens::DECORATION_RATE);
   }
 
   const bool isFriend = iconType == IconType::FriendIcon;
@@ -149,7 +152,10 @@ void WallActivityPin::ShowLiveBadge(bool show) {
   if (!show) return Objects::SetActive(liveBadge, false);
   Objects::SetActive(Part(liveBadge, liveBadgeTemplate), true);
   liveBadge->setScale(0);
-  Tweens::Scale(liveBadge, 1, BADGE_SECONDS).SetDelay(BADGE_DELAY).SetEase(Ease::OutCubic);
+  Tweens::Scale(liveBadge, 1, BADGE_SECONDS)
+      .SetDelay(BADGE_DELAY)
+      .SetEase(Ease::OutCubic)
+      .SetFrameRate(Tweens::DECORATION_RATE);
 }
 
 Task WallActivityPin::ChangeIconsRoutine() {
@@ -164,8 +170,8 @@ Task WallActivityPin::PulseAnimationRoutine() {
   for (;;) {
     livePulseEffect->setScale(0.5);
     livePulseEffect->setOpacity(1);
-    Tweens::Scale(livePulseEffect, 1, PULSE_SECONDS).SetEase(Ease::OutCubic);
-    Tweens::Fade(livePulseEffect, 0, PULSE_SECONDS);
+    Tweens::Scale(livePulseEffect, 1, PULSE_SECONDS).SetEase(Ease::OutCubic).SetFrameRate(Tweens::DECORATION_RATE);
+    Tweens::Fade(livePulseEffect, 0, PULSE_SECONDS).SetFrameRate(Tweens::DECORATION_RATE);
     co_await Seconds(CYCLE_SECONDS);
   }
 }

@@ -32,6 +32,9 @@ ListCell CellPool::Make(CellPrototype prototype) {
   QQuickItem* object = prototype.IsStatic()
                            ? static_cast<QQuickItem*>(prototype.Object())
                            : Objects::Instantiate(static_cast<QQmlComponent*>(prototype.Object()), list.Content());
+  for (const auto changed : {&QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
+    QObject::connect(object, changed, &list, [] { RequestFrame(); });
+  }
   ICell* cell = Objects::GetComponent<ICell>(object);
   if (!cell) cell = AddComponent<BaseCell>(object);
   cell->list = &list;

@@ -25,6 +25,9 @@ RecyclableScrollRect::~RecyclableScrollRect() = default;
 
 void RecyclableScrollRect::OnCreated() {
   for (QQuickItem* cell : staticCells) parts->window.Pool().AdoptStatic(cell);
+  for (const auto changed : {&QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
+    connect(this, changed, this, [] { RequestFrame(); });
+  }
 }
 
 void RecyclableScrollRect::Initialize(IDataSource* dataSource) { Bind(dataSource, nullptr); }

@@ -84,9 +84,9 @@ class RecyclableScrollRect : public ScrollView {
  protected:
   void OnCreated() override;
   void LateUpdate() override;
-  /// A cell can outgrow its place at a layout pass between frames, which only the next frame finds, so a list keeps
-  /// the frames coming while it is shown.
-  bool AsksForFrames() const override { return true; }
+  /// While it moves. A layout pass between frames that resizes a cell or the list, or a move from outside, wakes the
+  /// loop for the frame that follows it.
+  bool AsksForFrames() const override { return ScrollView::AsksForFrames() || IsAnimating(); }
   void Glide(double seconds) override;
   Span Limits(Axis axis) const override;
   bool CanScroll(Axis axis) const override;

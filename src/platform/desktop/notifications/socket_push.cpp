@@ -3,9 +3,6 @@
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSslSocket>
-
-#include "engine/async/background.h"
 
 #include "platform/desktop/network/socket_address.h"
 
@@ -31,19 +28,10 @@ SocketPush::SocketPush(QString serverUrl, DeviceKeys& keys, Banner& banner)
   connect(&reconnect, &QTimer::timeout, this, &SocketPush::Connect);
 }
 
-SocketPush::~SocketPush() {
-  if (socket) socket->disconnect();
-}
-
 void SocketPush::Start() {
-  // A socket loads the TLS library as it is made, which takes long enough to hold up the first screen: that is done
-  // by a worker, and the socket made once it is loaded.
-  InBackground(&QSslSocket::supportsSsl).Then(this, [this](const auto&) {
-    socket = std::make_unique<QWebSocket>();
-    connect(socket.get(), &QWebSocket::textMessageReceived, this, &SocketPush::Receive);
-    Connect();
-    reconnect.start(RECONNECT_INTERVAL);
-  });
+  socket.onText.Subscribe(this, &SocketPush::Receive);
+  Connect();
+  reconnect.start(RECONNECT_INTERVAL);
   QTimer::singleShot(0, this, [this] { onToken.Raise(Token()); });
 }
 
@@ -52,11 +40,11 @@ QString SocketPush::Token() const {
 }
 
 void SocketPush::Connect() {
-  if (socket->state() != QAbstractSocket::UnconnectedState) return;
+  if (!socket.IsClosed()) return;
   // Until the token is registered the server turns the socket away, and the timer tries again.
   QNetworkRequest request(SocketAddress(serverUrl, "/push", {}));
   request.setRawHeader("Authorization", "Bearer " + Key().toUtf8());
-  socket->open(request);
+  socket.Open(request);
 }
 
 void SocketPush::Receive(const QString& text) {

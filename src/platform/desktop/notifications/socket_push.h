@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QTimer>
-#include <QWebSocket>
 
+#include "platform/desktop/network/text_socket.h"
 #include "platform/desktop/notifications/banner.h"
 #include "platform/desktop/storage/device_keys.h"
 #include "platform/push_services.h"
@@ -14,7 +14,6 @@
 class SocketPush : public QObject, public IPushService, public ICampaignService {
  public:
   SocketPush(QString serverUrl, DeviceKeys& keys, Banner& banner);
-  ~SocketPush() override;
 
   void Start() override;
   // No notification can launch the app on a desktop.
@@ -38,5 +37,5 @@ class SocketPush : public QObject, public IPushService, public ICampaignService 
   bool showsCampaigns = false;
   QString user;
   QTimer reconnect;
-  std::unique_ptr<QWebSocket> socket;
+  TextSocket socket;
 };
