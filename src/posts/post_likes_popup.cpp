@@ -2,14 +2,13 @@
 
 #include "core/helpers/constants.h"
 #include "core/rest/request.h"
+#include "core/screens/records/accounts_screens.h"
 #include "posts/post_text.h"
 #include "ui/rows/user_popup_friends_item.h"
 
 namespace {
 
-void OpenProfileOnTop(const QString& userId) {
-  Inject<IUISystem>()->ShowPopup(Constants::POPUP_NAME_USER_PROFILE, false, {userId});
-}
+void OpenProfileOnTop(const QString& userId) { Inject<IUISystem>()->Open(UserProfileArgs{userId}); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/helpers/constants.h"
 #include "core/rest/request.h"
+#include "core/screens/records/accounts_screens.h"
 #include "posts/post_events.h"
 #include "posts/post_text.h"
 
@@ -31,9 +32,7 @@ void PostPropertiesPopup::OnPressedReportComment() {
   Close();
 }
 
-void PostPropertiesPopup::OnPressBlockUser() {
-  uiSystem->ShowPopup(Constants::POPUP_BLOCK_USER_REQUEST, true, {postData->userInfo});
-}
+void PostPropertiesPopup::OnPressBlockUser() { uiSystem->Open(BlockUserArgs{postData->userInfo}, true); }
 
 void SendReportPopup::Setup(const Args& args) {
   wallData = args.Record<SimpleWallData>(0);

@@ -5,6 +5,7 @@
 #include "core/helpers/constants.h"
 #include "core/helpers/text_helper.h"
 #include "core/profile/i_user_profile.h"
+#include "core/screens/records/accounts_screens.h"
 #include "core/screens/ui_system.h"
 #include "engine/scene/container.h"
 #include "platform/device.h"
@@ -31,9 +32,7 @@ bool IsOwnPost(const PostData& post) { return post.userInfo && post.userInfo->id
 
 QString AuthorName(const PostData& post) { return post.userInfo ? post.userInfo->name : QString(); }
 
-void ShowUserProfile(const QString& userId) {
-  Inject<IUISystem>()->ShowPopup(Constants::POPUP_NAME_USER_PROFILE, true, {userId});
-}
+void ShowUserProfile(const QString& userId) { Inject<IUISystem>()->Open(UserProfileArgs{userId}, true); }
 
 QString AuthorLine(const PostData& post) {
   if (IsOwnPost(post)) return post.checkin ? "You Checked-In" : "Your post";

@@ -8,7 +8,7 @@ namespace {
 constexpr char MENU[] = "V3UserMenuPopup";
 
 void OpenMenuEntry(Harness& app, const QString& entry) {
-  app.Open(MENU, {nullptr});
+  app.Open(UserMenuArgs{});
   app.Tap(entry);
 }
 
@@ -47,9 +47,9 @@ TEST(AccountSettings, TheCodePopupReportsEitherTheCodeOrOneCancellation) {
     QStringList heard;
   } recorder;
   Harness app;
-  app.Open("V2EmailVerificationPopUp", {&recorder, Town::MAYA, true});
+  app.Open(EmailCodeArgs{&recorder, Town::MAYA, true});
   app.Back();
-  app.Open("V2EmailVerificationPopUp", {&recorder, Town::MAYA, true});
+  app.Open(EmailCodeArgs{&recorder, Town::MAYA, true});
   app.Fill("Verification code", "123456");
   app.Key(Qt::Key_Return);
   app.Settle();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/profile/i_user_profile.h"
+#include "core/screens/records/accounts_screens.h"
 #include "core/session/user_auth.h"
 #include "engine/text/format.h"
 #include "engine/time.h"

@@ -83,7 +83,7 @@ TEST(ProfileEditor, UploadsASquarePictureAndLeavesNoIndicator) {
 TEST(BirthdayPicker, OffersOnlyDatesThatHaveBeen) {
   Harness app;
   Engine::Current().SetNow(QDateTime(QDate(2027, 3, 30), QTime(12, 0)));
-  app.Open("V2UserBirthdayPickerPopup", {"2000-12-31"});
+  app.Open(BirthdayPickerArgs{"2000-12-31"});
   EXPECT_EQ(WheelOf("Day")->SelectedIndex(), 30);
 
   WheelOf("Year")->Select(100);
@@ -129,7 +129,7 @@ TEST(PhoneVerification, VerifiesANumberOfAnotherCountry) {
 TEST(PhoneVerification, ACodeCanBeAskedForAgainAfterAFailureOrThreeMinutes) {
   Harness app({.user = Town::MAYA});
   app.http.Refuse("/Me/Phone/Code", 500, 1);
-  app.Open("V2PhoneVerificationPopup", {nullptr, "12015550123", "US", false});
+  app.Open(PhoneVerificationArgs{.number = "12015550123", .regionCode = "US"});
   EXPECT_FALSE(app.Find("Skip"));
   app.Tap("Resend code");
   EXPECT_TRUE(app.Sees("Resending in 180s..."));

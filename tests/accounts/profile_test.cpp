@@ -1,4 +1,5 @@
 #include "core/map/wrld_map_helper.h"
+#include "core/screens/records/accounts_screens.h"
 #include "feed/pager/v3_feed_view_popup.h"
 #include "posts/wall_post_item.h"
 #include "support/people.h"
@@ -21,7 +22,7 @@ struct Friends : testing::Test {
 };
 
 TEST_F(Friends, UnfriendingAskingAgainBlockingAndUnblockingReachTheServerAndLeaveTheHomeScreen) {
-  app.Open("V2UserProfile", {jonas->id, "V2SearchPopup"});
+  app.Open(UserProfileArgs{jonas->id, "V2SearchPopup"});
   app.Tap("More about this user");
   app.Tap("Unfriend");
   app.Tap("Add friend");
@@ -35,7 +36,7 @@ TEST_F(Friends, UnfriendingAskingAgainBlockingAndUnblockingReachTheServerAndLeav
   app.Tap("Done");
   EXPECT_EQ(app.Top(), "V3HomePanel");
 
-  app.Open("V2UserProfile", {jonas->id, "V2SearchPopup"});
+  app.Open(UserProfileArgs{jonas->id, "V2SearchPopup"});
   EXPECT_FALSE(app.Sees("Add friend"));
   app.Tap("Unblock");
   EXPECT_EQ(app.Top(), "V3HomePanel");
@@ -73,7 +74,7 @@ TEST_F(Friends, TheListFiltersByNameAndAFailedHideIsTakenBack) {
 }
 
 TEST_F(Friends, SharingAPageReportsWhoseItIs) {
-  app.Open("V2UserProfile", {jonas->id});
+  app.Open(UserProfileArgs{jonas->id});
   app.Tap("Share profile");
   const QJsonObject event = app.http.Last("/UsageEvents").Json();
   EXPECT_EQ(event["name"], "Share Clicked");
@@ -82,7 +83,7 @@ TEST_F(Friends, SharingAPageReportsWhoseItIs) {
 }
 
 TEST_F(Friends, UnfriendingSomeoneInAnotherUsersListChangesNeitherThatListNorThatPage) {
-  app.Open("V2UserProfile", {jonas->id});
+  app.Open(UserProfileArgs{jonas->id});
   app.Tap("Friends");
   const int before = Rows();
   const auto mutual = app.All<UserPopupFriendsItem>().Find(
@@ -103,7 +104,7 @@ TEST_F(Friends, AMemberWithoutAPictureSeesTheirPostsAndAnUnknownUserClosesThePag
   app.Open("V2UserProfile");
   EXPECT_FALSE(app.All<WallPostItem>().empty());
   app.Back();
-  app.Open("V2UserProfile", {"00000000-0000-4000-8000-00000000dead"});
+  app.Open(UserProfileArgs{"00000000-0000-4000-8000-00000000dead"});
   EXPECT_TRUE(app.Sees("Cannot get data for this user"));
   EXPECT_EQ(app.Top(), "V3HomePanel");
 }
@@ -146,7 +147,7 @@ TEST_F(Friends, UploadedContactsBringAMatchToAdd) {
   app.server.Call(Town::MAYA, "DELETE /v1/Users/" + jonas->id + "/Friendship");
   app.profile->UserInfo()->mobileIsVerified = true;
   app.platform.addressBook.contacts = {{"Jonas", {}, {Town::JONAS}}};
-  app.Open("V2RequestContactsPopup", {nullptr, "CANCEL"});
+  app.Open(RequestContactsArgs{.skipText = "CANCEL"});
   app.Tap("Share my contacts");
   app.Tap("Add");
   EXPECT_EQ(Person(app, "jonas")->friendshipStatus, UserFriendshipStatus::FriendRequestSent);

@@ -39,8 +39,8 @@ TEST(SignInScene, StoredCredentialsLeadPastTheChoiceUnlessTheSessionStaysSilent)
 
 TEST(SignInScene, TheProfileFormVerifiesThePhoneAndRetriesItsSaves) {
   Harness app({.user = Town::MAYA});
-  const auto scene =
-      OpenSignInScene(app, AuthorizationScene::OneTimeAccess, {AuthSocialNetwork::Email, Town::MAYA, "secret"});
+  const auto scene = OpenSignInScene(app, AuthorizationScene::OneTimeAccess,
+                                     Args::Of(OneTimeAccessArgs{.email = Town::MAYA, .password = "secret"}));
   app.Tap("Continue");
   app.Fill("Full name", "Al");
   app.Tap("Save");
@@ -62,7 +62,7 @@ TEST(SignInScene, TheProfileFormVerifiesThePhoneAndRetriesItsSaves) {
 
 TEST(SignInScene, TheProfileFormGivesUpAfterTenBatches) {
   Harness app({.user = Town::MAYA});
-  OpenSignInScene(app, PROFILE_FORM, {AuthSocialNetwork::Google});
+  OpenSignInScene(app, PROFILE_FORM, Args::Of(CompleteProfileArgs{.signUpType = AuthSocialNetwork::Google}));
   app.http.Refuse("property=name");
   app.Fill("Full name", "Ada Lovelace");
   app.Tap("Save");

@@ -24,7 +24,7 @@ void Receive(Harness& app, UserMenuPopup* menu, const Notifications& notificatio
 
 TEST(UserMenu, TheInboxFollowsWhatArrivesAndLowersTheMenuWhenDragged) {
   Harness app({.user = Town::MAYA});
-  auto* menu = app.Open<UserMenuPopup>(MENU, {nullptr, Notifications()});
+  auto* menu = app.Open<UserMenuPopup>(UserMenuArgs{.notifications = Notifications()});
   EXPECT_TRUE(app.Sees("No notifications yet."));
   Receive(app, menu, Notifications(20, Entry(DisplayOnly)));
   EXPECT_FALSE(app.Find("No notifications yet."));
@@ -56,7 +56,7 @@ TEST(UserMenu, ARowOpensWhatItIsAbout) {
       {Entry(CommunityNewExperience, {{"wallId", home}}), "Communities/Browse/V3CommunityBrowse"},
       {Entry(CommunityNewExperience, {{"wallId", wall}}), MENU}};
   for (const auto& [entry, screen] : cases) {
-    app.Open(MENU, {nullptr, Notifications{entry}});
+    app.Open(UserMenuArgs{.notifications = Notifications{entry}});
     QObject owner;
     QString opened = MENU;
     app.ui->onChangeFocus.Once(&owner, [&](const QString& id) { opened = id; });
@@ -72,7 +72,7 @@ TEST(UserMenu, ARowLeadsToItsCommentOrItsPlace) {
   const auto press = [&](Ref<UserNotificationData> entry) {
     app.ui->CloseAllOpenedPopupsExceptHome(true, true);
     app.Settle();
-    app.Open(MENU, {nullptr, Notifications{entry}});
+    app.Open(UserMenuArgs{.notifications = Notifications{entry}});
     app.Tap("News", 4);
   };
   const auto post = PostsOf(app, "Corner Cup").front();
@@ -121,7 +121,7 @@ TEST(UserMenu, TheInboxScreenMarksTheSameNewsReadOnce) {
   Harness app({.user = Town::MAYA});
   const Notifications news{Entry(DisplayOnly)};
   for (int visit = 0; visit < 2; ++visit) {
-    app.Open("V2UserHomeNotification", {nullptr, news, news});
+    app.Open(HomeNotificationArgs{.notifications = news, .news = news});
     app.Back();
   }
   EXPECT_EQ(app.http.Count("/ReadAll"), 1);
@@ -129,7 +129,7 @@ TEST(UserMenu, TheInboxScreenMarksTheSameNewsReadOnce) {
 
 TEST(UserMenu, InvitingSharesACardWithTheProfileLink) {
   Harness app({.user = Town::MAYA});
-  app.Open(MENU, {nullptr});
+  app.Open(UserMenuArgs{});
   app.Tap("Invite friends");
   EXPECT_FALSE(app.IsOpen(MENU));
   app.Tap("Share");

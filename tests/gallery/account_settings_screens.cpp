@@ -1,16 +1,17 @@
 #include "core/data/notification_data.h"
 #include "core/profile/i_user_profile.h"
+#include "core/screens/records/accounts_screens.h"
 #include "gallery/gallery.h"
 
 namespace {
 
-void OpenAsMember(Harness& app, const QString& id, const Args& args = {}) {
+void OpenAsMember(Harness& app, const QString& id) {
   app.SignIn();
-  app.Open(id, args);
+  app.Open(id);
 }
 
-Args InboxArgs(Harness& app) {
-  return {nullptr, app.server.Get<List<Ref<UserNotificationData>>>(Town::MAYA, "/v1/Me/Notifications")};
+List<Ref<UserNotificationData>> Inbox(Harness& app) {
+  return app.server.Get<List<Ref<UserNotificationData>>>(Town::MAYA, "/v1/Me/Notifications");
 }
 
 }  // namespace
@@ -18,21 +19,25 @@ Args InboxArgs(Harness& app) {
 SCREEN("V3GuestUserMenuPopup") { app.Open("V3GuestUserMenuPopup"); }
 
 SCREEN("V3UserMenuPopup") {
-  OpenAsMember(app, "V3UserMenuPopup", InboxArgs(app));
+  app.SignIn();
+  app.Open(UserMenuArgs{.notifications = Inbox(app)});
   app.Tap("Show or hide the menu");
   app.Shot("V3UserMenuPopup-inbox");
   app.Tap("Show or hide the menu");
 }
 
-SCREEN("V2UserHomeNotification") { OpenAsMember(app, "V2UserHomeNotification", InboxArgs(app)); }
+SCREEN("V2UserHomeNotification") {
+  app.SignIn();
+  app.Open(HomeNotificationArgs{.notifications = Inbox(app)});
+}
 
 SCREEN("V2UserProfileEditorPopup") { OpenAsMember(app, "V2UserProfileEditorPopup"); }
 
-SCREEN("V2UserBirthdayPickerPopup") { app.Open("V2UserBirthdayPickerPopup", {"1994-09-17"}); }
+SCREEN("V2UserBirthdayPickerPopup") { app.Open(BirthdayPickerArgs{"1994-09-17"}); }
 
 SCREEN("V2UserProfileShare") {
   app.SignIn();
-  app.Open("V2UserProfileShare", {app.profile->UserInfo()});
+  app.Open(ProfileShareArgs{app.profile->UserInfo()});
 }
 
 SCREEN("V2UserChangeEmailPopup") { OpenAsMember(app, "V2UserChangeEmailPopup"); }

@@ -1,3 +1,4 @@
+#include "core/screens/records/accounts_screens.h"
 #include "gallery/gallery.h"
 #include "support/people.h"
 
@@ -5,17 +6,17 @@ namespace {
 
 void OpenOwnFriends(Harness& app) {
   app.SignIn();
-  app.Open("V2ProfileFriendsPanel", {app.profile->UserInfo()});
+  app.Open(FriendsListArgs{.user = app.profile->UserInfo()});
 }
 
-void OpenForJonas(Harness& app, const QString& id) {
+Ref<UserProfileData> SignedInSeeingJonas(Harness& app) {
   app.SignIn();
-  app.Open(id, {Person(app, "jonas"), true});
+  return Person(app, "jonas");
 }
 
 SCREEN("V2UserProfile") {
   app.SignIn();
-  app.Open("V2UserProfile", {Person(app, "jonas")->id});
+  app.Open(UserProfileArgs{Person(app, "jonas")->id});
   app.Shot("V2UserProfile-friend");
   app.Open("V2UserProfile");
 }
@@ -27,21 +28,21 @@ SCREEN("V2ProfileFriendsPendingPanel") {
   app.Tap("Friends request");
 }
 
-SCREEN("V2ProfileFriendsOptions") { OpenForJonas(app, "V2ProfileFriendsOptions"); }
+SCREEN("V2ProfileFriendsOptions") { app.Open(FriendOptionsPopupArgs{SignedInSeeingJonas(app), true}); }
 
-SCREEN("V2BlockThisUser") { OpenForJonas(app, "V2BlockThisUser"); }
+SCREEN("V2BlockThisUser") { app.Open(BlockUserArgs{SignedInSeeingJonas(app)}); }
 
-SCREEN("PopupUserReportUser") { app.Open("PopupUserReportUser", {Person(app, "jonas")->id}); }
+SCREEN("PopupUserReportUser") { app.Open(ReportUserArgs{Person(app, "jonas")->id}); }
 
 SCREEN("V2SuggestedFriendsPanel") { app.Open("V2SuggestedFriendsPanel"); }
 
 SCREEN("V2SuggestedFriendsPanelSignUp") {
   app.SignIn();
   app.profile->UserInfo()->mobileIsVerified = true;
-  app.Open("V2SuggestedFriendsPanelSignUp", {nullptr, app.profile->Friends()});
+  app.Open(SuggestedFriendsForSignUpArgs{{.matches = app.profile->Friends()}});
 }
 
-SCREEN("V2RequestContactsPopup") { app.Open("V2RequestContactsPopup", {nullptr, "SKIP FOR NOW"}); }
+SCREEN("V2RequestContactsPopup") { app.Open(RequestContactsArgs{.skipText = "SKIP FOR NOW"}); }
 
 SCREEN("V2FavoritePlacesPopup") {
   app.SignIn();
@@ -52,7 +53,7 @@ SCREEN("V2EmptyFavListPopup") { app.Open("V2EmptyFavListPopup"); }
 
 SCREEN("V2FavoriteBuildingViewPopup") {
   app.SignIn();
-  app.Open("V2FavoriteBuildingViewPopup", {app.profile->FavoriteWalls().front()});
+  app.Open(FavoriteBuildingViewArgs{app.profile->FavoriteWalls().front()});
 }
 
 }  // namespace

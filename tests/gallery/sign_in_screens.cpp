@@ -1,12 +1,19 @@
 #include "core/data/account_data.h"
+#include "core/screens/records/accounts_screens.h"
 #include "gallery/gallery.h"
 #include "support/sign_in_scene.h"
 #include "ui/video/video_display.h"
 
 namespace {
 
-void ShowState(Harness& app, AuthorizationState state, const Args& args = {}) {
-  Inject<IStateMachine>()->SetState(state, args);
+void ShowState(Harness& app, AuthorizationState state) {
+  Inject<IStateMachine>()->SetState(state);
+  app.Settle();
+}
+
+template <class R>
+void ShowState(Harness& app, AuthorizationState state, R record) {
+  Inject<IStateMachine>()->SetState(state, std::move(record));
   app.Settle();
 }
 
@@ -22,10 +29,12 @@ SCREEN("Authentication/Login") {
 
 SCREEN("Authentication/LoginForgetPassword") { ShowState(app, AuthorizationState::LoginForgetPassword); }
 
-SCREEN("Authentication/LoginResetPassword") { ShowState(app, AuthorizationState::LoginResetPassword, {Town::MAYA}); }
+SCREEN("Authentication/LoginResetPassword") {
+  ShowState(app, AuthorizationState::LoginResetPassword, ResetPasswordArgs{Town::MAYA});
+}
 
 SCREEN("Authentication/EmailVerification") {
-  ShowState(app, AuthorizationState::EmailVerification, {UserSignUpData{.email = Town::MAYA}});
+  ShowState(app, AuthorizationState::EmailVerification, EmailVerificationArgs{{.email = Town::MAYA}});
 }
 
 SCREEN("Authentication/CompleteProfileName") { ShowState(app, AuthorizationState::CompleteProfileName); }
@@ -52,13 +61,13 @@ SCREEN("Authentication/FirstLoginIntro") {
   }));
 }
 
-SCREEN("V2EmailVerificationPopUp") { app.Open("V2EmailVerificationPopUp", {nullptr, "maya@alder.example", false}); }
+SCREEN("V2EmailVerificationPopUp") { app.Open(EmailCodeArgs{.email = "maya@alder.example"}); }
 
 SCREEN("V2EnterPhoneNumberPopup") { app.Open("V2EnterPhoneNumberPopup"); }
 
-SCREEN("V2PhoneCodePickerPopup") { app.Open("V2PhoneCodePickerPopup", {"49"}); }
+SCREEN("V2PhoneCodePickerPopup") { app.Open(CountryCodePickerArgs{"49"}); }
 
 SCREEN("V2PhoneVerificationPopup") {
   app.SignIn();
-  app.Open("V2PhoneVerificationPopup", {nullptr, "12015550123", "US", true});
+  app.Open(PhoneVerificationArgs{.number = "12015550123", .regionCode = "US", .skipAllowed = true});
 }

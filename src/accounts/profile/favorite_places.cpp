@@ -2,6 +2,7 @@
 
 #include "core/helpers/popup_paths.h"
 #include "core/profile/i_user_profile.h"
+#include "core/screens/records/accounts_screens.h"
 #include "ui/rows/location_item.h"
 
 namespace {
@@ -45,7 +46,7 @@ void UserFavoritePlaces::ChangeCount(int change) {
 }
 
 void FavoriteBuildingViewPopup::Setup(const Args& args) {
-  if (const auto favoriteData = args.Record<SimpleWallData>(0)) {
+  if (const auto favoriteData = args.Opened<FavoriteBuildingViewArgs>().wall) {
     buildingName->SetText(favoriteData->name);
     buildingAddress->SetText(favoriteData->address);
   }

@@ -27,7 +27,7 @@ class UserFavoritePlaceEmpty : public UIPopupBase {
   Q_OBJECT
 };
 
-/// Names one favourite over the map for a moment, with a way back to the list. Arguments: [the wall].
+/// Names one favourite over the map for a moment, with a way back to the list.
 class FavoriteBuildingViewPopup : public UIPopupBase {
   Q_OBJECT
   FIELD(Label*, buildingName)

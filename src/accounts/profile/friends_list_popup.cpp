@@ -10,13 +10,14 @@ constexpr auto LOAD_FAILED = "Cannot get friends data";
 }
 
 void UserPopupFriendsListPopup::Setup(const Args& args) {
-  const auto curUser = args.Record<UserProfileData>(0);
+  const auto opened = args.Opened<FriendsListArgs>();
+  const auto curUser = opened.user;
   myselfUser = curUser->id == userProfile->UserId();
   title->SetText(Format("{0}'s Friends", curUser->name));
   hideFriendsSelectorBlock->SetActive(myselfUser);
   if (myselfUser) {
     hideFriendsSelectorBlock->SetIsOnWithoutNotify(userProfile->UserInfo()->friendsHidden);
-    Run(LoadInvitations(args.Text(1), args.Flag(2)));
+    Run(LoadInvitations(opened.requesterId, opened.fromNotification));
     Run(LoadOwnFriends());
   } else if (curUser->friendsHidden) {
     SetupFriends({});
@@ -73,9 +74,7 @@ void UserPopupFriendsListPopup::SetupFriendInvitations(Users users) {
 }
 
 void UserPopupFriendsListPopup::OnPressedShowInvitationUsers() {
-  Args requesters;
-  for (const auto& user : invitationUsers) requesters.Add(user);
-  OpenAndListen(POPUP_NAME_USER_FRIENDS_PENDING_POPUP, true, requesters);
+  OpenAndListen(FriendRequestsArgs{invitationUsers}, true);
 }
 
 void UserPopupFriendsListPopup::OnPressSearch() {
@@ -113,7 +112,7 @@ void UserPopupFriendsListPopup::OnEvent(QObject*, const QString& evName, const A
   } else if (evName == UserPopupFriendsItem::EVENT_SHOW_FRIEND_PROFILE) {
     OpenProfile(*args.Get<FriendItemArgs>().value().user);
   } else if (evName == UserPopupFriendsItem::EVENT_FRIEND_OPTIONS) {
-    OpenAndListen(POPUP_NAME_USER_FRIENDS_OPTIONS_POPUP, true, {args.Get<FriendItemArgs>().value().user, true});
+    OpenAndListen(FriendOptionsPopupArgs{args.Get<FriendItemArgs>().value().user, true}, true);
   } else if (evName == EVENT_FRIEND_UNFRIEND) {
     if (myselfUser) RemoveUserFromList(args.Get<FriendsOptionsArgs>().value().user->id);
     ChangeFriendsCount(-1);

@@ -5,7 +5,6 @@
 #include "ui/rows/user_popup_friends_item.h"
 
 /// One user's friends; the own list also has the received requests and the switch that hides it from others.
-/// Arguments: [the user, the id of a requester to show, whether a notification opened it].
 class UserPopupFriendsListPopup : public FriendsScreen {
   Q_OBJECT
   FIELD(PathItemAsset*, getInvitaionsRequest)

@@ -5,8 +5,8 @@
 using Row = UserPopupFriendsPendingItem;
 
 void UserPopupFriendsPendingPopup::Setup(const Args& args) {
-  for (int i = 0; i < args.Count(); ++i) {
-    AddRow<Row>(rowTemplate, usersListRoot)->Setup(users.emplace_back(args.Record<UserProfileData>(i)));
+  for (const auto& requester : args.Opened<FriendRequestsArgs>().requesters) {
+    AddRow<Row>(rowTemplate, usersListRoot)->Setup(users.emplace_back(requester));
   }
   ShowCount();
 }

@@ -3,7 +3,7 @@
 #include "accounts/profile/friends_screen.h"
 #include "engine/widgets/label.h"
 
-/// The received friend requests. Arguments: one requester each.
+/// The received friend requests.
 class UserPopupFriendsPendingPopup : public FriendsScreen {
   Q_OBJECT
   FIELD(PathItemAsset*, getAcceptRequest)

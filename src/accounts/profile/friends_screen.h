@@ -5,17 +5,21 @@
 #include "core/helpers/popup_paths.h"
 #include "core/profile/i_user_profile.h"
 #include "core/rest/request.h"
+#include "core/screens/records/accounts_screens.h"
 #include "core/screens/ui_popup_base.h"
 
 /// A link in the chain of screens about people: it listens to those that it opens, and reports to its opener.
 class FriendsScreen : public UIPopupBase, public ICustomEventListener, public ICustomEventSender {
  protected:
-  void OpenAndListen(const QString& id, bool onlyOnce, const Args& args = {}) {
-    if (auto* screen = uiSystem->ShowPopup<ICustomEventSender>(id, onlyOnce, args)) screen->SetOneListener(this);
+  void OpenAndListen(const QString& id, bool onlyOnce) {
+    if (auto* screen = uiSystem->ShowPopup<ICustomEventSender>(id, onlyOnce)) screen->SetOneListener(this);
   }
-  void OpenProfile(const UserProfileData& user) {
-    OpenAndListen(Constants::POPUP_NAME_USER_PROFILE, false, {user.id, Id()});
+  template <class R>
+    requires requires { R::ID; }
+  void OpenAndListen(R record, bool onlyOnce) {
+    if (auto* screen = uiSystem->Open<ICustomEventSender>(std::move(record), onlyOnce)) screen->SetOneListener(this);
   }
+  void OpenProfile(const UserProfileData& user) { OpenAndListen(UserProfileArgs{user.id, Id()}, false); }
 
   template <class Row>
   Row* AddRow(QQmlComponent* source, QQuickItem* parent) {

@@ -26,9 +26,12 @@ Async<Users> FetchMatches(PathItemAsset* request) {
 }  // namespace
 
 void SuggestedFriendsListPopup::Setup(const Args& args) {
-  SetOneListener(args.Object<ICustomEventListener>(0));
+  const SuggestedFriendsArgs opened = Id() == SuggestedFriendsForSignUpArgs::ID
+                                          ? args.Opened<SuggestedFriendsForSignUpArgs>()
+                                          : args.Opened<SuggestedFriendsArgs>();
+  SetOneListener(opened.listener.Get());
   if (!HasVerifiedMobile()) return Objects::SetActive(findFriendsOnTirvoBtn, true);
-  if (const auto matches = args.Get<Users>(1)) return OnFriendsLoaded(*matches);
+  if (opened.matches) return OnFriendsLoaded(*opened.matches);
   Run(LoadConnectedFriends());
 }
 
@@ -71,13 +74,9 @@ Task SuggestedFriendsListPopup::UndoAddFriend(SuggestedFriendItem* row) {
   OnBack();
 }
 
-void SuggestedFriendsListPopup::OnPressedFindFriends() {
-  uiSystem->ShowPopup(POPUP_NAME_ENTER_PHONE_NUMBER, true, {this});
-}
+void SuggestedFriendsListPopup::OnPressedFindFriends() { uiSystem->Open(EnterPhoneNumberArgs{this}, true); }
 
-void SuggestedFriendsListPopup::OnPressedShareContacts() {
-  uiSystem->ShowPopup(POPUP_NAME_REQUEST_CONTACTS, true, {this, "CANCEL"});
-}
+void SuggestedFriendsListPopup::OnPressedShareContacts() { uiSystem->Open(RequestContactsArgs{this, "CANCEL"}, true); }
 
 void SuggestedFriendsListPopup::OnPressedSkipForNow() {
   if (IsClosing()) return;
@@ -86,8 +85,9 @@ void SuggestedFriendsListPopup::OnPressedSkipForNow() {
 }
 
 void RequestContactsPopup::Setup(const Args& args) {
-  SetOneListener(args.Object<ICustomEventListener>(0));
-  skipButton->SetText(args.Text(1));
+  const auto opened = args.Opened<RequestContactsArgs>();
+  SetOneListener(opened.listener.Get());
+  skipButton->SetText(opened.skipText);
 }
 
 void RequestContactsPopup::SkipContactsRequest() {
@@ -107,7 +107,7 @@ Task RequestContactsPopup::ProceedWithContacts() {
   if (dynamic_cast<SuggestedFriendsListPopup*>(listener.Get())) SendEvent(EVENT_CONTACTS_UPLOADED);
   if (matches.empty()) co_return SkipContactsRequest();
   Close();
-  uiSystem->ShowPopup(POPUP_NAME_POPUP_SUGGESTED_FRIENDS_FOR_SUGNUP, true, {listener, matches});
+  uiSystem->Open(SuggestedFriendsForSignUpArgs{{listener, matches}}, true);
 }
 
 QML_TYPE(SuggestedFriendsListPopup)

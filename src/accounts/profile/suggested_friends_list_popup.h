@@ -7,7 +7,7 @@
 
 class SuggestedFriendItem;
 
-/// The contacts who have an account. Arguments: [listener, the matches if they are known].
+/// The contacts who have an account, as a panel of its own or as a step of signing up.
 class SuggestedFriendsListPopup : public FriendsScreen {
   Q_OBJECT
   FIELD(PathItemAsset*, getConnectedFriends)
@@ -39,7 +39,7 @@ class SuggestedFriendsListPopup : public FriendsScreen {
   QSet<QString> shownIds;
 };
 
-/// Asks for the contacts, uploads them and shows who matches. Arguments: [listener, the text of the skip button].
+/// Asks for the contacts, uploads them and shows who matches.
 class RequestContactsPopup : public UIPopupBase, public ICustomEventSender {
   Q_OBJECT
   FIELD(PathItemAsset*, getConnectedFriends)

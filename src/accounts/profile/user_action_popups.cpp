@@ -5,8 +5,9 @@
 #include "core/profile/i_user_profile.h"
 
 void UserPopupFriendsOptionsPopup::Setup(const Args& args) {
-  user = args.Record<UserProfileData>(0);
-  Objects::SetActive(unfriendUserBlock, args.Flag(1));
+  const auto opened = args.Opened<FriendOptionsPopupArgs>();
+  user = opened.user;
+  Objects::SetActive(unfriendUserBlock, opened.isFriend);
   userIcon->Load(user->profilePicture);
   userName->SetText(user->name);
 }
@@ -22,12 +23,12 @@ Task UserPopupFriendsOptionsPopup::Unfriend() {
 }
 
 void UserPopupFriendsOptionsPopup::OnPressedBlockThisUser() {
-  uiSystem->ShowPopup(Constants::POPUP_BLOCK_USER_REQUEST, true, {user});
+  uiSystem->Open(BlockUserArgs{user}, true);
   Close();
 }
 
 void UserBlockPopup::Setup(const Args& args) {
-  user = args.Record<UserProfileData>(0);
+  user = args.Opened<BlockUserArgs>().user;
   title->SetText(Format("Block {0}?", user->name));
   blockedPopupTitle->SetText(Format("{0} Blocked", user->name));
 }

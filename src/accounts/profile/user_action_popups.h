@@ -3,12 +3,13 @@
 #include "accounts/profile/friend_events.h"
 #include "core/events/custom_event.h"
 #include "core/rest/request.h"
+#include "core/screens/records/accounts_screens.h"
 #include "core/screens/ui_popup_base.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 #include "ui/images/url_image.h"
 
-/// Unfriending and blocking one user. Arguments: [the user, whether that is a friend].
+/// Unfriending and blocking one user.
 class UserPopupFriendsOptionsPopup : public UIPopupBase, public ICustomEventSender {
   Q_OBJECT
   FIELD(PathItemAsset*, getCancelFriendRequest)
@@ -27,7 +28,7 @@ class UserPopupFriendsOptionsPopup : public UIPopupBase, public ICustomEventSend
   Ref<UserProfileData> user;
 };
 
-/// Asks before blocking a user, and tells when it is done. Arguments: [the user].
+/// Asks before blocking a user, and tells when it is done.
 class UserBlockPopup : public UIPopupBase {
   Q_OBJECT
   FIELD(PathItemAsset*, postBlockUserRequest)
@@ -48,14 +49,14 @@ class UserBlockPopup : public UIPopupBase {
   Ref<UserProfileData> user;
 };
 
-/// Reports a user to the team, as a feedback message. Arguments: [the user's id].
+/// Reports a user to the team, as a feedback message.
 class PopupUserReportUser : public UIPopupBase {
   Q_OBJECT
   FIELD(PathItemAsset*, sendFeedbackRequest)
   FIELD(InputField*, reasonInput)
 
  public:
-  void Setup(const Args& args) override { userId = args.Text(0); }
+  void Setup(const Args& args) override { userId = args.Opened<ReportUserArgs>().userId; }
   Q_INVOKABLE void OnPressedSend() { Run(Send()); }
 
  private:

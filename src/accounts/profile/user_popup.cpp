@@ -9,8 +9,9 @@ using namespace Constants;
 using namespace FriendEvents;
 
 void UserPopup::Setup(const Args& args) {
-  userId = args[0].IsNone() ? userProfile->UserId() : args.Text(0);
-  parentPopup = args.Text(1);
+  const auto opened = args.Opened<UserProfileArgs>();
+  userId = opened.userId.isEmpty() ? userProfile->UserId() : opened.userId;
+  parentPopup = opened.openerId;
   userProfile->OnUpdate.Subscribe(this, &UserPopup::OnProfileUpdated);
   for (QQuickItem* control : userControls) control->setEnabled(false);
   postsRequestManager->Init();
@@ -97,19 +98,13 @@ Task UserPopup::Unblock() {
   uiSystem->CloseAllOpenedPopupsExceptHome(false, false);
 }
 
-void UserPopup::OnPressedMore() {
-  OpenAndListen(POPUP_NAME_USER_FRIENDS_OPTIONS_POPUP, true, {friendData, itsMyFriend});
-}
+void UserPopup::OnPressedMore() { OpenAndListen(FriendOptionsPopupArgs{friendData, itsMyFriend}, true); }
 
 void UserPopup::OnPressedOpenUserProfileEditor() { OpenAndListen(POPUP_NAME_USER_PROFILE_EDITOR, true); }
 
-void UserPopup::OnPressedOpenFriendsListPopup() {
-  OpenAndListen(POPUP_NAME_POPUP_PROFILE_FRIENDS_V2, false, {friendData});
-}
+void UserPopup::OnPressedOpenFriendsListPopup() { OpenAndListen(FriendsListArgs{.user = friendData}, false); }
 
-void UserPopup::OnPressedSuggestedFriendsListPopup() {
-  uiSystem->ShowPopup(POPUP_NAME_POPUP_SUGGESTED_FRIENDS, true, {this});
-}
+void UserPopup::OnPressedSuggestedFriendsListPopup() { uiSystem->Open(SuggestedFriendsArgs{.listener = this}, true); }
 
 void UserPopup::OnPressedPhoto() {
   if (!userProfileImage->IsEmpty())

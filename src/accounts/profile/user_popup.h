@@ -9,7 +9,7 @@
 #include "ui/list/recyclable_scroll_rect.h"
 
 /// One user's page: who that is, the viewer's relation to them, and their posts (user_popup_posts.cpp), which it also
-/// feeds to the pager as their journey. Arguments: [user id, id of the popup that opened it], both optional.
+/// feeds to the pager as their journey.
 class UserPopup : public FriendsScreen, public IDataSource, public IUsageEventSource {
   Q_OBJECT
   FIELD(PostsRequestManager*, postsRequestManager)

@@ -1,6 +1,7 @@
 #include "accounts/settings/user_birthday_picker_popup.h"
 
 #include "core/helpers/constants.h"
+#include "core/screens/records/accounts_screens.h"
 #include "engine/text/format.h"
 #include "engine/time.h"
 
@@ -22,7 +23,7 @@ void UserBirthdayPickerPopup::Setup(const Args& args) {
   startYear = todayDate.year() - Constants::BIRTHDAY_DROPDOWN_YEARS_COUNT;
   SetupDates();
 
-  const QDate currentDate = BirthDate::Parse(args.Text(0));
+  const QDate currentDate = BirthDate::Parse(args.Opened<BirthdayPickerArgs>().date);
   yearWheel->Select((BirthDate::IsSet(currentDate) ? currentDate : todayDate).year() - startYear);
   monthWheel->Select(currentDate.month() - 1);
   dayWheel->Select(currentDate.day() - 1);

@@ -5,7 +5,7 @@
 #include "core/screens/ui_popup_base.h"
 #include "ui/layout/snap_wheel.h"
 
-/// Three wheels for a date in the last hundred years; answers once, as it closes. Arguments: [date to start at].
+/// Three wheels for a date in the last hundred years; answers once, as it closes.
 class UserBirthdayPickerPopup : public UIPopupBase, public ICustomEventSender {
   Q_OBJECT
   FIELD(SnapWheel*, dayWheel)

@@ -18,7 +18,7 @@ Task UserChangeMailPopup::RequestCode(QString email) {
                                                             : "Invalid email or already in use");
   }
   Close();
-  uiSystem->ShowPopup(Constants::POPUP_NAME_EMAIL_VERIFICATION_CODE, false, {listener, email, false});
+  uiSystem->Open(EmailCodeArgs{listener, email});
 }
 
 QML_TYPE(UserChangeMailPopup)

@@ -2,10 +2,11 @@
 
 #include "core/events/custom_event.h"
 #include "core/rest/path_item_asset.h"
+#include "core/screens/records/accounts_screens.h"
 #include "core/screens/ui_popup_base.h"
 #include "engine/widgets/input_field.h"
 
-/// Has a code sent to a new e-mail address, and hands over to its verification. Arguments: [listener].
+/// Has a code sent to a new e-mail address, and hands over to its verification.
 class UserChangeMailPopup : public UIPopupBase {
   Q_OBJECT
   FIELD(PathItemAsset*, sendCheckEmailRequest)
@@ -14,7 +15,7 @@ class UserChangeMailPopup : public UIPopupBase {
  public:
   static constexpr char ON_CHANGE_EMAIL[] = "OnChangeEmail";
 
-  void Setup(const Args& args) override { listener = args.Object<ICustomEventListener>(0); }
+  void Setup(const Args& args) override { listener = args.Opened<ChangeMailArgs>().listener; }
   Q_INVOKABLE void OnPressedSubmit() { Run(RequestCode(emailField->Text())); }
 
  private:

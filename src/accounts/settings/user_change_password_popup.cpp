@@ -5,6 +5,7 @@
 #include "core/helpers/constants.h"
 #include "core/helpers/text_helper.h"
 #include "core/screens/notices.h"
+#include "core/screens/records/accounts_screens.h"
 #include "core/storage/user_credentials.h"
 
 namespace {
@@ -28,7 +29,7 @@ void StoreHash(const QString& password) {
 }  // namespace
 
 void UserChangePasswordPopup::Setup(const Args& args) {
-  listener = args.Object<ICustomEventListener>(0);
+  listener = args.Opened<ChangePasswordArgs>().listener;
   ShowError("");
 }
 

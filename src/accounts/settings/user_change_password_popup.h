@@ -5,7 +5,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 
-/// Changes the account's password. Arguments: [listener].
+/// Changes the account's password.
 class UserChangePasswordPopup : public UIPopupBase, public ICustomEventSender {
   Q_OBJECT
   FIELD(Label*, errorText)

@@ -1,5 +1,6 @@
 #include "accounts/settings/user_menu_popup.h"
 
+#include "core/screens/records/accounts_screens.h"
 #include "core/session/user_auth.h"
 #include "engine/text/format.h"
 #include "ui/share/share_profile.h"
@@ -9,7 +10,7 @@ constexpr double SLIDE_SECONDS = 0.5;
 }
 
 void UserMenuPopup::Setup(const Args& args) {
-  inbox->Show(args.Get<NotificationInbox::Notifications>(1));
+  inbox->Show(args.Opened<UserMenuArgs>().notifications);
   if (args.Count() == 0) return;
   inbox->onEmptyWallOpened.Subscribe(this, &UserMenuPopup::Close);
   Inject<IUserAuthSystem>()->OnLoggedOut.Subscribe(this, &UserMenuPopup::Close);

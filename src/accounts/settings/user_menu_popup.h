@@ -8,7 +8,7 @@
 #include "engine/widgets/label.h"
 #include "ui/images/url_image.h"
 
-/// A member's menu, on a panel that slides over the inbox. Arguments: [opener, all notifications, new ones].
+/// A member's menu, on a panel that slides over the inbox.
 class UserMenuPopup : public UIPopupBase, public ICustomEventListener, public IUsageEventSource {
   Q_OBJECT
   FIELD(NotificationInbox*, inbox)

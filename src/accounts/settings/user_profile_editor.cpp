@@ -3,6 +3,7 @@
 #include "accounts/settings/user_change_mail_popup.h"
 #include "accounts/signin/birth_date.h"
 #include "core/helpers/constants.h"
+#include "core/screens/records/accounts_screens.h"
 #include "engine/text/format.h"
 #include "platform/image_tools.h"
 #include "ui/media/capture_or_library_selector_popup.h"
@@ -62,8 +63,7 @@ void UserProfileEditor::OnEvent(QObject*, const QString& evName, const Arg& args
 }
 
 void UserProfileEditor::OnPressBirthdayPicker() {
-  auto* picker = uiSystem->ShowPopup<ICustomEventSender>(Constants::POPUP_NAME_USER_BIRTHDAY_PICKER, false,
-                                                         {BirthDate::ToSaved(birthday)});
+  auto* picker = uiSystem->Open<ICustomEventSender>(BirthdayPickerArgs{BirthDate::ToSaved(birthday)});
   if (picker) picker->SetOneListener(this);
 }
 
@@ -74,17 +74,11 @@ Task UserProfileEditor::ChangeAvatar() {
   userAvatar->SetTexture(userTemporaryAvatar);
 }
 
-void UserProfileEditor::OnPressedChangePhone() {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_ENTER_PHONE_NUMBER, false, {this});
-}
+void UserProfileEditor::OnPressedChangePhone() { uiSystem->Open(EnterPhoneNumberArgs{this}); }
 
-void UserProfileEditor::OnPressedChangeEmail() {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_CHANGE_EMAIL, false, {this});
-}
+void UserProfileEditor::OnPressedChangeEmail() { uiSystem->Open(ChangeMailArgs{this}); }
 
-void UserProfileEditor::OnPressedChangePassword() {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_CHANGE_PASSWORD, false, {this});
-}
+void UserProfileEditor::OnPressedChangePassword() { uiSystem->Open(ChangePasswordArgs{this}); }
 
 void UserProfileEditor::ApplyProfileChanges() {
   hasError = false;

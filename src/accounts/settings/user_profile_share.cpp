@@ -2,6 +2,7 @@
 
 #include "core/helpers/constants.h"
 #include "core/notifications/notification_content.h"
+#include "core/screens/records/accounts_screens.h"
 #include "engine/text/format.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr char GET_APP_FORMAT[] = "{0} is inviting you to TIRVO, the social map 
 }  // namespace
 
 void UserProfileShare::Setup(const Args& args) {
-  userData = args.Record<UserProfileData>(0);
+  userData = args.Opened<ProfileShareArgs>().profile;
   profileNameText->SetText(Format(PROFILE_NAME_FORMAT, userData->handle));
   inviteText->SetText(Format(GET_APP_FORMAT, userData->name));
   profileImage->onLoaded.Once(card, &ShareCard::Capture);

@@ -6,7 +6,7 @@
 #include "ui/images/url_image.h"
 #include "ui/share/share_card.h"
 
-/// A card that invites people with a user's profile, shared as a picture with a link. Arguments: [profile].
+/// A card that invites people with a user's profile, shared as a picture with a link.
 class UserProfileShare : public UIPopupBase {
   Q_OBJECT
   FIELD(ShareCard*, card)

@@ -6,11 +6,13 @@
 #include "core/profile/i_user_profile.h"
 #include "core/rest/request.h"
 #include "core/screens/notices.h"
+#include "core/screens/records/accounts_screens.h"
 
 void VerificationCodePopup::Setup(const Args& args) {
-  listener = args.Object<ICustomEventListener>(0);
-  newEmail = args.Text(1);
-  isSignUpState = args.Flag(2);
+  const auto opened = args.Opened<EmailCodeArgs>();
+  listener = opened.listener;
+  newEmail = opened.email;
+  isSignUpState = opened.onlyCollectCode;
   descText->SetText(QString(descText->Text()).replace("email", newEmail));
   codeField->onFocus.Subscribe(this, [this] { ShowKeyboardBlocker(true); });
   codeField->onEndEdit.Subscribe(this, [this] { ShowKeyboardBlocker(false); });

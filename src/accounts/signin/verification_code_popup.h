@@ -6,7 +6,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 
-/// Confirms a new e-mail address with the code sent to it. Arguments: [listener, address, only collect the code].
+/// Confirms a new e-mail address with the code sent to it, or only collects the code for its listener.
 class VerificationCodePopup : public UIPopupBase, public ICustomEventSender {
   Q_OBJECT
   FIELD(PathItemAsset*, sendCodeRequest)

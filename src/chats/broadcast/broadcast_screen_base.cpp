@@ -4,6 +4,7 @@
 #include "core/helpers/text_helper.h"
 #include "core/map/map_navigation.h"
 #include "core/profile/i_user_profile.h"
+#include "core/screens/records/accounts_screens.h"
 #include "engine/text/format.h"
 
 void BroadcastScreenBase::Setup(const Args& args) {
@@ -22,7 +23,7 @@ void BroadcastScreenBase::Setup(const Args& args) {
 QString BroadcastScreenBase::WallId() const { return wallData ? wallData->id : EMPTY_GUID; }
 
 void BroadcastScreenBase::OpenHostProfile() {
-  if (userData) uiSystem->ShowPopup(Constants::POPUP_NAME_USER_PROFILE, true, {userData->id});
+  if (userData) uiSystem->Open(UserProfileArgs{userData->id}, true);
 }
 
 void BroadcastScreenBase::ShowWallOnMap() {

@@ -4,6 +4,7 @@
 #include "core/events/friends_selected_args.h"
 #include "core/profile/i_user_profile.h"
 #include "core/screens/notices.h"
+#include "core/screens/records/accounts_screens.h"
 #include "core/screens/records/chats_screens.h"
 #include "engine/text/format.h"
 #include "platform/device.h"
@@ -85,8 +86,7 @@ Task ConversationsWallSettings::OfferMemberActions(Ref<UserProfileData> user) {
   if (choice.ValueOr() == REMOVE) {
     Detach(ChangeMembers(NewErrand(), false, {user}));
   } else if (choice.ValueOr() == VIEW_PROFILE) {
-    uiSystem->ShowPopup(Constants::POPUP_NAME_USER_PROFILE, false,
-                        {user->id, Constants::POPUP_NAME_POPUP_PROFILE_FRIENDS_V2});
+    uiSystem->Open(UserProfileArgs{user->id, Constants::POPUP_NAME_POPUP_PROFILE_FRIENDS_V2});
   }
 }
 

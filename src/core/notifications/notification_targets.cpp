@@ -5,6 +5,7 @@
 #include "core/map/wrld_map_helper.h"
 #include "core/notifications/notification_content.h"
 #include "core/profile/communities_proxy.h"
+#include "core/screens/records/accounts_screens.h"
 #include "core/screens/ui_popup_base.h"
 
 using enum NotificationActionType;
@@ -65,7 +66,7 @@ Task NotificationTargets::Open(NotificationActionType type, Parameters parameter
       WrldMapHelper::LocateTo({parameters["latitude"].toDouble(), parameters["longitude"].toDouble()},
                               parameters["zoomLevel"].toDouble());
       break;
-    case OpenUserProfile: uiSystem->ShowPopup(POPUP_NAME_USER_PROFILE, false, {parameters["userId"]}); break;
+    case OpenUserProfile: uiSystem->Open(UserProfileArgs{parameters["userId"]}); break;
     case OpenHashtagPosts:
       uiSystem->ShowPopup(POPUP_NAME_HASHTAG_POST, true, {MakeRef(HashTagData{parameters["hashtag"], true})});
       break;

@@ -4,6 +4,7 @@
 #include "core/helpers/popup_paths.h"
 #include "core/notifications/notification_targets.h"
 #include "core/profile/i_user_profile.h"
+#include "core/screens/records/accounts_screens.h"
 #include "core/session/user_auth.h"
 #include "core/tracking/events_tracking_system.h"
 #include "engine/input/input.h"
@@ -92,7 +93,7 @@ void RemoteNotificationsHandler::Open(NotificationActionType type, const Content
   switch (type) {
     case OpenFriendRequestsPage:
       if (const auto me = userProfile->UserInfo())
-        uiSystem->ShowPopup(POPUP_NAME_POPUP_PROFILE_FRIENDS_V2, true, {me, nullptr, true});
+        uiSystem->Open(FriendsListArgs{.user = me, .fromNotification = true}, true);
       break;
     case NotificationActionType::OpenWall: OpenWall(content["wallId"], IsChatWall(content)); break;
     case OpenWallOnSpecificPost:

@@ -13,6 +13,12 @@ class IStateMachine {
   virtual ~IStateMachine() = default;
   virtual void SetState(int state, const Args& args = {}) = 0;
   void SetState(AuthorizationState state, const Args& args = {}) { SetState(static_cast<int>(state), args); }
+  /// Enters a state with the record of its screen, which reads it with `args.Opened<R>()`.
+  template <class R>
+    requires requires { R::ID; }
+  void SetState(AuthorizationState state, R record) {
+    SetState(state, Args::Of(std::move(record)));
+  }
   virtual void Stop() = 0;
   /// The state shown last, or `NO_STATE`.
   virtual int State() const = 0;

@@ -2,6 +2,7 @@
 
 #include "core/helpers/popup_paths.h"
 #include "core/map/wrld_map_helper.h"
+#include "core/screens/records/accounts_screens.h"
 
 RequestParameters VisibleAreaParameters() {
   const WrldMapHelper::CornerValues corners = WrldMapHelper::GetCornerValues();
@@ -26,7 +27,7 @@ void V3ExploreFriendsPostsBlock::RequestPostsData(WallPostsDirection dir) {
 }
 
 void V3ExploreFriendsPostsBlock::OpenSuggestedFriends() {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_POPUP_SUGGESTED_FRIENDS, true, {this, nullptr});
+  uiSystem->Open(SuggestedFriendsArgs{.listener = this}, true);
 }
 
 void V3ExploreWallCommunitiesBlock::RequestCommunitiesData(WallPostsDirection dir) {

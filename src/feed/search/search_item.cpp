@@ -1,6 +1,7 @@
 #include "feed/search/search_item.h"
 
 #include "core/helpers/constants.h"
+#include "core/screens/records/accounts_screens.h"
 #include "core/screens/ui_system.h"
 #include "core/tracking/events_tracking_system.h"
 
@@ -31,13 +32,13 @@ void SearchItem::SetHashtagData(const Ref<HashTagData>& hashtag) {
 void SearchItem::OnClick() {
   switch (itemType) {
     case SearchItemType::Account:
-      Open(Constants::POPUP_NAME_USER_PROFILE, userId);
+      Open(UserProfileArgs::ID, Args::Of(UserProfileArgs{userId}));
       return TrackChoice({{"userId", userId}});
     case SearchItemType::Place:
       SendEvent(SEARCH_BUILDING, SearchArgs{placeData});
       return TrackChoice({{"isHighlightable", placeData->highlightable}, {"placeName", placeData->name}});
     case SearchItemType::Tag:
-      Open(Constants::POPUP_NAME_HASHTAG_POST, hashtagData);
+      Open(Constants::POPUP_NAME_HASHTAG_POST, {hashtagData});
       return TrackChoice({{"hashtag", hashtagData->hashtagText}});
     case SearchItemType::Unknown: return;
   }
@@ -53,8 +54,8 @@ void SearchItem::Show(SearchItemType type, const QString& firstLine, const QStri
   desc->SetActive(type != SearchItemType::Tag);
 }
 
-void SearchItem::Open(const QString& popupId, const Arg& subject) {
-  Inject<IUISystem>()->ShowPopup(popupId, true, {subject});
+void SearchItem::Open(const QString& popupId, const Args& args) {
+  Inject<IUISystem>()->ShowPopup(popupId, true, args);
   SendEvent(RESULT_OPENED);
 }
 

@@ -35,7 +35,7 @@ class SearchItem : public Component, public ICustomEventSender {
 
  private:
   void Show(SearchItemType type, const QString& firstLine, const QString& secondLine);
-  void Open(const QString& popupId, const Arg& subject);
+  void Open(const QString& popupId, const Args& args);
 
   SearchItemType itemType = SearchItemType::Unknown;
   QString userId;

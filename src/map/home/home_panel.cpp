@@ -2,6 +2,7 @@
 
 #include "core/map/map_navigation.h"
 #include "core/map/wrld_map_helper.h"
+#include "core/screens/records/accounts_screens.h"
 #include "core/session/sessions_manager.h"
 #include "engine/widgets/button.h"
 #include "map/home/home_start_up.h"
@@ -92,8 +93,8 @@ void HomePanel::OnPressedUserMenu() {
     uiSystem->ShowPopup("V3GuestUserMenuPopup", true, {this});
     return;
   }
-  const Args args{this, notifications->All(), notifications->Unseen()};
-  SetOneListener(uiSystem->ShowPopup<ICustomEventListener>("V3UserMenuPopup", true, args));
+  const UserMenuArgs menu{this, notifications->All(), notifications->Unseen()};
+  SetOneListener(uiSystem->Open<ICustomEventListener>(menu, true));
   notifications->RequestNotifications();
   notifications->MarkSeen();
 }

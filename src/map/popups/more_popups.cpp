@@ -1,6 +1,7 @@
 #include "map/popups/more_popups.h"
 
 #include "core/helpers/constants.h"
+#include "core/screens/records/accounts_screens.h"
 #include "engine/text/format.h"
 #include "ui/share/share_profile.h"
 
@@ -10,7 +11,7 @@ void MoreProfilePopup::Setup(const Args& args) {
 }
 
 void MoreProfilePopup::OnPressedReportUser() {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_POPUP_USER_REPORT_USER, true, {userID});
+  uiSystem->Open(ReportUserArgs{userID}, true);
   Close();
 }
 

@@ -1,11 +1,12 @@
 #include "ui/share/share_profile.h"
 
 #include "core/helpers/constants.h"
+#include "core/screens/records/accounts_screens.h"
 #include "core/screens/ui_system.h"
 #include "engine/scene/container.h"
 
 void ShareProfile(const Ref<UserProfileData>& profile) {
-  if (profile) Inject<IUISystem>()->ShowPopup(Constants::POPUP_NAME_USER_PROFILE_SHARE, false, {profile});
+  if (profile) Inject<IUISystem>()->Open(ProfileShareArgs{profile});
 }
 
 std::optional<JsonValue::Object> ProfileShareEvent(const Ref<UserProfileData>& profile) {

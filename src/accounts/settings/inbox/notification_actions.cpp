@@ -4,6 +4,7 @@
 #include "core/notifications/notification_content.h"
 #include "core/notifications/notification_targets.h"
 #include "core/profile/i_user_profile.h"
+#include "core/screens/records/accounts_screens.h"
 #include "core/screens/ui_popup_base.h"
 
 using enum NotificationActionType;
@@ -29,8 +30,7 @@ Task OpenNotification(UserNotificationData notification, std::function<void()> o
 
   switch (type) {
     case OpenFriendRequestsPage:
-      Inject<IUISystem>()->ShowPopup(Constants::POPUP_NAME_POPUP_PROFILE_FRIENDS_V2, false,
-                                     {Inject<IUserProfile>()->UserInfo(), parameters["userId"]});
+      Inject<IUISystem>()->Open(FriendsListArgs{Inject<IUserProfile>()->UserInfo(), parameters["userId"]});
       break;
     case OpenWall: IsChatWall(parameters) ? OpenInChat(type, parameters) : openWall(); break;
     case OpenWallOnSpecificPost:

@@ -1,5 +1,7 @@
 #include "accounts/settings/inbox/user_home_notification.h"
 
+#include "core/screens/records/accounts_screens.h"
+
 namespace {
 
 struct SeenNotifications {
@@ -9,11 +11,11 @@ struct SeenNotifications {
 }  // namespace
 
 void UserHomeNotification::Setup(const Args& args) {
-  using Notifications = NotificationInbox::Notifications;
-  listener = args.Object<ICustomEventListener>(0);
-  inbox->Show(args.Get<Notifications>(1).value_or(Notifications()));
+  const auto opened = args.Opened<HomeNotificationArgs>();
+  listener = opened.listener;
+  inbox->Show(opened.notifications);
 
-  const auto news = args.Get<Notifications>(2).value_or(Notifications());
+  const auto& news = opened.news;
   const bool changed = news != std::exchange(AppWide<SeenNotifications>().prevNewNotifs, news);
   if (changed && !news.empty()) inbox->RequestNotificationsReadAll();
 }

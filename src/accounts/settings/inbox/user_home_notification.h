@@ -3,7 +3,7 @@
 #include "accounts/settings/inbox/notification_inbox.h"
 #include "core/screens/ui_popup_base.h"
 
-/// The inbox on a screen of its own, which marks news as read. Arguments: [listener, all notifications, new ones].
+/// The inbox on a screen of its own, which marks news as read.
 class UserHomeNotification : public UIPopupBase, public ICustomEventSender {
   Q_OBJECT
   FIELD(NotificationInbox*, inbox)

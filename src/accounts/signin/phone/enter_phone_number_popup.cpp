@@ -2,9 +2,10 @@
 
 #include "accounts/signin/account_texts.h"
 #include "core/profile/i_user_profile.h"
+#include "core/screens/records/accounts_screens.h"
 
 void EnterPhoneNumberPopup::Setup(const Args& args) {
-  listener = args.Object<ICustomEventListener>(0);
+  listener = args.Opened<EnterPhoneNumberArgs>().listener;
   const auto user = Inject<IUserProfile>()->UserInfo();
   if (user && user->mobileIsVerified) phoneNumber->Show(user->mobileNumberRaw, user->mobileCountryAlpha2Iso);
 }

@@ -1,5 +1,6 @@
 #include "accounts/signin/phone/phone_code_picker_popup.h"
 
+#include "core/screens/records/accounts_screens.h"
 #include "engine/text/format.h"
 #include "platform/phone_numbers.h"
 
@@ -11,10 +12,10 @@ void CountryCodeElement::Show(const CountryTelCode& telCode, bool selected) {
 }
 
 void PhoneCodePickerPopup::Setup(const Args& args) {
-  const QString regionCode = args.Text(1);
+  const auto [callingCode, regionCode] = args.Opened<CountryCodePickerArgs>();
   for (const PhoneRegion& region : Inject<IPhoneNumbers>()->Regions()) {
     const CountryTelCode country{region.name, ToText(region.callingCode), region.code};
-    const bool wanted = country.ISD == args.Text(0) && (regionCode.isEmpty() || regionCode == country.Code2);
+    const bool wanted = country.ISD == callingCode && (regionCode.isEmpty() || regionCode == country.Code2);
     if (wanted) selectedElementIndex = telCodes.Count();
     shown.push_back(telCodes.Count());
     telCodes.push_back(country);

@@ -23,7 +23,7 @@ class CountryCodeElement : public BaseCell {
   Event<> onPressed;
 };
 
-/// The searchable list of countries. Arguments: [calling code to preselect, the region among those that share it].
+/// The searchable list of countries.
 class PhoneCodePickerPopup : public UIPopupBase, public IDataSource, public ICustomEventSender {
   Q_OBJECT
   FIELD(RecyclableScrollRect*, scrollRect)

@@ -1,6 +1,7 @@
 #include "accounts/signin/phone/phone_number_form.h"
 
 #include "core/helpers/constants.h"
+#include "core/screens/records/accounts_screens.h"
 #include "core/screens/ui_popup_base.h"
 #include "engine/text/format.h"
 
@@ -20,13 +21,12 @@ bool PhoneNumberForm::IsEmpty() const { return IsBlank(phoneNumberInput->Text())
 void PhoneNumberForm::Verify(ICustomEventListener* listener, bool skipAllowed) const {
   const QString number =
       countryCode.ISD + QString(phoneNumberInput->Text()).remove(QRegularExpression("^[ -]+|[ -]+$"));
-  Inject<IUISystem>()->ShowPopup(Constants::POPUP_NAME_PHONE_VERIFICATION, true,
-                                 {listener, number, countryCode.Code2, skipAllowed});
+  Inject<IUISystem>()->Open(PhoneVerificationArgs{listener, number, countryCode.Code2, skipAllowed}, true);
 }
 
 void PhoneNumberForm::OnPressCountryCodePicker() {
-  auto* picker = Inject<IUISystem>()->ShowPopup<ICustomEventSender>(Constants::POPUP_NAME_PHONE_CODE_PICKER, false,
-                                                                    {countryCode.ISD, countryCode.Code2});
+  auto* picker =
+      Inject<IUISystem>()->Open<ICustomEventSender>(CountryCodePickerArgs{countryCode.ISD, countryCode.Code2});
   if (picker) picker->SetOneListener(this);
 }
 

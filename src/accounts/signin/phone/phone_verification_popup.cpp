@@ -4,6 +4,7 @@
 #include "accounts/signin/phone/phone_events.h"
 #include "core/profile/i_user_profile.h"
 #include "core/rest/request.h"
+#include "core/screens/records/accounts_screens.h"
 
 namespace {
 
@@ -15,10 +16,11 @@ QString Member(const QString& name, const QString& value) { return Format("\"{0}
 }  // namespace
 
 void PhoneVerificationPopup::Setup(const Args& args) {
-  listener = args.Object<ICustomEventListener>(0);
-  phoneNumber = args.Text(1);
-  countryCode = args.Text(2);
-  skipBtn->SetActive(args.Flag(3));
+  const auto opened = args.Opened<PhoneVerificationArgs>();
+  listener = opened.listener;
+  phoneNumber = opened.number;
+  countryCode = opened.regionCode;
+  skipBtn->SetActive(opened.skipAllowed);
   Run(RequestCode({}));
 }
 

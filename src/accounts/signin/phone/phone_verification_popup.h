@@ -7,7 +7,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 
-/// Has a code sent to a mobile number and checks it. Arguments: [listener, number, region code, skip allowed].
+/// Has a code sent to a mobile number and checks it.
 class PhoneVerificationPopup : public UIPopupBase, public ICustomEventSender {
   Q_OBJECT
   FIELD(PathItemAsset*, requestVerificationCodeForPhoneNubmer)

@@ -1,6 +1,6 @@
 #include "accounts/signin/scene/authorization_scene.h"
 
-#include "core/storage/user_credentials.h"
+#include "core/screens/records/accounts_screens.h"
 
 void AuthorizationScene::OnStarted() {
   if (State() == NO_STATE) SetState(Selector);
@@ -8,7 +8,7 @@ void AuthorizationScene::OnStarted() {
 
 void AuthorizationScene::SetState(int state, const Args& args) {
   StateMachineBase::SetState(state, args);
-  const bool signedInByItself = args.Get<UserCredentials>(0).has_value();
+  const bool signedInByItself = args.Owner() == LoginArgs::ID && args.Opened<LoginArgs>().credentials;
   if (signedInByItself) Stop();
 }
 

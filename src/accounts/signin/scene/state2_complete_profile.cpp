@@ -1,6 +1,7 @@
 #include "accounts/signin/scene/state2_complete_profile.h"
 
 #include "core/helpers/constants.h"
+#include "core/screens/records/accounts_screens.h"
 #include "core/screens/ui_popup_base.h"
 #include "ui/media/i_device_media.h"
 
@@ -9,7 +10,7 @@ constexpr int SAVE_ATTEMPTS = 10;
 }
 
 void State2CompleteProfile::Enter(const Args& args) {
-  signUpType = args.Get<AuthSocialNetwork>(0).value_or(signUpType);
+  if (args.Count() > 0) signUpType = args.Opened<CompleteProfileArgs>().signUpType;
 }
 
 void State2CompleteProfile::OnPressedSelectAvatar() {
@@ -24,14 +25,14 @@ void State2CompleteProfile::OnPressedSelectAvatar() {
 }
 
 void State2CompleteProfile::OnPressBirthdayPicker() {
-  auto* picker = uiSystem->ShowPopup<ICustomEventSender>(Constants::POPUP_NAME_USER_BIRTHDAY_PICKER, false, {birthday});
+  auto* picker = uiSystem->Open<ICustomEventSender>(BirthdayPickerArgs{birthday});
   if (picker) picker->SetOneListener(this);
 }
 
 void State2CompleteProfile::OnEvent(QObject*, const QString& evName, const Arg& args) {
   static const QStringList lastSteps{PhoneEvents::SKIP_ADDING_PHONE_EVENT, "OnContactsUploaded", "SkipContactsRequest"};
   if (evName == PhoneEvents::PHONE_NUMBER_VERIFIED_EVENT) {
-    uiSystem->ShowPopup(Constants::POPUP_NAME_REQUEST_CONTACTS, true, {this, "SKIP FOR NOW"});
+    uiSystem->Open(RequestContactsArgs{this, "SKIP FOR NOW"}, true);
   } else if (lastSteps.contains(evName)) {
     Run(CreateProfile());
   } else if (const auto picked = args.Get<DatePickerArgs>()) {

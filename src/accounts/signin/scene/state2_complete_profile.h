@@ -6,7 +6,7 @@
 #include "accounts/signin/states/sign_in_state.h"
 #include "ui/images/url_image.h"
 
-/// The whole profile of a new member on one form, with phone verification and contacts. Arguments: [sign-up kind].
+/// The whole profile of a new member on one form, with phone verification and contacts.
 class State2CompleteProfile : public SignInState, public ICustomEventListener {
   Q_OBJECT
   FIELD(InputField*, fullnameInput)

@@ -30,7 +30,7 @@ Task State2LoginSignUpSelector::WaitForAutoLogin(UserCredentials credentials) {
 
   busy.Release();
   Objects::SetActive(objectsForDisable, true);
-  if (goodForAutologin) co_return stateMachine->SetState(AuthorizationState::Login, {credentials});
+  if (goodForAutologin) co_return stateMachine->SetState(AuthorizationState::Login, LoginArgs{credentials});
   // The member is still there when the server was silent or failed, and not when it refused the tokens.
   if (!userAuthSystem->IsAnonymous()) uiSystem->ShowWarning(AccountTexts::CHECK_NETWORK);
   Objects::SetActive(whiteness, false);

@@ -2,18 +2,16 @@
 
 void State2OneTimeAccess::Enter(const Args& args) {
   codeInput->Clear();
-  const auto signUpType = args.Get<AuthSocialNetwork>(0).value_or(AuthSocialNetwork::Email);
-  signUp = {signUpType, args.Text(1)};
-  if (signUpType == AuthSocialNetwork::Email) signUp.Add(args.Text(2));
+  signUp = args.Opened<OneTimeAccessArgs>();
 }
 
 Task State2OneTimeAccess::Validate(QString code) {
   if (!co_await Ask(&IUserAuthSystem::ValidateOneTimeAccessCode, code)) {
     co_return uiSystem->ShowWarning("one time access code error");
   }
-  Args next = signUp;
-  next.Add(code);
-  stateMachine->SetState(AuthorizationState::CompleteProfileName, next);
+  stateMachine->SetState(
+      AuthorizationState::CompleteProfileName,
+      CompleteProfileArgs{signUp.signUpType, signUp.socialToken, signUp.email, signUp.password, code});
 }
 
 QML_TYPE(State2OneTimeAccess)

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "accounts/signin/states/sign_in_state.h"
+#include "core/screens/records/accounts_screens.h"
 
-/// Takes an access code before the profile step. Arguments: [provider, its token] or [`Email`, e-mail, password].
+/// Takes an access code before the profile step.
 class State2OneTimeAccess : public SignInState {
   Q_OBJECT
   FIELD(InputField*, codeInput)
@@ -17,5 +18,5 @@ class State2OneTimeAccess : public SignInState {
   Task Validate(QString code);
 
   /// The sign-up in progress, which is handed on with the code after it.
-  Args signUp;
+  OneTimeAccessArgs signUp;
 };

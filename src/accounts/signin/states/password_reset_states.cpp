@@ -18,14 +18,14 @@ void State2LoginForgetPassword::OnInputValueChanged(const QString& text) {
 Task State2LoginForgetPassword::RequestCode(QString email) {
   if (!TextHelper::IsEmailValue(email.trimmed())) co_return uiSystem->ShowWarning(AccountTexts::INVALID_EMAIL);
   const auto answer = co_await Ask(&IUserAuthSystem::CheckEmailForPasswordReset, email);
-  if (answer) co_return stateMachine->SetState(AuthorizationState::LoginResetPassword, {email});
+  if (answer) co_return stateMachine->SetState(AuthorizationState::LoginResetPassword, ResetPasswordArgs{email});
   uiSystem->ShowWarning(answer.Error().contains("Invalid email")
                             ? "Cannot send reset password code. Please, check email."
                             : AccountTexts::CHECK_NETWORK);
 }
 
 void State2LoginResetPassword::Enter(const Args& args) {
-  email = args.Text(0);
+  email = args.Opened<ResetPasswordArgs>().email;
   titleFieldCode->SetText(QString(titlePattern).replace("<email>", email));
   for (InputField* input : {codeInput, passwordInput, passwordRetryInput}) input->Clear();
 }

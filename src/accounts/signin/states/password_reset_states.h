@@ -18,7 +18,7 @@ class State2LoginForgetPassword : public SignInState {
   Task RequestCode(QString email);
 };
 
-/// Sets a new password with the mailed code. Arguments: [e-mail].
+/// Sets a new password with the mailed code.
 class State2LoginResetPassword : public SignInState {
   Q_OBJECT
   FIELD(InputField*, codeInput)

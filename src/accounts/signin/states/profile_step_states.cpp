@@ -64,8 +64,7 @@ void State2CompleteBirthday::Enter(const Args& args) {
 }
 
 void State2CompleteBirthday::OnBirthdayPickerClicked() {
-  auto* picker =
-      uiSystem->ShowModalPopup<ICustomEventSender>(Constants::POPUP_NAME_USER_BIRTHDAY_PICKER, false, {birthday});
+  auto* picker = dynamic_cast<ICustomEventSender*>(uiSystem->OpenModal(BirthdayPickerArgs{birthday}));
   if (picker) picker->SetOneListener(this);
 }
 

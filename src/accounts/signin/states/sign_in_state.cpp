@@ -17,5 +17,6 @@ void SignInState::StoreCredentials(const QString& name, const std::optional<QStr
 
 void SignInState::CompleteProfile(AuthSocialNetwork signUpType) {
   constexpr auto step = AuthorizationState::CompleteProfileName;
-  if (stateMachine->State() != static_cast<int>(step)) stateMachine->SetState(step, {signUpType, "token"});
+  if (stateMachine->State() == static_cast<int>(step)) return;
+  stateMachine->SetState(step, CompleteProfileArgs{.signUpType = signUpType, .socialToken = "token"});
 }

@@ -3,6 +3,7 @@
 #include "accounts/signin/account_operation.h"
 #include "accounts/signin/account_texts.h"
 #include "core/profile/i_user_profile.h"
+#include "core/screens/records/accounts_screens.h"
 #include "core/screens/ui_system.h"
 #include "core/state_machine/state_machine.h"
 #include "engine/text/format.h"

@@ -1,7 +1,7 @@
 #include "accounts/signin/states/state2_email_verification.h"
 
 void State2EmailVerification::Enter(const Args& args) {
-  userSignUpData = args.Get<UserSignUpData>(0).value_or(UserSignUpData());
+  userSignUpData = args.Opened<EmailVerificationArgs>().signUp;
   accountCreated = false;
   codeInput->Clear();
   submitBtn->SetInteractable(false);

@@ -2,7 +2,7 @@
 
 #include "accounts/signin/states/sign_in_state.h"
 
-/// Makes the account with the mailed code and signs in to it. Arguments: [`UserSignUpData`].
+/// Makes the account with the mailed code and signs in to it.
 class State2EmailVerification : public SignInState {
   Q_OBJECT
   FIELD(InputField*, codeInput)

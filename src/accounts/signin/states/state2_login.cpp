@@ -27,7 +27,7 @@ void State2Login::Enter(const Args& args) {
   appleBtn->SetActive(false);
   UpdateLoginButton();
   Objects::SetActive(objectsForDisable, true);
-  if (args.Get<UserCredentials>(0)) SetActive(false);
+  if (args.Opened<LoginArgs>().credentials) SetActive(false);
 }
 
 void State2Login::UpdateLoginButton() {

@@ -2,7 +2,7 @@
 
 #include "accounts/signin/states/sign_in_state.h"
 
-/// Signs in with e-mail and password or with a provider. Arguments: [`UserCredentials` after an automatic sign-in].
+/// Signs in with e-mail and password or with a provider; after an automatic sign-in it stays hidden.
 class State2Login : public SignInState {
   Q_OBJECT
   FIELD(InputField*, emailInput)

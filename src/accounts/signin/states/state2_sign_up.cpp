@@ -20,7 +20,7 @@ Task State2SignUp::SignUp(QString email) {
                                                                     : "There is no internet connection or bad network");
   }
   const UserSignUpData account{.email = email, .password = TextHelper::CreateSalt(GENERATED_PASSWORD_BYTES)};
-  stateMachine->SetState(AuthorizationState::EmailVerification, {account});
+  stateMachine->SetState(AuthorizationState::EmailVerification, EmailVerificationArgs{account});
 }
 
 Task State2SignUp::SignUpThrough(AuthSocialNetwork signUpType) {
