@@ -1,5 +1,5 @@
+#include "accounts/account_events.h"
 #include "accounts/account_steps.h"
-#include "accounts/signin/verification_code_popup.h"
 #include "core/storage/user_credentials.h"
 #include "platform/desktop/storage/file_preferences.h"
 
@@ -41,7 +41,7 @@ TEST(AccountSettings, ChangesTheEmailAddress) {
 TEST(AccountSettings, TheCodePopupReportsEitherTheCodeOrOneCancellation) {
   struct Recorder : QObject, ICustomEventListener {
     void OnEvent(QObject*, const QString& evName, const Arg& args) override {
-      const auto code = args.Get<VerificationCodePopup::VerificationCodeArgs>();
+      const auto code = args.Get<VerificationCodeArgs>();
       heard << evName + (code ? code->Code : "");
     }
     QStringList heard;

@@ -1,5 +1,6 @@
 #include "accounts/account_steps.h"
 #include "accounts/settings/user_birthday_picker_popup.h"
+#include "accounts/signin/birth_date.h"
 #include "engine/engine.h"
 #include "ui/popups/user_uploading_popup.h"
 

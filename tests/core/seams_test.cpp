@@ -41,7 +41,9 @@ struct Listener {
   Listener() {
     events.On<OtherArgs>("text", [this](const OtherArgs& args) { texts << args.text; })
         .On<OtherArgs>("from", [this](QObject* sender, const OtherArgs&) { senders << sender; })
-        .On("plain", [this] { ++plain; });
+        .On("plain", [this] { ++plain; })
+        .On<std::optional<OtherArgs>>("maybe",
+                                      [this](const auto& args) { texts << args.value_or(OtherArgs{"none"}).text; });
   }
   EventTable events;
   QStringList texts;
@@ -57,7 +59,9 @@ TEST(EventTables, RunEachBoundHandlerWithItsRecordAndPassOnTheRest) {
   EXPECT_TRUE(listener.events.Handle(&sender, "from", OtherArgs{}));
   EXPECT_TRUE(listener.events.Handle(&sender, "plain", 42));
   EXPECT_FALSE(listener.events.Handle(&sender, "unbound", {}));
-  EXPECT_EQ(listener.texts, QStringList{"hello"});
+  EXPECT_TRUE(listener.events.Handle(&sender, "maybe", OtherArgs{"picked"}));
+  EXPECT_TRUE(listener.events.Handle(&sender, "maybe", {}));
+  EXPECT_EQ(listener.texts, QStringList({"hello", "picked", "none"}));
   EXPECT_EQ(listener.senders, QList<QObject*>{&sender});
   EXPECT_EQ(listener.plain, 1);
   EXPECT_FALSE(log.Contains("came with"));
@@ -73,6 +77,10 @@ TEST(EventTables, NameAWrongRecordAndABindingMadeTwice) {
   EXPECT_TRUE(
       log.Contains("The event \"text\" came with QString, where its handler takes (anonymous namespace)::OtherArgs"));
   EXPECT_TRUE(log.Contains("The event \"text\" came with nothing"));
+  EXPECT_TRUE(listener.events.Handle(nullptr, "maybe", 7));
+  EXPECT_TRUE(
+      log.Contains("The event \"maybe\" came with int, where its handler takes (anonymous namespace)::OtherArgs or "
+                   "nothing"));
   EXPECT_THAT(FailureOf([&] { listener.events.On("plain", [] {}); }), HasSubstr("\"plain\" is bound twice"));
 }
 

@@ -33,10 +33,17 @@ void UserFavoritePlaces::Setup(const Args&) {
   ChangeCount(favorites.Count());
 }
 
-void UserFavoritePlaces::OnEvent(QObject*, const QString& evName, const Arg& args) {
+EventTable UserFavoritePlaces::Events() {
+  EventTable events;
   // The menu that opened the list would hide the flight.
-  if (evName == LocationItem::ON_PRESS_PIN) uiSystem->CloseAllOpenedPopupsExceptHome(false, false);
-  if (const auto change = args.Get<FavoriteDataArgs>()) ChangeCount(change->updateCount);
+  events.On(LocationItem::ON_PRESS_PIN, [this] { uiSystem->CloseAllOpenedPopupsExceptHome(false, false); })
+      .On<FavoriteDataArgs>(LocationItem::UPDATE_USER_FAVORITE_DATA,
+                            [this](const FavoriteDataArgs& change) { ChangeCount(change.updateCount); });
+  return events;
+}
+
+void UserFavoritePlaces::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 void UserFavoritePlaces::ChangeCount(int change) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "core/screens/ui_popup_base.h"
 #include "engine/widgets/label.h"
 
@@ -17,9 +18,11 @@ class UserFavoritePlaces : public UIPopupBase, public ICustomEventListener {
   void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
 
  private:
+  EventTable Events();
   void ChangeCount(int change);
 
   int favoriteCount = 0;
+  EventTable events = Events();
 };
 
 /// The notice that there are no favourites.

@@ -106,24 +106,33 @@ void UserPopupFriendsListPopup::OnPressedHideFriends(bool hide) {
   });
 }
 
-void UserPopupFriendsListPopup::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName == EVENT_UPDATE_COUNT_PENDING_USERS) {
-    OnPendingUsersChanged(args.Get<PendingPopupArgs>().value());
-  } else if (evName == UserPopupFriendsItem::EVENT_SHOW_FRIEND_PROFILE) {
-    OpenProfile(*args.Get<FriendItemArgs>().value().user);
-  } else if (evName == UserPopupFriendsItem::EVENT_FRIEND_OPTIONS) {
-    OpenAndListen(FriendOptionsPopupArgs{args.Get<FriendItemArgs>().value().user, true}, true);
-  } else if (evName == EVENT_FRIEND_UNFRIEND) {
-    if (myselfUser) RemoveUserFromList(args.Get<FriendsOptionsArgs>().value().user->id);
-    ChangeFriendsCount(-1);
-  }
+EventTable UserPopupFriendsListPopup::Events() {
+  EventTable events;
+  events
+      .On<PendingPopupArgs>(EVENT_UPDATE_COUNT_PENDING_USERS,
+                            [this](const PendingPopupArgs& change) { OnPendingUsersChanged(change); })
+      .On<FriendItemArgs>(UserPopupFriendsItem::EVENT_SHOW_FRIEND_PROFILE,
+                          [this](const FriendItemArgs& row) { OpenProfile(*row.user); })
+      .On<FriendItemArgs>(UserPopupFriendsItem::EVENT_FRIEND_OPTIONS,
+                          [this](const FriendItemArgs& row) {
+                            OpenAndListen(FriendOptionsPopupArgs{row.user, true}, true);
+                          })
+      .On<FriendsOptionsArgs>(EVENT_FRIEND_UNFRIEND, [this](const FriendsOptionsArgs& unfriended) {
+        if (myselfUser) RemoveUserFromList(unfriended.user->id);
+        ChangeFriendsCount(-1);
+      });
+  return events;
+}
+
+void UserPopupFriendsListPopup::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 void UserPopupFriendsListPopup::OnPendingUsersChanged(const PendingPopupArgs& change) {
   SetupFriendInvitations(change.users);
-  if (change.UserPendingCommand == UserPopupFriendsPendingItem::EVENT_DISCARD) {
+  if (change.UserPendingCommand == EVENT_DISCARD) {
     change.acceptedUser->friendshipStatus = UserFriendshipStatus::None;
-  } else if (change.UserPendingCommand == UserPopupFriendsPendingItem::EVENT_ACCEPT) {
+  } else if (change.UserPendingCommand == EVENT_ACCEPT) {
     change.acceptedUser->friendshipStatus = UserFriendshipStatus::Friends;
     AddFriend(change.acceptedUser);
     OnConfirmSearch(filter);

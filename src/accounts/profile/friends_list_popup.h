@@ -40,9 +40,11 @@ class UserPopupFriendsListPopup : public FriendsScreen {
   void SetupFriendInvitations(Users users);
   void OnPendingUsersChanged(const PendingPopupArgs& change);
   void ChangeFriendsCount(int change);
+  EventTable Events();
 
   List<UserPopupFriendsItem*> rows;
   Users invitationUsers;
   QString filter;
   bool myselfUser = false;
+  EventTable events = Events();
 };

@@ -3,6 +3,7 @@
 #include "accounts/profile/user_rows.h"
 
 using Row = UserPopupFriendsPendingItem;
+using namespace FriendEvents;
 
 void UserPopupFriendsPendingPopup::Setup(const Args& args) {
   for (const auto& requester : args.Opened<FriendRequestsArgs>().requesters) {
@@ -11,19 +12,31 @@ void UserPopupFriendsPendingPopup::Setup(const Args& args) {
   ShowCount();
 }
 
-void UserPopupFriendsPendingPopup::OnEvent(QObject* sender, const QString& evName, const Arg&) {
-  const auto* row = qobject_cast<Row*>(sender);
-  if (!row) return;
-  const auto user = row->GetUserData();
-  if (evName == Row::EVENT_SHOW_PENDING_PROFILE) {
+EventTable UserPopupFriendsPendingPopup::Events() {
+  EventTable events;
+  for (const char* command : {EVENT_ACCEPT, EVENT_DISCARD, EVENT_SHOW_PENDING_PROFILE}) {
+    events.On(command, [this, command](QObject* sender) {
+      if (auto* row = qobject_cast<Row*>(sender)) OnRowPressed(*row, command);
+    });
+  }
+  return events;
+}
+
+void UserPopupFriendsPendingPopup::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
+}
+
+void UserPopupFriendsPendingPopup::OnRowPressed(Row& row, const QString& command) {
+  const auto user = row.GetUserData();
+  if (command == EVENT_SHOW_PENDING_PROFILE) {
     OpenProfile(*user);
   } else {
-    Answer(*user, evName == Row::EVENT_ACCEPT);
-    Objects::Remove(row->Item());
+    Answer(*user, command == EVENT_ACCEPT);
+    Objects::Remove(row.Item());
     users.Remove(user);
     ShowCount();
   }
-  SendEvent(FriendEvents::EVENT_UPDATE_COUNT_PENDING_USERS, PendingPopupArgs{users, user, evName});
+  SendEvent(EVENT_UPDATE_COUNT_PENDING_USERS, PendingPopupArgs{users, user, command});
 }
 
 void UserPopupFriendsPendingPopup::Answer(const UserProfileData& requester, bool accept) {

@@ -3,6 +3,8 @@
 #include "accounts/profile/friends_screen.h"
 #include "engine/widgets/label.h"
 
+class UserPopupFriendsPendingItem;
+
 /// The received friend requests.
 class UserPopupFriendsPendingPopup : public FriendsScreen {
   Q_OBJECT
@@ -18,8 +20,11 @@ class UserPopupFriendsPendingPopup : public FriendsScreen {
   void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
 
  private:
+  EventTable Events();
+  void OnRowPressed(UserPopupFriendsPendingItem& row, const QString& command);
   void Answer(const UserProfileData& requester, bool accept);
   void ShowCount();
 
   Users users;
+  EventTable events = Events();
 };

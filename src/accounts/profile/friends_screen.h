@@ -1,12 +1,16 @@
 #pragma once
 
-#include "accounts/profile/friend_events.h"
+#include "accounts/account_events.h"
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "core/helpers/popup_paths.h"
 #include "core/profile/i_user_profile.h"
 #include "core/rest/request.h"
 #include "core/screens/records/accounts_screens.h"
 #include "core/screens/ui_popup_base.h"
+
+inline constexpr char SOMETHING_WENT_WRONG[] = "Something went wrong, please try again";
+inline constexpr char FRIEND_REQUESTS_TITLE[] = "Friends request ({0})";
 
 /// A link in the chain of screens about people: it listens to those that it opens, and reports to its opener.
 class FriendsScreen : public UIPopupBase, public ICustomEventListener, public ICustomEventSender {

@@ -2,7 +2,6 @@
 
 #include "accounts/profile/contacts_access.h"
 #include "accounts/profile/user_rows.h"
-#include "accounts/signin/phone/phone_events.h"
 
 using namespace Constants;
 using namespace FriendEvents;
@@ -52,14 +51,24 @@ void SuggestedFriendsListPopup::OnFriendsLoaded(const Users& matches) {
   Objects::SetActive(noSesultsMsg, shownIds.empty());
 }
 
-void SuggestedFriendsListPopup::OnEvent(QObject* sender, const QString& evName, const Arg&) {
-  if (evName == PhoneEvents::PHONE_NUMBER_VERIFIED_EVENT) OnPressedShareContacts();
-  if (evName == EVENT_CONTACTS_UPLOADED) Run(LoadConnectedFriends());
-  auto* row = qobject_cast<SuggestedFriendItem*>(sender);
-  if (!row) return;
-  if (evName == "AddFriend") Run(AddFriend(row));
-  if (evName == "UndoAddFriend") Run(UndoAddFriend(row));
-  if (evName == UserPopupFriendsItem::EVENT_SHOW_FRIEND_PROFILE) OpenProfile(*row->GetUserData());
+EventTable SuggestedFriendsListPopup::Events() {
+  const auto fromRow = [](auto action) {
+    return [action](QObject* sender) {
+      if (auto* row = qobject_cast<SuggestedFriendItem*>(sender)) action(row);
+    };
+  };
+  EventTable events;
+  events.On(PhoneEvents::PHONE_NUMBER_VERIFIED_EVENT, [this] { OnPressedShareContacts(); })
+      .On(EVENT_CONTACTS_UPLOADED, [this] { Run(LoadConnectedFriends()); })
+      .On(ADD_FRIEND, fromRow([this](SuggestedFriendItem* row) { Run(AddFriend(row)); }))
+      .On(UNDO_ADD_FRIEND, fromRow([this](SuggestedFriendItem* row) { Run(UndoAddFriend(row)); }))
+      .On(UserPopupFriendsItem::EVENT_SHOW_FRIEND_PROFILE,
+          fromRow([this](SuggestedFriendItem* row) { OpenProfile(*row->GetUserData()); }));
+  return events;
+}
+
+void SuggestedFriendsListPopup::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 Task SuggestedFriendsListPopup::AddFriend(SuggestedFriendItem* row) {

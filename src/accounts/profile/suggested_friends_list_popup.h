@@ -31,12 +31,14 @@ class SuggestedFriendsListPopup : public FriendsScreen {
   Q_INVOKABLE void OnPressedShareContacts();
 
  private:
+  EventTable Events();
   Task LoadConnectedFriends();
   void OnFriendsLoaded(const Users& matches);
   Task AddFriend(SuggestedFriendItem* row);
   Task UndoAddFriend(SuggestedFriendItem* row);
 
   QSet<QString> shownIds;
+  EventTable events = Events();
 };
 
 /// Asks for the contacts, uploads them and shows who matches.

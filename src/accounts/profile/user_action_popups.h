@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/profile/friend_events.h"
+#include "accounts/account_events.h"
 #include "core/events/custom_event.h"
 #include "core/rest/request.h"
 #include "core/screens/records/accounts_screens.h"

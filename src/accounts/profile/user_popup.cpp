@@ -68,13 +68,21 @@ void UserPopup::OnProfileUpdated() {
   SetupProfileData(userProfile->UserInfo());
 }
 
-void UserPopup::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName == INCREMENT_ACTUAL_FRIENDS) return ChangeOwnCount(&UserProfileData::friendsCount, 1);
-  if (evName == DECREMENT_ACTUAL_FRIENDS) return ChangeOwnCount(&UserProfileData::friendsCount, -1);
-  if (evName == PostEvents::DECREMENT_POST_COUNT) return ChangeOwnCount(&UserProfileData::totalPosts, -1);
-  if (evName != EVENT_FRIEND_UNFRIEND) return OnPostsEvent(evName, args);
-  SetProfileButton(false, *args.Get<FriendsOptionsArgs>().value().user);
-  SendEvent(evName, args);
+EventTable UserPopup::Events() {
+  EventTable events;
+  events.On(INCREMENT_ACTUAL_FRIENDS, [this] { ChangeOwnCount(&UserProfileData::friendsCount, 1); })
+      .On(DECREMENT_ACTUAL_FRIENDS, [this] { ChangeOwnCount(&UserProfileData::friendsCount, -1); })
+      .On(PostEvents::DECREMENT_POST_COUNT, [this] { ChangeOwnCount(&UserProfileData::totalPosts, -1); })
+      .On<FriendsOptionsArgs>(EVENT_FRIEND_UNFRIEND, [this](const FriendsOptionsArgs& unfriended) {
+        SetProfileButton(false, *unfriended.user);
+        SendEvent(EVENT_FRIEND_UNFRIEND, unfriended);
+      });
+  BindPostsEvents(events);
+  return events;
+}
+
+void UserPopup::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 void UserPopup::ChangeOwnCount(int UserProfileData::*count, int change) {

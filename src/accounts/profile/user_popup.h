@@ -59,8 +59,10 @@ class UserPopup : public FriendsScreen, public IDataSource, public IUsageEventSo
   Task SendFriendRequest();
   Task Unblock();
 
+  /// The events of its friends' screens, and those of its posts in user_popup_posts.cpp.
+  EventTable Events();
+  void BindPostsEvents(EventTable& events);
   const List<Ref<PostData>>& Posts() const { return postsRequestManager->Data(); }
-  void OnPostsEvent(const QString& evName, const Arg& args);
   void RequestUserPosts(WallPostsDirection direction);
   void OnPostsResult(const DataRequestResultArgs& result);
   Task ShowJourney();
@@ -80,4 +82,5 @@ class UserPopup : public FriendsScreen, public IDataSource, public IUsageEventSo
   QHash<QString, int> lastSelectedPicture;
   Weak<ICustomEventListener> journey;
   bool itsMyFriend = false;
+  EventTable events = Events();
 };

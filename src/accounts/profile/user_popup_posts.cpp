@@ -12,18 +12,21 @@ namespace {
 constexpr double JOURNEY_DELAY = 0.2;
 }
 
-void UserPopup::OnPostsEvent(const QString& evName, const Arg& args) {
-  if (evName == FeedEvents::REQUEST_NEWER) RequestUserPosts(Up);
-  if (evName == FeedEvents::REQUEST_MORE) RequestUserPosts(Down);
-  if (const auto result = args.Get<DataRequestResultArgs>()) OnPostsResult(*result);
-  if (const auto page = args.Get<ImageSelectionArgs>(); page && Posts().HasIndex(page->cellIndex)) {
-    lastSelectedPicture[Posts()[page->cellIndex]->postId] = page->imageIndex;
-  }
-  if (evName == PostEvents::DELETE_POST) {
-    postsRequestManager->DeletePost(args.Get<PostIdArgs>().value().postId);
-    loadingPanel->Show(postsRequestManager->RequestInProgress, !Posts().empty());
-    scrollRectPosts->ReloadData(true);
-  }
+void UserPopup::BindPostsEvents(EventTable& events) {
+  events.On(FeedEvents::REQUEST_NEWER, [this] { RequestUserPosts(Up); })
+      .On(FeedEvents::REQUEST_MORE, [this] { RequestUserPosts(Down); })
+      .On<DataRequestResultArgs>(PostsRequestManager::ON_REQUEST_RESULT_EVENT,
+                                 [this](const DataRequestResultArgs& result) { OnPostsResult(result); })
+      .On<ImageSelectionArgs>(PostEvents::IMAGE_SELECTED,
+                              [this](const ImageSelectionArgs& page) {
+                                if (Posts().HasIndex(page.cellIndex))
+                                  lastSelectedPicture[Posts()[page.cellIndex]->postId] = page.imageIndex;
+                              })
+      .On<PostIdArgs>(PostEvents::DELETE_POST, [this](const PostIdArgs& deleted) {
+        postsRequestManager->DeletePost(deleted.postId);
+        loadingPanel->Show(postsRequestManager->RequestInProgress, !Posts().empty());
+        scrollRectPosts->ReloadData(true);
+      });
 }
 
 void UserPopup::RequestUserPosts(WallPostsDirection direction) {

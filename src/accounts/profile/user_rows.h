@@ -25,10 +25,6 @@ class UserPopupFriendsPendingItem : public UserRowBase {
   Q_OBJECT
 
  public:
-  static constexpr char EVENT_ACCEPT[] = "Accept";
-  static constexpr char EVENT_DISCARD[] = "Discard";
-  static constexpr char EVENT_SHOW_PENDING_PROFILE[] = "ShowPendingProfile";
-
   void Setup(Ref<UserProfileData> requester) { ShowUser(std::move(requester)); }
 };
 

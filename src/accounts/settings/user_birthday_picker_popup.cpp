@@ -1,5 +1,6 @@
 #include "accounts/settings/user_birthday_picker_popup.h"
 
+#include "accounts/signin/birth_date.h"
 #include "core/helpers/constants.h"
 #include "core/screens/records/accounts_screens.h"
 #include "engine/text/format.h"
@@ -51,7 +52,7 @@ void UserBirthdayPickerPopup::OnSubmit() {
 }
 
 void UserBirthdayPickerPopup::Close() {
-  if (!IsClosing()) SendEvent(DatePickerArgs::EVENT_BIRTHDAY_PICKED_UP, date);
+  if (!IsClosing()) SendEvent(AccountEvents::EVENT_BIRTHDAY_PICKED_UP, date);
   UIPopupBase::Close();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/signin/birth_date.h"
+#include "accounts/account_events.h"
 #include "core/events/custom_event.h"
 #include "core/screens/ui_popup_base.h"
 #include "ui/layout/snap_wheel.h"

@@ -13,8 +13,6 @@ class UserChangeMailPopup : public UIPopupBase {
   FIELD(InputField*, emailField)
 
  public:
-  static constexpr char ON_CHANGE_EMAIL[] = "OnChangeEmail";
-
   void Setup(const Args& args) override { listener = args.Opened<ChangeMailArgs>().listener; }
   Q_INVOKABLE void OnPressedSubmit() { Run(RequestCode(emailField->Text())); }
 

@@ -1,5 +1,6 @@
 #include "accounts/settings/user_change_password_popup.h"
 
+#include "accounts/account_events.h"
 #include "accounts/signin/account_operation.h"
 #include "accounts/signin/account_texts.h"
 #include "core/helpers/constants.h"
@@ -34,7 +35,7 @@ void UserChangePasswordPopup::Setup(const Args& args) {
 }
 
 void UserChangePasswordPopup::OnBack() {
-  SendEvent(ON_CHANGE_PASSWORD);
+  SendEvent(AccountEvents::ON_CHANGE_PASSWORD);
   Close();
 }
 

@@ -18,8 +18,6 @@ class UserChangePasswordPopup : public UIPopupBase, public ICustomEventSender {
   OPTIONAL_FIELD(double, errorPositionOffest, 35)
 
  public:
-  static constexpr char ON_CHANGE_PASSWORD[] = "OnChangePassword";
-
   void Setup(const Args& args) override;
   void OnBack() override;
   Q_INVOKABLE void OnPressedSubmit();

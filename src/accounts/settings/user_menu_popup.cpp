@@ -1,5 +1,6 @@
 #include "accounts/settings/user_menu_popup.h"
 
+#include "core/events/inbox_events.h"
 #include "core/screens/records/accounts_screens.h"
 #include "core/session/user_auth.h"
 #include "engine/text/format.h"
@@ -46,9 +47,17 @@ void UserMenuPopup::UpdateProfile() {
   profileImage->Load(user->profilePicture);
 }
 
-void UserMenuPopup::OnEvent(QObject*, const QString&, const Arg& args) {
-  const auto received = args.Get<UserNotificationListEventArgs>();
-  if (received && !meClosingNow) inbox->Show(received->userNotificationListData);
+EventTable UserMenuPopup::Events() {
+  EventTable events;
+  events.On<std::optional<UserNotificationListEventArgs>>(
+      InboxEvents::ON_RECEIVE_NEW_NOTIFICATIONS, [this](const std::optional<UserNotificationListEventArgs>& received) {
+        if (received && !meClosingNow) inbox->Show(received->userNotificationListData);
+      });
+  return events;
+}
+
+void UserMenuPopup::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 void UserMenuPopup::ShowMenuAnimation(bool show) {

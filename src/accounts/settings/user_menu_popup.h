@@ -30,6 +30,7 @@ class UserMenuPopup : public UIPopupBase, public ICustomEventListener, public IU
   Q_INVOKABLE void OnPressMenuDragRect() { ShowMenuAnimation(!isMenuShown); }
 
  private:
+  EventTable Events();
   void SetupMenu();
   void SetupHeader();
   void UpdateProfile();
@@ -39,4 +40,5 @@ class UserMenuPopup : public UIPopupBase, public ICustomEventListener, public IU
   Tween slide;
   bool isMenuShown = true;
   double menuDragSizeY = 0;
+  EventTable events = Events();
 };

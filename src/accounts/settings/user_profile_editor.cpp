@@ -1,6 +1,6 @@
 #include "accounts/settings/user_profile_editor.h"
 
-#include "accounts/settings/user_change_mail_popup.h"
+#include "accounts/account_events.h"
 #include "accounts/signin/birth_date.h"
 #include "core/helpers/constants.h"
 #include "core/screens/records/accounts_screens.h"
@@ -50,16 +50,26 @@ void UserProfileEditor::Validate() {
   saveButton->SetInteractable(validUserName && fieldName->Text().size() > Constants::MIN_NAME_LENGTH);
 }
 
-void UserProfileEditor::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (const auto picked = args.Get<DatePickerArgs>()) {
-    birthdayChanged |= picked->ToDate() != birthday;
-    birthday = picked->ToDate();
-    return ShowBirthday();
-  }
-  ShowAccountLines();
-  if (evName == UserChangeMailPopup::ON_CHANGE_EMAIL) {
-    userProfile->SaveUserValue("email", PercentEncode(userProfile->UserInfo()->email));
-  }
+EventTable UserProfileEditor::Events() {
+  EventTable events;
+  events
+      .On<std::optional<DatePickerArgs>>(AccountEvents::EVENT_BIRTHDAY_PICKED_UP,
+                                         [this](const std::optional<DatePickerArgs>& picked) {
+                                           if (!picked) return ShowAccountLines();
+                                           birthdayChanged |= picked->ToDate() != birthday;
+                                           birthday = picked->ToDate();
+                                           ShowBirthday();
+                                         })
+      .On(AccountEvents::ON_CHANGE_EMAIL, [this] {
+        ShowAccountLines();
+        userProfile->SaveUserValue("email", PercentEncode(userProfile->UserInfo()->email));
+      });
+  return events;
+}
+
+void UserProfileEditor::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  // The phone, e-mail and password screens tell of a change, or of none, each in events of its own.
+  if (!events.Handle(sender, evName, args)) ShowAccountLines();
 }
 
 void UserProfileEditor::OnPressBirthdayPicker() {

@@ -2,6 +2,7 @@
 
 #include "accounts/settings/gender_selector.h"
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "core/profile/i_user_profile.h"
 #include "core/screens/ui_popup_base.h"
 #include "engine/widgets/input_field.h"
@@ -37,6 +38,7 @@ class UserProfileEditor : public UIPopupBase, public ICustomEventListener, publi
   Q_INVOKABLE void ApplyProfileChanges();
 
  private:
+  EventTable Events();
   void ShowAccountLines();
   void ShowBirthday();
   Task ChangeAvatar();
@@ -52,4 +54,5 @@ class UserProfileEditor : public UIPopupBase, public ICustomEventListener, publi
   bool birthdayChanged = false;
   /// The user name was refused, which keeps the editor open.
   bool hasError = false;
+  EventTable events = Events();
 };

@@ -1,17 +1,7 @@
 #pragma once
 
 #include <QDate>
-
-/// The answer of the birthday picker, each part a decimal number.
-struct DatePickerArgs {
-  static constexpr char EVENT_BIRTHDAY_PICKED_UP[] = "BirthdayPickedUp";
-
-  QDate ToDate() const { return {year.toInt(), month.toInt(), day.toInt()}; }
-
-  QString day;
-  QString month;
-  QString year;
-};
+#include <QString>
 
 /// Birth dates as texts. The first day of year 1 stands for none.
 namespace BirthDate {

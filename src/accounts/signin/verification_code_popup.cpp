@@ -1,6 +1,6 @@
 #include "accounts/signin/verification_code_popup.h"
 
-#include "accounts/settings/user_change_mail_popup.h"
+#include "accounts/account_events.h"
 #include "accounts/signin/account_texts.h"
 #include "core/data/account_data.h"
 #include "core/profile/i_user_profile.h"
@@ -19,7 +19,7 @@ void VerificationCodePopup::Setup(const Args& args) {
 }
 
 void VerificationCodePopup::Close() {
-  if (!IsClosing() && !completed) SendEvent(EVENT_CANCEL_VERIFICATION);
+  if (!IsClosing() && !completed) SendEvent(AccountEvents::EVENT_CANCEL_VERIFICATION);
   UIPopupBase::Close();
 }
 
@@ -29,7 +29,7 @@ void VerificationCodePopup::OnPressedSubmit() {
     return;
   }
   completed = true;
-  SendEvent(EVENT_COMPLETE_VERIFICATION, VerificationCodeArgs{codeField->Text()});
+  SendEvent(AccountEvents::EVENT_COMPLETE_VERIFICATION, VerificationCodeArgs{codeField->Text()});
   Close();
 }
 
@@ -42,7 +42,7 @@ Task VerificationCodePopup::Confirm(QString code) {
     co_return uiSystem->ShowWarning(serverFailed ? AccountTexts::SERVER_ERROR : "Your verification code is not valid");
   }
   Inject<IUserProfile>()->UserInfo()->email = newEmail;
-  SendEvent(UserChangeMailPopup::ON_CHANGE_EMAIL);
+  SendEvent(AccountEvents::ON_CHANGE_EMAIL);
   co_await Notices::Ask(GenericPopupType::SUCCESS, "Success", "Your email has been changed successfully");
   Close();
 }

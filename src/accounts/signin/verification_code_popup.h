@@ -16,13 +16,6 @@ class VerificationCodePopup : public UIPopupBase, public ICustomEventSender {
   FIELD(QQuickItem*, keyboardBlocker)
 
  public:
-  struct VerificationCodeArgs {
-    QString Code;
-  };
-
-  static constexpr char EVENT_COMPLETE_VERIFICATION[] = "OnCompleteVerification";
-  static constexpr char EVENT_CANCEL_VERIFICATION[] = "OnCancelVerification";
-
   void Setup(const Args& args) override;
   void Close() override;
   Q_INVOKABLE void OnPressedSubmit();

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 #include "engine/base/args.h"
@@ -17,18 +18,22 @@
 ///     }
 ///
 /// A handler may also take the sender first. An event that comes with another record than its handler's is logged as
-/// an error, by name and type, and not handled further.
+/// an error, by name and type, and not handled further. One whose record may be left out, as a dismissed picker's,
+/// binds `std::optional<R>`, and its handler gets none for an event that came with nothing.
 class EventTable {
  public:
   template <class R, class Handler>
   EventTable& On(const QString& name, Handler handler) {
     return Bind(name, [name, handler = std::move(handler)](QObject* sender, const Arg& args) {
-      const R* record = args.Peek<R>();
-      if (!record) return WrongRecord(name, args, TypeName(typeid(R)));
-      if constexpr (std::is_invocable_v<Handler&, QObject*, const R&>) {
-        handler(sender, *record);
+      if constexpr (IsOptional<R>::value) {
+        using Held = typename R::value_type;
+        const Held* record = args.Peek<Held>();
+        if (!record && !args.IsNone()) return WrongRecord(name, args, TypeName(typeid(Held)) + " or nothing");
+        Call<R>(handler, sender, record ? R(*record) : R());
       } else {
-        handler(*record);
+        const R* record = args.Peek<R>();
+        if (!record) return WrongRecord(name, args, TypeName(typeid(R)));
+        Call<R>(handler, sender, *record);
       }
     });
   }
@@ -56,6 +61,19 @@ class EventTable {
 
  private:
   using Bound = std::function<void(QObject*, const Arg&)>;
+  template <class T>
+  struct IsOptional : std::false_type {};
+  template <class T>
+  struct IsOptional<std::optional<T>> : std::true_type {};
+
+  template <class R, class Handler>
+  static void Call(Handler& handler, QObject* sender, const R& record) {
+    if constexpr (std::is_invocable_v<Handler&, QObject*, const R&>) {
+      handler(sender, record);
+    } else {
+      handler(record);
+    }
+  }
 
   EventTable& Bind(const QString& name, Bound handler) {
     if (handlers.contains(name)) Fail("The event \"" + name + "\" is bound twice");

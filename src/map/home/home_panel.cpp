@@ -79,7 +79,7 @@ void HomePanel::TryToRefreshProfileData() {
 void HomePanel::OnEvent(QObject*, const QString& evName, const Arg&) {
   if (evName == "EventShowHighlights") isReviewingHighlights = true;
   if (evName == "EventHideHighlights") isReviewingHighlights = false;
-  if (evName == "eventUpdateNotifications") notifications->RequestNotifications();
+  if (evName == InboxEvents::EVENT_UPDATE_NOTIFICATIONS) notifications->RequestNotifications();
   if (evName == "CreateNewPost") OnPressedAddPin();
 }
 

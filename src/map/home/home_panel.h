@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/custom_event.h"
+#include "core/events/inbox_events.h"
 #include "core/profile/i_user_profile.h"
 #include "core/screens/i_home_screen.h"
 #include "core/screens/ui_popup_base.h"
@@ -33,7 +34,7 @@ class HomePanel : public UIPopupBase, public IHomeScreen, public ICustomEventLis
  public:
   static constexpr auto HAS_CLICKED_PLUS_BTN = "HAS_CLICKED_PLUS_BTN";
   /// Sent to the listener with a `UserNotificationListEventArgs`.
-  static constexpr auto ON_RECEIVE_NEW_NOTIFICATIONS = "OnReceiveNewNotifications";
+  static constexpr auto ON_RECEIVE_NEW_NOTIFICATIONS = InboxEvents::ON_RECEIVE_NEW_NOTIFICATIONS;
   static constexpr double USERDATA_REFRESH_PERIOD = 120;
 
   void Setup(const Args& args) override;

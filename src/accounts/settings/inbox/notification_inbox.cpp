@@ -1,5 +1,6 @@
 #include "accounts/settings/inbox/notification_inbox.h"
 
+#include "accounts/account_events.h"
 #include "accounts/settings/inbox/user_notification_items.h"
 #include "core/loaders/wall_posts_request_system.h"
 #include "core/rest/request.h"
@@ -32,9 +33,17 @@ void NotificationInbox::RequestNotificationsReadAll() {
   });
 }
 
-void NotificationInbox::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName == WallPostsRequestSystem::ON_OPEN_EMPTY_WALL) return onEmptyWallOpened.Raise();
-  if (const auto pressed = args.Get<UserNotificationEventArgs>()) OpenWall(*pressed->userNotificationData);
+EventTable NotificationInbox::Events() {
+  EventTable events;
+  events.On(WallPostsRequestSystem::ON_OPEN_EMPTY_WALL, [this] { onEmptyWallOpened.Raise(); })
+      .On<UserNotificationEventArgs>(
+          AccountEvents::EVENT_OPEN_WALL_NOTIFICATION,
+          [this](const UserNotificationEventArgs& pressed) { OpenWall(*pressed.userNotificationData); });
+  return events;
+}
+
+void NotificationInbox::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 void NotificationInbox::OpenWall(const UserNotificationData& notification) {

@@ -2,6 +2,7 @@
 
 #include "core/data/notification_data.h"
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "core/rest/path_item_asset.h"
 #include "ui/list/recyclable_scroll_rect_extended.h"
 
@@ -32,8 +33,10 @@ class NotificationInbox : public Component, public IDataSource, public ICustomEv
   CellPrototype GetPrototypeCell(int) const override { return notificationListItem; }
   void SetCellData(ICell* cell, int cellIndex) override;
   Task Bind(Notifications notifications);
+  EventTable Events();
   void OpenWall(const UserNotificationData& notification);
 
   Notifications userNotification;
   Routine binding;
+  EventTable events = Events();
 };

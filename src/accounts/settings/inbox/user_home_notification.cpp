@@ -1,5 +1,6 @@
 #include "accounts/settings/inbox/user_home_notification.h"
 
+#include "core/events/inbox_events.h"
 #include "core/screens/records/accounts_screens.h"
 
 namespace {
@@ -23,7 +24,7 @@ void UserHomeNotification::Setup(const Args& args) {
 void UserHomeNotification::Close() {
   if (IsClosing()) return;
   UIPopupBase::Close();
-  SendEvent(EVENT_UPDATE_NOTIFICATIONS);
+  SendEvent(InboxEvents::EVENT_UPDATE_NOTIFICATIONS);
 }
 
 QML_TYPE(UserHomeNotification)

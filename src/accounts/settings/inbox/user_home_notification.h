@@ -9,8 +9,6 @@ class UserHomeNotification : public UIPopupBase, public ICustomEventSender {
   FIELD(NotificationInbox*, inbox)
 
  public:
-  static constexpr char EVENT_UPDATE_NOTIFICATIONS[] = "eventUpdateNotifications";
-
   void Setup(const Args& args) override;
   void Close() override;
 };

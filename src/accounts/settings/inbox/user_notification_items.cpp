@@ -1,5 +1,6 @@
 #include "accounts/settings/inbox/user_notification_items.h"
 
+#include "accounts/account_events.h"
 #include "accounts/settings/inbox/notification_actions.h"
 #include "core/helpers/date_time_helper.h"
 
@@ -24,8 +25,9 @@ void UserNotificationItems::ShowUnread(bool unread) {
 
 void UserNotificationItems::OnPressedNotification() {
   ShowUnread(false);
-  Run(OpenNotification(*notifData,
-                       [this] { SendEvent(EVENT_OPEN_WALL_NOTIFICATION, UserNotificationEventArgs{notifData}); }));
+  Run(OpenNotification(*notifData, [this] {
+    SendEvent(AccountEvents::EVENT_OPEN_WALL_NOTIFICATION, UserNotificationEventArgs{notifData});
+  }));
 }
 
 QML_TYPE(UserNotificationItems)

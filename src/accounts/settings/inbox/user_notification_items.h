@@ -19,8 +19,6 @@ class UserNotificationItems : public BaseCell, public ICustomEventSender {
   FIELD(QQuickItem*, canvasGroup)
 
  public:
-  static constexpr char EVENT_OPEN_WALL_NOTIFICATION[] = "OnOpenWallFromNotification";
-
   void SetupNotificationData(Ref<UserNotificationData> notification);
   Q_INVOKABLE void OnPressedNotification();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/signin/phone/phone_events.h"
+#include "accounts/account_events.h"
 #include "core/events/custom_event.h"
 #include "core/screens/ui_popup_base.h"
 #include "engine/widgets/label.h"

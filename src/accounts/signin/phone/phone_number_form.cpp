@@ -30,11 +30,17 @@ void PhoneNumberForm::OnPressCountryCodePicker() {
   if (picker) picker->SetOneListener(this);
 }
 
-void PhoneNumberForm::OnEvent(QObject*, const QString&, const Arg& args) {
-  const auto picked = args.Get<PhoneCodePickerArgs>();
-  if (!picked) return;
-  SetCountry(picked->code);
-  FormatPhoneNumber(false);
+EventTable PhoneNumberForm::Events() {
+  EventTable events;
+  events.On<PhoneCodePickerArgs>(PhoneEvents::EVENT_COMPLETE_COUNTRY_CODE, [this](const PhoneCodePickerArgs& picked) {
+    SetCountry(picked.code);
+    FormatPhoneNumber(false);
+  });
+  return events;
+}
+
+void PhoneNumberForm::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 void PhoneNumberForm::SetCountry(const CountryTelCode& country) {

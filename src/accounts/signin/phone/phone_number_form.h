@@ -1,7 +1,8 @@
 #pragma once
 
-#include "accounts/signin/phone/phone_events.h"
+#include "accounts/account_events.h"
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "engine/scene/component.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
@@ -26,6 +27,7 @@ class PhoneNumberForm : public Component, public ICustomEventListener {
   void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
 
  private:
+  EventTable Events();
   void OnCreated() override { SetCountry({.ISD = "1", .Code2 = "US"}); }
   void SetCountry(const CountryTelCode& country);
   bool FormatPhoneNumber(bool validate);
@@ -33,4 +35,5 @@ class PhoneNumberForm : public Component, public ICustomEventListener {
 
   Inject<IPhoneNumbers> phoneNumberUtil;
   CountryTelCode countryCode;
+  EventTable events = Events();
 };

@@ -1,7 +1,7 @@
 #include "accounts/signin/phone/phone_verification_popup.h"
 
+#include "accounts/account_events.h"
 #include "accounts/signin/account_texts.h"
-#include "accounts/signin/phone/phone_events.h"
 #include "core/profile/i_user_profile.h"
 #include "core/rest/request.h"
 #include "core/screens/records/accounts_screens.h"

@@ -29,17 +29,30 @@ void State2CompleteProfile::OnPressBirthdayPicker() {
   if (picker) picker->SetOneListener(this);
 }
 
-void State2CompleteProfile::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  static const QStringList lastSteps{PhoneEvents::SKIP_ADDING_PHONE_EVENT, "OnContactsUploaded", "SkipContactsRequest"};
-  if (evName == PhoneEvents::PHONE_NUMBER_VERIFIED_EVENT) {
-    uiSystem->Open(RequestContactsArgs{this, "SKIP FOR NOW"}, true);
-  } else if (lastSteps.contains(evName)) {
-    Run(CreateProfile());
-  } else if (const auto picked = args.Get<DatePickerArgs>()) {
-    birthday = BirthDate::ToSaved(picked->ToDate());
-    birthDateText->SetText(birthday);
-    birthDateText->SetColor(enteredColor);
+EventTable State2CompleteProfile::Events() {
+  EventTable events;
+  events
+      .On(PhoneEvents::PHONE_NUMBER_VERIFIED_EVENT,
+          [this] {
+            uiSystem->Open(RequestContactsArgs{this, "SKIP FOR NOW"}, true);
+          })
+      .On<std::optional<DatePickerArgs>>(AccountEvents::EVENT_BIRTHDAY_PICKED_UP,
+                                         [this](const std::optional<DatePickerArgs>& picked) {
+                                           if (!picked) return;
+                                           birthday = BirthDate::ToSaved(picked->ToDate());
+                                           birthDateText->SetText(birthday);
+                                           birthDateText->SetColor(enteredColor);
+                                         });
+  // Each ends the phone and contacts steps.
+  for (const char* last : {PhoneEvents::SKIP_ADDING_PHONE_EVENT, FriendEvents::EVENT_CONTACTS_UPLOADED,
+                           FriendEvents::EVENT_SKIP_CONTACT_REQUEST}) {
+    events.On(last, [this] { Run(CreateProfile()); });
   }
+  return events;
+}
+
+void State2CompleteProfile::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 void State2CompleteProfile::OnSaveClick() {

@@ -4,6 +4,7 @@
 #include "accounts/signin/birth_date.h"
 #include "accounts/signin/phone/phone_number_form.h"
 #include "accounts/signin/states/sign_in_state.h"
+#include "core/events/event_table.h"
 #include "ui/images/url_image.h"
 
 /// The whole profile of a new member on one form, with phone verification and contacts.
@@ -24,6 +25,7 @@ class State2CompleteProfile : public SignInState, public ICustomEventListener {
   void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
 
  private:
+  EventTable Events();
   void Enter(const Args& args) override;
   Task SaveProfile();
   Task CreateProfile();
@@ -33,4 +35,5 @@ class State2CompleteProfile : public SignInState, public ICustomEventListener {
   UserSignUpData userSignUpData;
   AuthSocialNetwork signUpType = AuthSocialNetwork::Email;
   QString birthday = BirthDate::NONE;
+  EventTable events = Events();
 };

@@ -1,5 +1,6 @@
 #include "accounts/signin/states/profile_step_states.h"
 
+#include "accounts/account_events.h"
 #include "accounts/signin/birth_date.h"
 #include "core/helpers/constants.h"
 #include "core/screens/ui_popup_base.h"
@@ -68,12 +69,20 @@ void State2CompleteBirthday::OnBirthdayPickerClicked() {
   if (picker) picker->SetOneListener(this);
 }
 
-void State2CompleteBirthday::OnEvent(QObject*, const QString&, const Arg& args) {
-  const auto picked = args.Get<DatePickerArgs>();
-  if (!picked) return;
-  birthday = BirthDate::ToSaved(picked->ToDate());
-  birthDayText->SetText(birthday);
-  birthDayText->SetColor(birthdayTextEnteredColor);
+EventTable State2CompleteBirthday::Events() {
+  EventTable events;
+  events.On<std::optional<DatePickerArgs>>(AccountEvents::EVENT_BIRTHDAY_PICKED_UP,
+                                           [this](const std::optional<DatePickerArgs>& picked) {
+                                             if (!picked) return;
+                                             birthday = BirthDate::ToSaved(picked->ToDate());
+                                             birthDayText->SetText(birthday);
+                                             birthDayText->SetColor(birthdayTextEnteredColor);
+                                           });
+  return events;
+}
+
+void State2CompleteBirthday::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
+  events.Handle(sender, evName, args);
 }
 
 Task State2CompleteBirthday::SaveBirthday() {

@@ -2,6 +2,7 @@
 
 #include "accounts/signin/states/sign_in_state.h"
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 
 /// A step that saves one value of a new member's profile.
 class ProfileStepState : public SignInState {
@@ -47,6 +48,7 @@ class State2CompleteBirthday : public ProfileStepState, public ICustomEventListe
   void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
 
  private:
+  EventTable Events();
   void OnCreated() override;
   void Enter(const Args& args) override;
   Task SaveBirthday();
@@ -54,4 +56,5 @@ class State2CompleteBirthday : public ProfileStepState, public ICustomEventListe
   QString birthday;
   QString prompt;
   QColor promptColor;
+  EventTable events = Events();
 };
