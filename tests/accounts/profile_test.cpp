@@ -1,3 +1,4 @@
+#include "accounts/profile/friends_list_popup.h"
 #include "core/map/wrld_map_helper.h"
 #include "core/screens/records/accounts_screens.h"
 #include "feed/pager/v3_feed_view_popup.h"
@@ -141,6 +142,18 @@ TEST_F(Friends, AJourneyWithoutPostsOnlySaysSo) {
   const QJsonObject event = app.http.Last("UsageEvents").Json();
   EXPECT_EQ(event["name"], "Clicked Journey");
   EXPECT_EQ(event["properties"].toObject()["userId"], app.profile->UserId());
+}
+
+TEST_F(Friends, AnUnfriendingThatCarriesTheRowsRecordIsNamedAndChangesNothing) {
+  app.log.Allow("came with");
+  OpenOwnFriends();
+  const int rows = Rows();
+  auto* list = app.ui->FindOpenedPopup<UserPopupFriendsListPopup>(Constants::POPUP_NAME_POPUP_PROFILE_FRIENDS_V2);
+  list->OnEvent(nullptr, FriendEvents::EVENT_FRIEND_UNFRIEND, FriendItemArgs{jonas});
+  app.Settle();
+  EXPECT_TRUE(
+      app.log.Contains("\"FriendUnfriend\" came with FriendItemArgs, where its handler takes FriendsOptionsArgs"));
+  EXPECT_EQ(Rows(), rows);
 }
 
 TEST_F(Friends, UploadedContactsBringAMatchToAdd) {

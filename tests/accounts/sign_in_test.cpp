@@ -188,6 +188,20 @@ TEST(SignUp, TheBirthDateStepForgetsAnEarlierPick) {
   EXPECT_EQ(app.http.Last("property=birthdate").Query("value"), "01/01/0001 00:00:00");
 }
 
+TEST(SignIn, AStateEnteredWithAnotherStatesRecordFailsWhereItIsEntered) {
+  Harness app;
+  const Inject<IStateMachine> machine;
+  const std::pair<AuthorizationState, Args> mistakes[] = {
+      {AuthorizationState::Login, Args::Of(ResetPasswordArgs{Town::MAYA})},
+      {AuthorizationState::LoginResetPassword, Args::Of(EmailVerificationArgs{})},
+      {AuthorizationState::EmailVerification, Args{UserSignUpData{.email = Town::MAYA}}},
+  };
+  for (const auto& [state, record] : mistakes) {
+    SCOPED_TRACE(EnumName(state).toStdString());
+    EXPECT_THROW(machine->SetState(state, record), std::logic_error);
+  }
+}
+
 TEST(SignUp, AProfileThatDoesNotLoadEndsTheSteps) {
   Harness app;
   RequireMember();
