@@ -176,8 +176,8 @@ struct CountryCodePickerArgs {
   QString regionCode;
 };
 
-/// The screens of signing in and up are states of a machine, entered with
-/// `stateMachine->SetState(AuthorizationState::Login, LoginArgs{...})`; their ids are their templates' paths.
+// The screens of signing in and up are states of a machine, entered with
+// `stateMachine->SetState(AuthorizationState::Login, LoginArgs{...})`; their ids are their templates' paths.
 
 /// "Authentication/Login": signs in with e-mail and password or with a provider.
 struct LoginArgs {
