@@ -3,6 +3,7 @@
 #include "core/data/search_data.h"
 #include "core/helpers/constants.h"
 #include "core/rest/request.h"
+#include "core/screens/records/walls_screens.h"
 #include "core/screens/ui_popup_base.h"
 #include "core/tracking/events_tracking_system.h"
 #include "posts/optimistic_like.h"
@@ -70,11 +71,12 @@ void BasePostItem::Pulse() {
   if (pulsar) pulse = PulseOverlay(pulsar);
 }
 
-void BasePostItem::OnEvent(QObject*, const QString& evName, const Arg&) {
-  if (evName == PostEvents::UPDATE_VALUES) CanUpdateValues();
-  if (evName == PostEvents::INCREMENT_COMMENTS_COUNT) ChangeCommentsCount(1);
-  if (evName == PostEvents::DECREMENT_COMMENTS_COUNT) ChangeCommentsCount(-1);
-  if (evName == PostEvents::DELETE_POST) OnPostDeleted();
+BasePostItem::BasePostItem() {
+  using namespace PostEvents;
+  events.On(UPDATE_VALUES, [this] { CanUpdateValues(); })
+      .On(INCREMENT_COMMENTS_COUNT, [this] { ChangeCommentsCount(1); })
+      .On(DECREMENT_COMMENTS_COUNT, [this] { ChangeCommentsCount(-1); })
+      .On(DELETE_POST, [this] { OnPostDeleted(); });
 }
 
 void BasePostItem::ChangeCommentsCount(int change) {
@@ -108,25 +110,25 @@ Task BasePostItem::OpenHashtag(QString hashtag) {
   const auto reply = co_await Get(hashtagDataRequest).With("hashtag", hashtag).As<List<Ref<HashTagData>>>();
   busy.Release();
   if (!reply || reply->empty()) co_return uiSystem->ShowMessage("Cannot get data for this HashTag");
-  uiSystem->ShowPopup(Constants::POPUP_NAME_HASHTAG_POST, false, {reply->front()});
+  uiSystem->Open(HashTagPostArgs{.hashtag = reply->front()});
 }
 
 void BasePostItem::OnPressedComment() {
   if (itemType == WallPostItemType::Comments || !wallData) return;
-  uiSystem->ShowPopup(Constants::POPUP_NAME_WALLPANEL_COMMENTS_V2, true, {wallData, postData, this, mentionUsers});
+  uiSystem->Open(WallPanelCommentsArgs{.wall = wallData, .post = postData, .card = this, .mentionUsers = mentionUsers},
+                 true);
 }
 
 void BasePostItem::OnHighlightComment(const QString& postId) {
   if (!wallData) return;
-  auto* comments = uiSystem->ShowPopup<ICommentsScreen>(Constants::POPUP_NAME_WALLPANEL_COMMENTS_V2, true,
-                                                        {wallData, postData, this});
+  auto* comments =
+      uiSystem->Open<ICommentsScreen>(WallPanelCommentsArgs{.wall = wallData, .post = postData, .card = this}, true);
   if (comments && !postId.isEmpty()) comments->HighlightReply(postId);
 }
 
 void BasePostItem::OnPressedOpenPostProperties() {
   if (!wallData) return;
-  auto* menu = uiSystem->ShowPopup<ICustomEventSender>(Constants::POPUP_NAME_POST_PROPERTIES_V2, true,
-                                                       {wallData, postData, viewType});
+  auto* menu = uiSystem->Open<ICustomEventSender>(PostPropertiesArgs{.wall = wallData, .post = postData}, true);
   if (menu) menu->SetOneListener(this);
 }
 
@@ -136,8 +138,7 @@ std::optional<JsonValue::Object> BasePostItem::UsageEventProperties(const QStrin
 
 void BasePostItem::OnPressedShare() {
   const QImage preview = carousel->Views().empty() ? QImage() : carousel->Views().front()->GetPreview();
-  uiSystem->ShowPopup(Constants::POPUP_NAME_WALL_POST_SHARE, false,
-                      {postData->userInfo, postData->text, preview, false});
+  uiSystem->Open(WallPostShareArgs{.author = postData->userInfo, .text = postData->text, .picture = preview});
 }
 
 #include "moc_base_post_item.cpp"

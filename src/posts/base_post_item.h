@@ -2,6 +2,7 @@
 
 #include "core/data/post_data.h"
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "core/rest/path_item_asset.h"
 #include "core/screens/ui_system.h"
 #include "core/tracking/events_tracking_system.h"
@@ -43,10 +44,13 @@ class BasePostItem : public BaseCell, public ICustomEventListener, public ICusto
  public:
   using MentionUsers = List<Ref<UserProfileData>>;
 
+  BasePostItem();
   /// Binds a post. Subclasses call `CanUpdateValues` after their own set-up.
   virtual void Setup(Ref<SimpleWallData> wall, Ref<PostData> post, WallPostItemViewType view,
                      MentionUsers mentions = {}, bool interactable = true);
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
+    events.Handle(sender, evName, args);
+  }
   /// The share button's.
   std::optional<JsonValue::Object> UsageEventProperties(const QString& eventID) const override;
   /// Repaints the bound post, if there is one.
@@ -80,6 +84,8 @@ class BasePostItem : public BaseCell, public ICustomEventListener, public ICusto
   QString postDataManipulatedText;
   WallPostItemType itemType = WallPostItemType::Wall;
   WallPostItemViewType viewType = WallPostItemViewType::Normal;
+  /// What the card's menu, comments and attachments tell it, and what a derived card binds.
+  EventTable events;
 
  private:
   Task OpenHashtag(QString hashtag);

@@ -31,12 +31,12 @@ void IntegrationPostItem::UpdateValues() {
                                     : DateTimeHelper::GetTimeAgoFormat(postData->postTime));
 }
 
-void IntegrationPostItem::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  BasePostItem::OnEvent(sender, evName, args);
-  if (evName != PostGraphicItemBase::EVENT_IMAGE_LOADED) return;
-  imageAspectRatio = carousel->Pooler()->GetBiggestImageAspectRatio();
-  Q_EMIT imageAspectRatioChanged();
-  ReloadOwnCell("Image");
+IntegrationPostItem::IntegrationPostItem() {
+  events.On(PostGraphicItemBase::EVENT_IMAGE_LOADED, [this] {
+    imageAspectRatio = carousel->Pooler()->GetBiggestImageAspectRatio();
+    Q_EMIT imageAspectRatioChanged();
+    ReloadOwnCell("Image");
+  });
 }
 
 void IntegrationPostItem::OnExternalLinkClicked() {

@@ -18,9 +18,10 @@ class IntegrationPostItem : public BasePostItem {
   FIELD(Button*, integrationLinkButton)
 
  public:
+  IntegrationPostItem();
   void Setup(Ref<SimpleWallData> wall, Ref<PostData> post, WallPostItemViewType view, MentionUsers mentions = {},
              bool interactable = true) override;
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+
   Q_INVOKABLE void OnExternalLinkClicked();
 
  Q_SIGNALS:

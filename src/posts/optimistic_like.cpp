@@ -2,6 +2,7 @@
 
 #include "core/helpers/constants.h"
 #include "core/rest/request.h"
+#include "core/screens/records/walls_screens.h"
 #include "core/screens/ui_system.h"
 #include "engine/scene/container.h"
 
@@ -33,5 +34,5 @@ void ToggleLike(const Ref<PostData>& post, const LikeRequests& requests, const Q
 
 void ShowLikes(const QString& wallId, const PostData& post) {
   if (post.likesCount <= 0) return;
-  Inject<IUISystem>()->ShowPopup(Constants::POPUP_NAME_LIKES_V2, false, {wallId, post.postId, post.likesCount});
+  Inject<IUISystem>()->Open(LikesArgs{.wallId = wallId, .postId = post.postId, .likesCount = post.likesCount});
 }

@@ -1,4 +1,5 @@
 #include "posts/post_likes_popup.h"
+#include "core/screens/records/walls_screens.h"
 
 #include "core/helpers/constants.h"
 #include "core/rest/request.h"
@@ -13,8 +14,9 @@ void OpenProfileOnTop(const QString& userId) { Inject<IUISystem>()->Open(UserPro
 }  // namespace
 
 void PostLikesPopup::Setup(const Args& args) {
-  ShowTotal(args.Int(2));
-  Run(LoadLikes(args.Text(0), args.Text(1)));
+  const auto opened = args.Opened<LikesArgs>();
+  ShowTotal(opened.likesCount);
+  Run(LoadLikes(opened.wallId, opened.postId));
 }
 
 Task PostLikesPopup::LoadLikes(QString wallId, QString postId) {
@@ -35,9 +37,11 @@ void PostLikesPopup::AddRow(const PostLikesData& like) {
 
 void PostLikesPopup::ShowTotal(int count) { totalLikesText->SetText(PostText::Counted(count, "Like")); }
 
-void PostLikesPopup::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName != FriendRowEvents::SHOW_FRIEND_PROFILE) return;
-  OpenProfileOnTop(args.Get<FriendItemArgs>().value().user->id);
+EventTable PostLikesPopup::Events() {
+  EventTable events;
+  events.On<FriendItemArgs>(FriendRowEvents::SHOW_FRIEND_PROFILE,
+                            [](const FriendItemArgs& row) { OpenProfileOnTop(row.user->id); });
+  return events;
 }
 
 void PostLikesItem::Setup(const PostLikesData& like) {

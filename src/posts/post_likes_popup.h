@@ -2,12 +2,14 @@
 
 #include "core/data/post_data.h"
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "core/rest/path_item_asset.h"
 #include "core/screens/ui_popup_base.h"
 #include "engine/widgets/label.h"
 #include "ui/images/url_image.h"
 
-/// The users who like a post. Arguments: [wall id, post id, likes count].
+/// The users who like a post.
+
 class PostLikesPopup : public UIPopupBase, public ICustomEventListener {
   Q_OBJECT
   FIELD(PathItemAsset*, getLikesList)
@@ -17,12 +19,16 @@ class PostLikesPopup : public UIPopupBase, public ICustomEventListener {
 
  public:
   void Setup(const Args& args) override;
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
+    events.Handle(sender, evName, args);
+  }
 
  private:
   Task LoadLikes(QString wallId, QString postId);
   void AddRow(const PostLikesData& like);
   void ShowTotal(int count);
+  EventTable Events();
+  EventTable events = Events();
 };
 
 /// A compact row for one like, which opens its user's profile.

@@ -15,10 +15,10 @@ void PostListFooter::ShowFailure(const QString& text) {
   failureState->setVisible(true);
 }
 
-void PostListPopup::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName != PostEvents::IMAGE_SELECTED) return;
-  const auto selection = args.Get<ImageSelectionArgs>().value();
-  posts.RememberPicture(selection.cellIndex - StartingDataIndex(), selection.imageIndex);
+PostListPopup::PostListPopup() {
+  events.On<ImageSelectionArgs>(PostEvents::IMAGE_SELECTED, [this](const ImageSelectionArgs& selection) {
+    posts.RememberPicture(selection.cellIndex - StartingDataIndex(), selection.imageIndex);
+  });
 }
 
 void PostListPopup::OnPressedPostsOnTop() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "posts/base_post_item.h"
 #include "posts/post_list.h"
 #include "ui/list/data_source.h"
@@ -33,9 +34,12 @@ class PostListPopup : public WallPopupBase, public IDataSource, public ICustomEv
  public:
   static constexpr char CANNOT_GET_POSTS[] = "Cannot get posts for this wall";
 
+  PostListPopup();
+
   const PostList& Posts() const { return posts; }
-  /// Remembers the cards' attachment pages.
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
+    events.Handle(sender, evName, args);
+  }
   Q_INVOKABLE void OnPressedPostsOnTop();
 
   int ItemsCount() const override { return StartingDataIndex() + posts.Count() + 1; }
@@ -57,6 +61,9 @@ class PostListPopup : public WallPopupBase, public IDataSource, public ICustomEv
   void SetLoading(WallPostsDirection direction, bool loading);
   /// Notes that a page has come: an empty one ends its direction, and any page reopens the other.
   void MarkEnds(WallPostsDirection direction, const PostRootData& page);
+
+  /// What the cards tell: their attachment pages, which this remembers, and what a derived screen binds.
+  EventTable events;
 
   PostList posts;
   /// The last page received, whose token continues in both directions.

@@ -1,4 +1,5 @@
 #include "posts/post_menus.h"
+#include "core/screens/records/walls_screens.h"
 
 #include "core/helpers/constants.h"
 #include "core/rest/request.h"
@@ -7,8 +8,9 @@
 #include "posts/post_text.h"
 
 void PostPropertiesPopup::Setup(const Args& args) {
-  wallData = args.Record<SimpleWallData>(0);
-  postData = args.Record<PostData>(1);
+  const auto opened = args.Opened<PostPropertiesArgs>();
+  wallData = opened.wall;
+  postData = opened.post;
   const bool isOwn = IsOwnPost(*postData);
   deleteButtonLayer->setVisible(isOwn);
   reportButtonLayer->setVisible(!isOwn);
@@ -28,15 +30,17 @@ Task PostPropertiesPopup::DeletePost() {
 }
 
 void PostPropertiesPopup::OnPressedReportComment() {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_POPUP_REPORT, true, {wallData, postData});
+  uiSystem->Open(SendReportArgs{.wall = wallData, .post = postData}, true);
   Close();
 }
 
 void PostPropertiesPopup::OnPressBlockUser() { uiSystem->Open(BlockUserArgs{postData->userInfo}, true); }
 
 void SendReportPopup::Setup(const Args& args) {
-  wallData = args.Record<SimpleWallData>(0);
-  postData = args.Record<PostData>(1);
+  const auto opened = args.Opened<SendReportArgs>();
+  wallData = opened.wall;
+  postData = opened.post;
+
   text->SetText(Format(text->Text(), AuthorName(*postData)));
 }
 

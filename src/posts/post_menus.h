@@ -7,7 +7,7 @@
 #include "engine/widgets/label.h"
 #include "posts/post_report.h"
 
-/// A post's menu: delete for its author, report and block for the others. Arguments: [wall, post].
+/// A post's menu: delete for its author, report and block for the others.
 class PostPropertiesPopup : public UIPopupBase, public ICustomEventSender {
   Q_OBJECT
   FIELD(PathItemAsset*, deletePostRequest)
@@ -29,7 +29,8 @@ class PostPropertiesPopup : public UIPopupBase, public ICustomEventSender {
   Ref<PostData> postData;
 };
 
-/// Asks why a post is reported and tells the server. Arguments: [wall, post].
+/// Asks why a post is reported and tells the server.
+
 class SendReportPopup : public UIPopupBase {
   Q_OBJECT
   FIELD(PathItemAsset*, sendReportRequest)

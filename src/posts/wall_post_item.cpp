@@ -82,12 +82,11 @@ void WallPostItem::SetTag(const Ref<TagData>& tag) {
   if (tag) tagTitleText->SetText(tag->text);
 }
 
-void WallPostItem::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  BasePostItem::OnEvent(sender, evName, args);
-  if (evName == PostGraphicItemBase::EVENT_IMAGE_LOADED) ReloadOwnCell("Image");
-  if (evName == PostGraphicItemBase::EVENT_PREVIEW_ME && itemType != WallPostItemType::Comments) {
-    carousel->OpenViewer(sender);
-  }
+WallPostItem::WallPostItem() {
+  events.On(PostGraphicItemBase::EVENT_IMAGE_LOADED, [this] { ReloadOwnCell("Image"); })
+      .On(PostGraphicItemBase::EVENT_PREVIEW_ME, [this](QObject* sender) {
+        if (itemType != WallPostItemType::Comments) carousel->OpenViewer(sender);
+      });
 }
 
 void WallPostItem::OnPressedOpenUserProfile() {

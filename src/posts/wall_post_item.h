@@ -20,9 +20,10 @@ class WallPostItem : public BasePostItem {
   FIELD(Button*, shareButton)
 
  public:
+  WallPostItem();
   void Setup(Ref<SimpleWallData> wall, Ref<PostData> post, WallPostItemViewType view, MentionUsers mentions = {},
              bool interactable = true) override;
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+
   /// The share button's, and that of "Take Me There" when the card can go there.
   std::optional<JsonValue::Object> UsageEventProperties(const QString& eventID) const override;
   /// Invites the user to share a post just written, when the server has a callout for its text.

@@ -1,4 +1,5 @@
 #include "posts/wall_post_item_share.h"
+#include "core/screens/records/walls_screens.h"
 
 #include "core/helpers/constants.h"
 #include "core/notifications/notification_content.h"
@@ -6,9 +7,10 @@
 #include "engine/text/markup.h"
 
 void WallPostItemShare::Setup(const Args& args) {
-  userData = args.Record<UserProfileData>(0);
-  if (!userData) userData = MakeRef<UserProfileData>();
-  ShowPost(args.Text(1), args.Get<QImage>(2).value_or(QImage()));
+  const auto opened = args.Opened<WallPostShareArgs>();
+  userData = opened.author ? opened.author : MakeRef<UserProfileData>();
+  ShowPost(opened.text, opened.picture);
+
   shareButton->setVisible(false);
   profileNameText->SetMarkup(Format(PROFILE_NAME_FORMAT, EscapeMarkup(userData->name), EscapeMarkup(userData->handle)));
   footerText->SetText(Format(GET_APP_FORMAT, userData->name));

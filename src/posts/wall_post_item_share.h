@@ -6,8 +6,8 @@
 #include "ui/images/url_image.h"
 #include "ui/share/share_card.h"
 
-/// A post laid out as a card, pictured and shared with a link to its author. Arguments: [author, text, picture or
-/// none].
+/// A post laid out as a card, pictured and shared with a link to its author.
+
 class WallPostItemShare : public UIPopupBase {
   Q_OBJECT
   FIELD(ShareCard*, card)

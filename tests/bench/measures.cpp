@@ -10,6 +10,7 @@
 #include "core/data/screen_modes.h"
 #include "core/loaders/wall_posts_request_system.h"
 #include "core/map/i_pins_manager.h"
+#include "core/screens/records/walls_screens.h"
 #include "engine/engine.h"
 #include "map/kit/map_view.h"
 #include "support/harness.h"
@@ -106,7 +107,8 @@ TEST(Measure, memory_growth) {
     app.Back();  // to the place's page
     ASSERT_EQ(app.Top(), "Location/V3LocationPopup");
     app.Back();
-    app.Open("V2WallPanel", {wall});
+    app.Open(WallPanelArgs{.wallId = wall});
+
     app.Grab();
     app.Back();
     ASSERT_EQ(app.Top(), "V3HomePanel");

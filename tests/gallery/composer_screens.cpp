@@ -1,5 +1,6 @@
 #include "core/data/search_data.h"
 #include "core/map/wrld_map_helper.h"
+#include "core/screens/records/walls_screens.h"
 #include "gallery/gallery.h"
 #include "support/chats.h"
 #include "support/composing.h"
@@ -25,9 +26,7 @@ SCREEN("Posts/V3WallPanelNewPost") {
   app.Step(1);
 }
 
-SCREEN("PopupTools/DatePicker/DateTimePicker") {
-  app.Open(Constants::POPUP_NAME_DATETIME_PICKER, {"2026-09-18T18:30:00Z"});
-}
+SCREEN("PopupTools/DatePicker/DateTimePicker") { app.Open(PickDateTimeArgs{.start = "2026-09-18T18:30:00Z"}); }
 
 SCREEN("Posts/V3CreatePostAtPositionPopUp") {
   app.SignIn();

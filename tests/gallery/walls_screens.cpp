@@ -1,3 +1,4 @@
+#include "core/screens/records/walls_screens.h"
 #include "core/data/post_data.h"
 #include "core/data/search_data.h"
 #include "core/notifications/notification_content.h"
@@ -12,9 +13,10 @@ Ref<PostData> BusiestPost(Harness& app, const QString& place = "Corner Cup") {
   return std::ranges::max(PostsOf(app, place), {}, [](const auto& post) { return post->repliesCount; });
 }
 
-void OpenForPost(Harness& app, const QString& id) {
+template <class R>
+void OpenForPost(Harness& app) {
   app.SignIn();
-  app.Open(id, {WallOf(app, "Corner Cup"), BusiestPost(app)});
+  app.Open(R{.wall = WallOf(app, "Corner Cup"), .post = BusiestPost(app)});
 }
 
 }  // namespace
@@ -23,15 +25,15 @@ SCREEN("V2WallPanel") {
   app.SignIn();
   app.server.Call(Town::JONAS, "POST /v1/Walls/" + Town::WallId("Forno Rosso") + "/Posts",
                   QJsonObject{{"text", PiledUpMarks()}});
-  app.Open("V2WallPanel", {Town::WallId("Forno Rosso")});
+  app.Open(WallPanelArgs{.wallId = Town::WallId("Forno Rosso")});
   app.Shot("V2WallPanel-marks");
   app.Back();
   for (const QString place : {"Museum of Modern Colour", "Founders Green", "The Velvet Anchor"}) {
-    app.Open("V2WallPanel", {Town::WallId(place)});
+    app.Open(WallPanelArgs{.wallId = Town::WallId(place)});
     app.Shot("V2WallPanel-" + place.section(' ', -1).toLower());
     app.Back();
   }
-  app.Open("V2WallPanel", {Town::WallId("Corner Cup"), true});
+  app.Open(WallPanelArgs{.wallId = Town::WallId("Corner Cup"), .searched = true});
   app.Shot("V2WallPanel-search");
   app.Tap("See posts");
   app.Shot("V2WallPanel-top");
@@ -40,36 +42,36 @@ SCREEN("V2WallPanel") {
 }
 
 SCREEN("V2IntegrationsPopup") {
-  app.Open("V2IntegrationsPopup", {WallOf(app, "Museum of Modern Colour"), PostType::Event});
+  app.Open(IntegrationsArgs{.wall = WallOf(app, "Museum of Modern Colour"), .heading = PostType::Event});
 }
 
-SCREEN("V2CheckinPanel") { app.Open("V2CheckinPanel", {WallOf(app, "Corner Cup")}); }
+SCREEN("V2CheckinPanel") { app.Open(CheckinPanelArgs{.wall = WallOf(app, "Corner Cup")}); }
 
 SCREEN("V2WallChoices") {
   app.SignIn();
-  app.Open("V2WallChoices", {WallOf(app, "Forno Rosso")});
+  app.Open(WallChoicesArgs{.wall = WallOf(app, "Forno Rosso")});
 }
 
 SCREEN("V2LikesPopup") {
   const auto post = BusiestPost(app);
-  app.Open("V2LikesPopup", {post->wall->id, post->postId, post->likesCount});
+  app.Open(LikesArgs{.wallId = post->wall->id, .postId = post->postId, .likesCount = post->likesCount});
 }
 
-SCREEN("V2WallPanelPostProperties") { OpenForPost(app, "V2WallPanelPostProperties"); }
+SCREEN("V2WallPanelPostProperties") { OpenForPost<PostPropertiesArgs>(app); }
 
-SCREEN("V2SendReport") { OpenForPost(app, "V2SendReport"); }
+SCREEN("V2SendReport") { OpenForPost<SendReportArgs>(app); }
 
 SCREEN("UserPostMoreMenu") { app.Open("UserPostMoreMenu"); }
 
 SCREEN("V2WallPanelPostShare") {
-  app.Open("V2WallPanel", {Town::WallId("Corner Cup")});
+  app.Open(WallPanelArgs{.wallId = Town::WallId("Corner Cup")});
   app.ScrollTo("Share");
   app.Tap("Share");
 }
 
-SCREEN("V2HashTagPostPopup") { app.Open("V2HashTagPostPopup", {MakeRef(HashTagData{.hashtagText = "coffee"})}); }
+SCREEN("V2HashTagPostPopup") { app.Open(HashTagPostArgs{.hashtag = MakeRef(HashTagData{.hashtagText = "coffee"})}); }
 
-SCREEN("V2WallExploreNearby") { app.Open("V2WallExploreNearby"); }
+SCREEN("V2WallExploreNearby") { app.Open(WallExploreNearbyArgs{}); }
 
 SCREEN("Posts/V3PostCommentsPanel") {
   const auto post = PostsOf(app, "Forno Rosso").front();
@@ -77,16 +79,17 @@ SCREEN("Posts/V3PostCommentsPanel") {
     app.server.Call(Town::JONAS, "POST /v1/Walls/" + post->wall->id + "/Posts/" + post->postId + "/Replies",
                     QJsonObject{{"text", text}});
   }
-  app.Open("Posts/V3PostCommentsPanel", {post->wall, post});
+  app.Open(PostCommentsArgs{.wall = post->wall, .post = post});
+
   app.Shot("Posts/V3PostCommentsPanel-marks");
   app.Back();
-  OpenForPost(app, "Posts/V3PostCommentsPanel");
+  OpenForPost<PostCommentsArgs>(app);
 }
 
 SCREEN("V2WallPanelComments") {
   app.SignIn();
   const auto post = BusiestPost(app);
-  app.Open<IPostScreen>("V2WallPanel", {post->wall->id})
+  app.Open<IPostScreen>(WallPanelArgs{.wallId = post->wall->id})
       ->ShowPost(post->postId, post->continuationToken, true, "", false);
   EXPECT_TRUE(app.SeesSoon("Write a comment"));
   app.Settle();

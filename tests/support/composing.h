@@ -18,7 +18,8 @@ inline void OpenAtCafe(Harness& app) {
   const auto wall = app.server.Get<Ref<WallData>>(Town::MAYA, "/v1/Walls/" + Town::WallId("Corner Cup"));
   const auto food =
       app.profile->PostCategories().Find([](const auto& data) { return data->category == PostCategoryType::Food; });
-  app.Open(COMPOSER, {wall, wall->indicatorPosition->ToLatLongAltitude(), food});
+  app.Open(
+      WallPanelNewPostArgs{.wall = wall, .position = wall->indicatorPosition->ToLatLongAltitude(), .category = food});
 }
 
 /// Opens the drop screen on an experience type of the Alder Runners, and gives that type.

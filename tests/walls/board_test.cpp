@@ -1,6 +1,7 @@
 #include <QQmlProperty>
 
 #include "core/profile/i_user_profile.h"
+#include "core/screens/records/walls_screens.h"
 #include "engine/text/markup.h"
 #include "support/harness.h"
 #include "support/town_feed.h"
@@ -13,7 +14,7 @@ constexpr char BOARD[] = "V2WallPanel";
 constexpr char PAGE[] = R"(GET .*/Posts\?)";
 
 WallPopup* OpenBoard(Harness& app, const QString& place = "Corner Cup") {
-  return app.Open<WallPopup>(BOARD, {Town::WallId(place)});
+  return app.Open<WallPopup>(WallPanelArgs{.wallId = Town::WallId(place)});
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ TEST(Board, ShowsEpisodesEventsAndNoWritingRowOnARestrictedWall) {
   EXPECT_FALSE(app.ui->IsLockedUI());
   app.Back();
 
-  app.Open(BOARD, {"7e1f0a11-0000-4000-8000-000000000001"});
+  app.Open(WallPanelArgs{.wallId = "7e1f0a11-0000-4000-8000-000000000001"});
   EXPECT_TRUE(app.Sees("All"));
   EXPECT_FALSE(app.Find("Write on this wall"));
   app.Back();
@@ -186,7 +187,7 @@ TEST(Board, InSearchModeAsksForPostsOnlyOnceMaximizedEvenBeforeTheWallHasCome) {
   Harness app({.user = Town::MAYA});
   app.http.ForgetSent();
   app.http.Hold(R"(GET .*/Walls/[^/]*$)");
-  auto* board = app.Open<WallPopup>(BOARD, {Town::WallId("Town Library"), true});
+  auto* board = app.Open<WallPopup>(WallPanelArgs{.wallId = Town::WallId("Town Library"), .searched = true});
   app.Tap("Add to favorites");
   EXPECT_TRUE(app.Sees("Cannot get data for this wall"));
   app.Tap("See posts");
@@ -204,12 +205,12 @@ TEST(Board, InSearchModeAsksForPostsOnlyOnceMaximizedEvenBeforeTheWallHasCome) {
 
 TEST(WallChoices, OpensAChatOrThePublicFeed) {
   Harness app({.user = Town::MAYA});
-  app.Open("V2WallChoices", {WallOf(app, "Forno Rosso")});
+  app.Open(WallChoicesArgs{.wall = WallOf(app, "Forno Rosso")});
   QQuickItem* chats = Objects::Find("Chats here");
   EXPECT_EQ(QQmlProperty(chats, "Layout.maximumHeight", qmlContext(chats)).read().toDouble(), 8 * 156);
   app.Tap("Public wall", 2);
   EXPECT_EQ(app.Top(), "Feed/V3FeedViewPopup");
-  app.Open("V2WallChoices", {WallOf(app, "Forno Rosso")});
+  app.Open(WallChoicesArgs{.wall = WallOf(app, "Forno Rosso")});
   app.Tap("Friday pizza crew", 2);
   EXPECT_EQ(app.Top(), "V2ConversationsWall");
 }
@@ -260,7 +261,8 @@ TEST(Board, LeadsToTheComposerWithItsTextAndToTheDropScreen) {
   app.Tap("Post", 2);
   EXPECT_EQ(PostsOf(app, "Corner Cup").front()->text, "A longer story");
 
-  app.Open(BOARD, {Town::WallId("Corner Cup"), true});
+  app.Open(WallPanelArgs{.wallId = Town::WallId("Corner Cup"), .searched = true});
+
   app.Tap("Post here", 1);
   EXPECT_EQ(app.Top(), "Posts/V3CreatePostAtPositionPopUp");
   EXPECT_FALSE(app.IsOpen(BOARD));
@@ -277,4 +279,23 @@ TEST(Board, ThePostButtonRidesOnTheKeyboardAndWaitsBelowTheEdgeWithoutIt) {
   app.platform.display.keyboardHeight.Set(0);
   app.Settle();
   EXPECT_EQ(strip.AnchoredPosition().y(), -1 - strip.Height());
+}
+
+TEST(Board, OpensOnlyWithItsRecordAndNamesAnEventThatLacksItsRecord) {
+  Harness app({.user = Town::MAYA});
+  app.log.Allow("was opened with QString");
+  app.Open(BOARD, {Town::WallId("Corner Cup")});
+  EXPECT_TRUE(app.log.Contains("The screen \"V2WallPanel\" was opened with QString, not with its own record"));
+  app.ui->CloseAllOpenedPopupsExceptHome(true, true);
+  WallPopup* board = OpenBoard(app);
+
+  const int shown = board->Posts().Count();
+  // Each of these once threw from the board's handler.
+  app.log.Allow("came with nothing");
+  for (const char* name : {PostEvents::DELETE_POST, PostEvents::IMAGE_SELECTED, WallEvents::TAP_TO_EPISODE,
+                           WallEvents::EXPLORE_WALL_CATEGORY_CHANGED, WallEvents::GOT_INTEGRATIONS_DATA}) {
+    board->OnEvent(nullptr, name, {});
+    EXPECT_TRUE(app.log.Contains(QString("The event \"%1\" came with nothing").arg(name))) << name;
+  }
+  EXPECT_EQ(board->Posts().Count(), shown);
 }

@@ -1,4 +1,5 @@
 #include "core/helpers/constants.h"
+#include "core/screens/records/walls_screens.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/panel.h"
 #include "support/harness.h"
@@ -12,7 +13,7 @@ constexpr char SEND[] = "POST .*/Replies";
 /// Opens the newest post of Corner Cup, which has two comments.
 Ref<PostData> OpenComments(Harness& app) {
   const auto post = PostsOf(app, "Corner Cup").front();
-  app.Open("Posts/V3PostCommentsPanel", {post->wall, post});
+  app.Open(PostCommentsArgs{.wall = post->wall, .post = post});
   return post;
 }
 

@@ -17,7 +17,6 @@ namespace {
 using namespace Composing;
 
 const QString SEND = "POST .*/Walls/.*/Posts";
-constexpr char BOARD[] = "V2WallPanel";
 
 TokenInput* Input(Harness& app) { return app.All<TokenInput>().back(); }
 
@@ -138,13 +137,13 @@ TEST(DropScreen, APostFromAnywhereCountsOnceOnTheOwnProfile) {
         app.Tap("Post", 2);
       },
       [](Harness& app) {
-        app.Open(BOARD, {Town::WallId("Corner Cup")});
+        app.Open(WallPanelArgs{.wallId = Town::WallId("Corner Cup")});
         app.Tap("New post");
         app.Fill(INPUT, "From the wall's composer");
         app.Tap("Post", 2);
       },
       [](Harness& app) {
-        app.Open(BOARD, {Town::WallId("Corner Cup")});
+        app.Open(WallPanelArgs{.wallId = Town::WallId("Corner Cup")});
         app.Fill("Write on this wall", "From the wall");
         app.Tap("Send", 2);
       },

@@ -1,3 +1,4 @@
+#include "core/screens/records/walls_screens.h"
 #include "engine/widgets/label.h"
 #include "posts/post_text.h"
 #include "posts/wall_post_item.h"
@@ -14,7 +15,8 @@ namespace {
 /// The board of Corner Cup, on which `author` has just posted.
 WallPostItem* CardOfNewPost(Harness& app, const QString& author, const QString& text) {
   app.server.Call(author, "POST /v1/Walls/" + Town::WallId("Corner Cup") + "/Posts", QJsonObject{{"text", text}});
-  app.Open("V2WallPanel", {Town::WallId("Corner Cup")});
+  app.Open(WallPanelArgs{.wallId = Town::WallId("Corner Cup")});
+
   return app.All<WallPostItem>().Find([&](auto* card) { return card->BoundPost()->text == text; });
 }
 
@@ -60,7 +62,7 @@ TEST(PostText, PiledUpMarksStayInsideTheirCard) {
                     QJsonObject{{"text", comment}});
   }
   app.Back();
-  app.Open("Posts/V3PostCommentsPanel", {post->wall, post});
+  app.Open(PostCommentsArgs{.wall = post->wall, .post = post});
   EXPECT_EQ(PixelsDrawnOutsideTheCell<WallPopupCommentBlock>(app, text), 0) << "among the comments";
 }
 
@@ -144,7 +146,7 @@ TEST(PostCard, TheShareCardShowsItsAuthorAsWritten) {
   const auto author = MakeRef<UserProfileData>();
   author->name = "<i>Bo</i> & Co";
   author->handle = "bo<b>";
-  app.Open("V2WallPanelPostShare", {author, QString("Hello"), QImage()});
+  app.Open(WallPostShareArgs{.author = author, .text = "Hello"});
   EXPECT_TRUE(app.Sees("<i>Bo</i> & Co ( @bo<b> )"));
 }
 
@@ -153,7 +155,7 @@ TEST(Nearby, ShowsOnlyTheLatestRequestAndLoadsPostsWhenTheFocusHashtagIsMissing)
   app.profile->UserInfo()->CustomExploreText = "#coffee";
   app.http.Refuse("/Trending", 500, 1);
   app.http.Hold("/TopPosts");
-  auto* nearby = app.Open<WallExploreNearbyPopup>("V2WallExploreNearby");
+  auto* nearby = app.Open<WallExploreNearbyPopup>(WallExploreNearbyArgs{});
   EXPECT_EQ(app.http.Count("/TopPosts"), 1);
   app.Tap("Recent");
   const auto newest = nearby->Posts()[0];
@@ -163,7 +165,7 @@ TEST(Nearby, ShowsOnlyTheLatestRequestAndLoadsPostsWhenTheFocusHashtagIsMissing)
   EXPECT_TRUE(nearby->Posts()[0] == newest && nearby->Posts().Count() == count);
   app.Back();
 
-  app.Open("V2WallExploreNearby");
+  app.Open(WallExploreNearbyArgs{});
   app.Tap("Recent");
   EXPECT_EQ(app.http.Last("/Hashtags/Posts").Query("continuationToken"), "all");
   app.http.ForgetSent();
@@ -173,7 +175,7 @@ TEST(Nearby, ShowsOnlyTheLatestRequestAndLoadsPostsWhenTheFocusHashtagIsMissing)
 
 TEST(Nearby, PagesOlderPostsNearTheEndAndNewerOnesOnlyOnARealPull) {
   Harness app({.user = Town::MAYA});
-  auto* nearby = app.Open<WallExploreNearbyPopup>("V2WallExploreNearby");
+  auto* nearby = app.Open<WallExploreNearbyPopup>(WallExploreNearbyArgs{});
   app.Tap("Recent", 1);
   app.Drag({500, 1500}, {500, 1300}, 0.3, 1);
   EXPECT_EQ(app.http.Count("/Nearby/Posts.*direction=1"), 0);

@@ -2,6 +2,7 @@
 
 #include "core/helpers/popup_paths.h"
 #include "core/screens/notices.h"
+#include "core/screens/records/walls_screens.h"
 #include "posts/optimistic_like.h"
 
 void BroadcastPopup::Setup(const Args& args) {
@@ -100,8 +101,8 @@ void BroadcastPopup::OnPressProfileButton() {
 }
 
 void BroadcastPopup::OnPressOptions() {
-  auto* options =
-      uiSystem->ShowPopup<ICustomEventSender>(Constants::POPUP_NAME_POST_PROPERTIES_V2, true, {wallData, postData});
+  auto* options = uiSystem->Open<ICustomEventSender>(PostPropertiesArgs{.wall = wallData, .post = postData}, true);
+
   if (options) options->SetOneListener(this);
 }
 

@@ -5,6 +5,7 @@
 #include "core/map/map_navigation.h"
 #include "core/profile/i_user_profile.h"
 #include "core/screens/records/accounts_screens.h"
+#include "core/screens/records/walls_screens.h"
 #include "engine/text/format.h"
 
 void BroadcastScreenBase::SetupSubject(const BroadcastSubject& subject) {
@@ -31,7 +32,7 @@ void BroadcastScreenBase::ShowWallOnMap() {
   uiSystem->CloseAllOpenedPopupsExceptHome(true, false);
   MapNavigation::ShowPlace(
       {.position = wallData->indicatorPosition->ToLatLong(), .wallId = wallData->id, .afterPause = [id = wallData->id] {
-         Inject<IUISystem>()->ShowPopup(Constants::POPUP_NAME_WALLPANEL_V2, true, {id, true});
+         Inject<IUISystem>()->Open(WallPanelArgs{.wallId = id, .searched = true}, true);
        }});
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/screens/notices.h"
 #include "core/screens/records/communities_screens.h"
+#include "core/screens/records/walls_screens.h"
 #include "posts/post_report.h"
 #include "posts/post_text.h"
 
@@ -23,8 +24,12 @@ void V3CommunityExperienceActionsPopup::DeleteExperience() {
 
 void V3CommunityExperienceActionsPopup::EditExperience() {
   const LatLongAltitude position(postData->location ? postData->location->ToLatLong() : LatLong());
-  uiSystem->ShowPopup(Constants::POPUP_NAME_WALLPANEL_NEWPOST, true,
-                      {wallData, position, communityData, experienceData, postData});
+  uiSystem->Open(WallPanelNewPostArgs{.wall = wallData,
+                                      .position = position,
+                                      .community = communityData,
+                                      .experienceType = experienceData,
+                                      .earlierPost = postData},
+                 true);
 }
 
 QString V3CommunityExperienceActionsPopup::WallId() const { return wallData ? wallData->id : EMPTY_GUID; }

@@ -180,7 +180,9 @@ Task V3CommunityBrowse::RequestLeaveMember(Weak<UIPopupBase> sender) {
 void V3CommunityBrowse::OnPressNewPost() {
   if (!communityData) return uiSystem->ShowWarning(GENERAL_ERROR);
   OpenComposer(Constants::POPUP_NAME_WALLPANEL_NEWPOST,
-               {wallData, nullptr, communityData, MakeRef<ExperienceTypeData>({.isDefault = true})});
+               Args::Of(WallPanelNewPostArgs{.wall = wallData,
+                                             .community = communityData,
+                                             .experienceType = MakeRef<ExperienceTypeData>({.isDefault = true})}));
 }
 
 void V3CommunityBrowse::OnPressCreateNewExperience() {

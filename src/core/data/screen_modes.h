@@ -25,3 +25,6 @@ enum class GenericPopupType {
 
 /// The pages of which the explore screen, the location page and a community's home are made.
 NAMED_ENUM(BlockType, int, None = -1, Area = 0, Friends = 1, Communities = 2, Experiences = 3, Wall = 4)
+
+/// Where the next medium comes from.
+enum class CaptureOrLibrary { Unknown = -1, Capture, Library, Gif };

@@ -63,6 +63,7 @@ inline constexpr char POPUP_NAME_FAVORITE_PLACES_EMPTY[] = "V2EmptyFavListPopup"
 // Feed, highlights and search
 inline constexpr char POPUP_NAME_SEARCH_BUILDING_VIEW[] = "V2SearchBuildingViewPopup";
 inline constexpr char POPUP_NAME_WALL_EXPLORE_NEARBY[] = "Explore/V3ExploreWall";
+inline constexpr char POPUP_NAME_WALL_EXPLORE_NEARBY_V2[] = "V2WallExploreNearby";
 inline constexpr char POPUP_NAME_HIGHLIGHTS[] = "V2Highlights";
 inline constexpr char POPUP_NAME_HIGHLIGHTS_EMPTY[] = "V2HighlightsEmpty";
 inline constexpr char POPUP_NAME_HIGHLIGHTS_TUTORIAL[] = "V2HighlightsTutorial";

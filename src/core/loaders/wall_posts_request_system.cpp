@@ -3,6 +3,7 @@
 #include "core/data/screen_modes.h"
 #include "core/helpers/popup_paths.h"
 #include "core/map/i_pins_manager.h"
+#include "core/screens/records/walls_screens.h"
 #include "core/screens/ui_popup_base.h"
 
 using enum WallPostsDirection;
@@ -142,7 +143,9 @@ void WallPostsRequestSystem::ShowComment(Ref<PostData> post, const QString& comm
   if (!post) return uiSystem->ShowMessage("This post no longer exists.");
   // A short feed has moved on to a nearby wall by then.
   After(COMMENTS_DELAY, [=, this, wall = currentRequestingWall] {
-    if (showFeedView) uiSystem->ShowPopup(Constants::POPUP_NAME_POST_COMMENTS, true, {wall, post, this, commentPostId});
+    if (showFeedView) {
+      uiSystem->Open(PostCommentsArgs{.wall = wall, .post = post, .listener = this, .commentId = commentPostId}, true);
+    }
   });
 }
 

@@ -8,6 +8,7 @@
 #include "core/screens/records/accounts_screens.h"
 #include "core/screens/records/chats_screens.h"
 #include "core/screens/records/communities_screens.h"
+#include "core/screens/records/walls_screens.h"
 #include "core/screens/ui_popup_base.h"
 
 using enum NotificationActionType;
@@ -70,7 +71,8 @@ Task NotificationTargets::Open(NotificationActionType type, Parameters parameter
       break;
     case OpenUserProfile: uiSystem->Open(UserProfileArgs{parameters["userId"]}); break;
     case OpenHashtagPosts:
-      uiSystem->ShowPopup(POPUP_NAME_HASHTAG_POST, true, {MakeRef(HashTagData{parameters["hashtag"], true})});
+      uiSystem->Open(HashTagPostArgs{.hashtag = MakeRef(HashTagData{parameters["hashtag"], true})}, true);
+
       break;
     case CommunityNewExperience: co_await OpenCommunity(parameters["wallId"]); break;
     default: break;

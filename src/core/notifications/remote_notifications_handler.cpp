@@ -5,6 +5,7 @@
 #include "core/notifications/notification_targets.h"
 #include "core/profile/i_user_profile.h"
 #include "core/screens/records/accounts_screens.h"
+#include "core/screens/records/walls_screens.h"
 #include "core/session/user_auth.h"
 #include "core/tracking/events_tracking_system.h"
 #include "engine/input/input.h"
@@ -110,7 +111,7 @@ void RemoteNotificationsHandler::Open(NotificationActionType type, const Content
 
 IPostScreen* RemoteNotificationsHandler::OpenWall(const QString& wallId, bool isChat) {
   return isChat ? NotificationTargets::OpenChat(wallId)
-                : uiSystem->ShowPopup<IPostScreen>(POPUP_NAME_WALLPANEL_V2, true, {wallId});
+                : uiSystem->Open<IPostScreen>(WallPanelArgs{.wallId = wallId}, true);
 }
 
 void RemoteNotificationsHandler::OpenPostContent(const Content& content) {

@@ -2,6 +2,7 @@
 
 #include "core/helpers/constants.h"
 #include "core/rest/request.h"
+#include "core/screens/records/walls_screens.h"
 #include "core/tracking/events_tracking_system.h"
 #include "map/kit/map_view.h"
 #include "platform/settings.h"
@@ -63,9 +64,7 @@ void HighlightHomePopup::FailedToRetrieveTirvoWallData(const QString& error) {
   Log::Info("Cannot show the official wall: " + error);
 }
 
-void HighlightHomePopup::OnPressedOfficialWall() {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_WALLPANEL_V2, false, {OfficialWallId()});
-}
+void HighlightHomePopup::OnPressedOfficialWall() { uiSystem->Open(WallPanelArgs{.wallId = OfficialWallId()}); }
 
 void HighlightHomePopup::OnRetrievePostData() {
   BaseHighlightPopup::OnRetrievePostData();

@@ -3,6 +3,7 @@
 #include "core/helpers/constants.h"
 #include "core/helpers/date_time_helper.h"
 #include "core/helpers/text_helper.h"
+#include "core/screens/records/walls_screens.h"
 #include "core/tracking/events_tracking_system.h"
 #include "engine/text/format.h"
 #include "posts/post_text.h"
@@ -37,7 +38,8 @@ void HighlightPostItem::SetState(HighlightViewState newState) {
   const bool expanded = state == HighlightViewState::Expanded;
   carousel->Pager()->SetScrollable(expanded);
   if (!expanded) return Objects::GetComponentInParent<ScrollView>(commentsContent)->SetContentPosition({});
-  if (wallData) wallComments->Setup({wallData, postData, this, mentionUsers});
+  if (wallData) wallComments->Setup(wallData, postData, this, mentionUsers);
+
   Inject<IEventsTrackingSystem>()->TrackEvent(Constants::TRACK_EVENT_NAME_EXPANDED_POST_IN_HIGHLIGHTS_JOURNEY);
 }
 
@@ -61,7 +63,7 @@ void HighlightPostItem::OnPressedOpenUserProfile() {
 }
 
 void HighlightPostItem::OnPressWallAddress() {
-  if (wallData) uiSystem->ShowPopup(Constants::POPUP_NAME_WALLPANEL_V2, false, {wallData->id});
+  if (wallData) uiSystem->Open(WallPanelArgs{.wallId = wallData->id});
 }
 
 void HighlightPostItem::OnPressImageOverride() {

@@ -2,6 +2,7 @@
 
 #include "core/helpers/date_time_helper.h"
 #include "core/helpers/popup_paths.h"
+#include "core/screens/records/walls_screens.h"
 #include "core/session/user_auth.h"
 #include "posts/optimistic_like.h"
 #include "posts/post_events.h"
@@ -40,7 +41,7 @@ void PostControls::OnLikesCountClick() {
 }
 
 void PostControls::OnCommentsClick() {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_POST_COMMENTS, true, {wallData, postData, this});
+  uiSystem->Open(PostCommentsArgs{.wall = wallData, .post = postData, .listener = this}, true);
 }
 
 void PostControls::OnAuthorClick() {

@@ -3,6 +3,7 @@
 #include "core/helpers/constants.h"
 #include "core/helpers/graphics_helper.h"
 #include "core/helpers/popup_paths.h"
+#include "core/screens/records/walls_screens.h"
 #include "core/tracking/events_tracking_system.h"
 #include "feed/pager/feed_events.h"
 #include "feed/pager/feed_pages.h"
@@ -48,8 +49,8 @@ QString V3FeedFrontPanel::Title(const QString& color, const QString& kind, const
 }
 
 void V3FeedFrontPanel::SharePost(bool toInstagram) {
-  uiSystem->ShowPopup(Constants::POPUP_NAME_WALL_POST_SHARE, false,
-                      {postData->userInfo, postData->text, postController->GetShareImage(), toInstagram});
+  uiSystem->Open(WallPostShareArgs{
+      .author = postData->userInfo, .text = postData->text, .picture = postController->GetShareImage()});
 }
 
 void V3FeedFrontPanel::OnAddressClicked() {

@@ -29,7 +29,7 @@ void V3FeedViewEmptyPopup::Setup(const Args& args) {
 }
 
 void V3FeedViewEmptyPopup::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName == WallCategoriesBar::EVENT_EXPLORE_WALL_CATEGORY_CHANGED) {
+  if (evName == WallEvents::EXPLORE_WALL_CATEGORY_CHANGED) {
     ShowCategory(args.Get<ExploreWallCategoryChangedEventArgs>().value().postCategoryData->category);
   } else if (evName == WallCategoriesWithPostBar::ON_NO_RESULT) {
     Objects::SetActive(emptyPostsObject, true);

@@ -2,6 +2,7 @@
 
 #include "core/helpers/constants.h"
 #include "core/screens/records/accounts_screens.h"
+#include "core/screens/records/walls_screens.h"
 #include "core/screens/ui_system.h"
 #include "core/tracking/events_tracking_system.h"
 
@@ -38,7 +39,7 @@ void SearchItem::OnClick() {
       SendEvent(SEARCH_BUILDING, SearchArgs{placeData});
       return TrackChoice({{"isHighlightable", placeData->highlightable}, {"placeName", placeData->name}});
     case SearchItemType::Tag:
-      Open(Constants::POPUP_NAME_HASHTAG_POST, {hashtagData});
+      Open(HashTagPostArgs::ID, Args::Of(HashTagPostArgs{.hashtag = hashtagData}));
       return TrackChoice({{"hashtag", hashtagData->hashtagText}});
     case SearchItemType::Unknown: return;
   }

@@ -2,6 +2,7 @@
 
 #include "core/loaders/wall_posts_request_system.h"
 #include "core/map/i_pins_manager.h"
+#include "core/screens/records/walls_screens.h"
 #include "core/screens/ui_popup_base.h"
 #include "map/kit/map_view.h"
 
@@ -37,7 +38,8 @@ void BuildingPicker::RequestWallInfo(LatLongAltitude location) {
   } else if (currentWallPopup) {
     currentWallPopup->Close();
   }
-  currentWallPopup = Inject<IUISystem>()->ShowPopup("V2WallPanel", false, {location, true});
+  currentWallPopup = Inject<IUISystem>()->Open(WallPanelArgs{.point = location, .searched = true});
+
   if (OnPickBuildingUI) OnPickBuildingUI(currentWallPopup);
 }
 

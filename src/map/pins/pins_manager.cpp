@@ -2,6 +2,7 @@
 
 #include "core/data/screen_modes.h"
 #include "core/loaders/wall_posts_request_system.h"
+#include "core/screens/records/walls_screens.h"
 #include "core/session/sessions_manager.h"
 
 namespace {
@@ -106,7 +107,8 @@ void PinsManager::OpenWall(const PinEventArgs& tap) const {
   const Inject<WallPostsRequestSystem> wallPosts;
   const Ref<WallData>& wall = tap.wallData;
   if (!wall->conversations.empty()) {
-    uiSystem->ShowPopup("V2WallChoices", true, {wall});
+    uiSystem->Open(WallChoicesArgs{.wall = wall}, true);
+
   } else if (tap.iconType == IconType::WhiteCircle) {
     uiSystem->ShowPopup(Constants::POPUP_LOCATION_VIEW, true, {wall, BlockType::Wall});
   } else if (tap.iconType == IconType::Experience) {

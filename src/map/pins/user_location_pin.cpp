@@ -1,6 +1,7 @@
 #include "map/pins/user_location_pin.h"
 
 #include "core/screens/camera_composer.h"
+#include "core/screens/records/walls_screens.h"
 #include "core/screens/ui_popup_base.h"
 #include "core/session/user_auth.h"
 
@@ -71,7 +72,8 @@ void UserLocationPin::ShowNotice(bool value) {
 
 void UserLocationPin::OnPressCamera() {
   const Inject<IUISystem> uiSystem;
-  auto* composer = uiSystem->ShowPopup<ICameraComposer>("Posts/V3WallPanelNewPost", true, {nullptr, location});
+  auto* composer = uiSystem->Open<ICameraComposer>(WallPanelNewPostArgs{.position = location}, true);
+
   if (composer) composer->OnCreatePostViaCamera();
 }
 

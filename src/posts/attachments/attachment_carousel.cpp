@@ -46,9 +46,12 @@ void AttachmentCarousel::OpenViewer(QObject* tapped) {
   FullscreenViewerPopup::ShowFor({views.begin(), views.end()}, dynamic_cast<IPreviewSource*>(tapped), this, this);
 }
 
-void AttachmentCarousel::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName != ViewerEvents::IMAGE_CHANGED) return;
-  scrollSnap->GoToScreen(args.Get<FullScreenImageSelectionArgs>().value().imageIndex + LeadingPages(), true);
+EventTable AttachmentCarousel::Events() {
+  EventTable events;
+  events.On<FullScreenImageSelectionArgs>(ViewerEvents::IMAGE_CHANGED, [this](const auto& shown) {
+    scrollSnap->GoToScreen(shown.imageIndex + LeadingPages(), true);
+  });
+  return events;
 }
 
 void AttachmentCarousel::OnCreated() {

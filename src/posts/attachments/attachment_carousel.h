@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/event_table.h"
 #include "engine/scroll/snap_pager.h"
 #include "posts/attachments/post_graphic_item_pooler.h"
 
@@ -37,7 +38,9 @@ class AttachmentCarousel : public Widget, public ICustomEventListener {
 
   /// Opens the full-screen viewer on the sender of a "PreviewMe". The carousel follows the viewer's page.
   void OpenViewer(QObject* tapped);
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
+    events.Handle(sender, evName, args);
+  }
 
   /// Another page was chosen, here or in the viewer.
   Event<int> onPageChanged;
@@ -55,4 +58,6 @@ class AttachmentCarousel : public Widget, public ICustomEventListener {
   Weak<ICustomEventListener> host;
   AttachmentViews views;
   int knownPage = 0;
+  EventTable Events();
+  EventTable events = Events();
 };

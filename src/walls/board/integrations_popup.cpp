@@ -1,12 +1,15 @@
 #include "walls/board/integrations_popup.h"
+#include "core/screens/records/walls_screens.h"
 
 #include "walls/board/integrations_tab_controller.h"
 
 void IntegrationsPopup::Setup(const Args& args) {
-  wallData = args.Record<SimpleWallData>(0);
-  headerLabel->SetText(EnumName(args.Get<PostType>(1).value_or(PostType::Event)) + "s");
+  const auto opened = args.Opened<IntegrationsArgs>();
+  wallData = opened.wall;
+  headerLabel->SetText(EnumName(opened.heading) + "s");
   detailsLabel->SetText(wallData->address);
-  posts.Insert(0, args.Record<PostData>(2));
+  posts.Insert(0, opened.first);
+
   Run(Load());
 }
 

@@ -2,7 +2,8 @@
 
 #include "posts/post_list_popup.h"
 
-/// All events of a wall. Arguments: [wall, the PostType that heads the list, the post to show first or none].
+/// All events of a wall.
+
 class IntegrationsPopup : public PostListPopup {
   Q_OBJECT
   FIELD(PathItemAsset*, getPostSyndicationRequest)

@@ -2,6 +2,7 @@
 
 #include "core/helpers/constants.h"
 #include "core/helpers/date_time_helper.h"
+#include "core/screens/records/walls_screens.h"
 #include "core/screens/ui_system.h"
 #include "posts/post_text.h"
 
@@ -36,7 +37,7 @@ Task IntegrationsTabController::Load() {
   events.resize(std::min(events.Count(), Constants::INTEGRATION_TAB_ITEM_LIMIT));
   integrationPosts.Clear();
   integrationPosts.Add(events);
-  SendEvent(GOT_INTEGRATIONS_DATA, IntegrationsDataArgs{events.Count()});
+  SendEvent(WallEvents::GOT_INTEGRATIONS_DATA, IntegrationsDataArgs{events.Count()});
   scrollRect->IsInitialized() ? scrollRect->ReloadData(true) : scrollRect->Initialize(this);
 }
 
@@ -52,15 +53,19 @@ void IntegrationsTabController::CellCreated(int, ICell* cell, QQuickItem*) {
   if (auto* tab = cell->As<IntegrationTabItem>()) tab->SetOneListener(this);
 }
 
-void IntegrationsTabController::OnEvent(QObject*, const QString&, const Arg& args) {
-  const auto clicked = args.Get<IntegrationTabItem::IntegrationTabClickedEvent>();
-  if (!clicked || !clicked->postData) return;
-  Inject<IUISystem>()->ShowPopup(Constants::POPUP_INTEGRATIONS_POPUP, false,
-                                 {wallData, clicked->postData->postType, clicked->postData});
+EventTable IntegrationsTabController::Events() {
+  EventTable events;
+  events.On<IntegrationTabItem::IntegrationTabClickedEvent>(
+      WallEvents::INTEGRATION_TAB_CLICKED_EVENT, [this](const auto& clicked) {
+        if (!clicked.postData) return;
+        Inject<IUISystem>()->Open(
+            IntegrationsArgs{.wall = wallData, .heading = clicked.postData->postType, .first = clicked.postData});
+      });
+  return events;
 }
 
 void IntegrationsTabController::OnPressedMoreIntegrations() {
-  Inject<IUISystem>()->ShowPopup(Constants::POPUP_INTEGRATIONS_POPUP, false, {wallData, PostType::Event});
+  Inject<IUISystem>()->Open(IntegrationsArgs{.wall = wallData});
 }
 
 QML_TYPE(IntegrationTabItem)

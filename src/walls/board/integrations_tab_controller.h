@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "core/rest/request.h"
 #include "engine/widgets/label.h"
 #include "posts/post_list.h"
 #include "ui/images/url_image.h"
 #include "ui/list/data_source.h"
 #include "ui/list/recyclable_scroll_rect.h"
+#include "walls/wall_events.h"
 
 /// Asks for the events that the server has syndicated into a wall; they come whole.
 RequestPromise<List<Ref<PostData>>> RequestWallEvents(const PathItemAsset* request, const QString& wallId);
@@ -23,10 +25,10 @@ class IntegrationTabItem : public BaseCell, public ICustomEventSender {
     Ref<PostData> postData;
   };
 
-  static constexpr char INTEGRATION_TAB_CLICKED_EVENT[] = "IntegrationTabClickedEvent";
-
   void Setup(const Ref<PostData>& data);
-  Q_INVOKABLE void OnPressEvent() { SendEvent(INTEGRATION_TAB_CLICKED_EVENT, IntegrationTabClickedEvent{postData}); }
+  Q_INVOKABLE void OnPressEvent() {
+    SendEvent(WallEvents::INTEGRATION_TAB_CLICKED_EVENT, IntegrationTabClickedEvent{postData});
+  }
 
  private:
   Ref<PostData> postData;
@@ -49,10 +51,11 @@ class IntegrationsTabController : public Component,
     int integrationItemsCount = 0;
   };
 
-  static constexpr char GOT_INTEGRATIONS_DATA[] = "GotIntegrationsDataEvent";
-
   void Initialize(const Ref<SimpleWallData>& data);
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
+    events.Handle(sender, evName, args);
+  }
+
   Q_INVOKABLE void OnPressedMoreIntegrations();
 
   int ItemsCount() const override { return integrationPosts.Count() + showsMoreEventsGO; }
@@ -67,4 +70,6 @@ class IntegrationsTabController : public Component,
   Ref<SimpleWallData> wallData;
   PostList integrationPosts;
   Routine load;
+  EventTable Events();
+  EventTable events = Events();
 };

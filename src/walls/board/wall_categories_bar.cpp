@@ -28,7 +28,7 @@ WallSingleCategoryItemBase* WallCategoriesBar::InstantiateTemplate(const Ref<Pos
 }
 
 void WallCategoriesBar::SetSelectedCategory(const Ref<PostCategoryData>& postCategoryData) {
-  SendEvent(EVENT_EXPLORE_WALL_CATEGORY_CHANGED, ExploreWallCategoryChangedEventArgs{postCategoryData});
+  SendEvent(WallEvents::EXPLORE_WALL_CATEGORY_CHANGED, ExploreWallCategoryChangedEventArgs{postCategoryData});
 }
 
 const List<Ref<PostCategoryData>>& WallCategoriesBar::CategoriesData() {

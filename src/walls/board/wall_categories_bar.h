@@ -4,6 +4,7 @@
 #include "core/events/custom_event.h"
 #include "engine/scene/component.h"
 #include "engine/widgets/toggle.h"
+#include "walls/wall_events.h"
 
 class WallCategoriesBar;
 
@@ -37,8 +38,6 @@ class WallCategoriesBar : public Component, public ICustomEventSender {
   OPTIONAL_FIELD(ToggleGroup*, categoriesToggleGroup, nullptr)
 
  public:
-  static constexpr char EVENT_EXPLORE_WALL_CATEGORY_CHANGED[] = "ExploreWallCategoryChanged";
-
   /// Makes a chip for the general category and for each one in the mask, and gives the first chip's category.
   virtual PostCategoryType Initialize(PostCategoryType categories);
   virtual WallSingleCategoryItemBase* InstantiateTemplate(const Ref<PostCategoryData>& categoryData);

@@ -8,6 +8,7 @@
 #include "engine/widgets/label.h"
 #include "ui/images/url_image.h"
 #include "ui/layout/pre_loading_rects.h"
+#include "walls/wall_events.h"
 
 /// The episode whose tile was tapped.
 struct TapToEpisodeEventArgs {
@@ -21,10 +22,8 @@ class WallPopupEpisodeItem : public Component, public ICustomEventSender {
   FIELD(Label*, text)
 
  public:
-  static constexpr char EVENT_TAP_TO_EPISODE[] = "TapToEpisode";
-
   void Setup(const Ref<EpisodeData>& episode);
-  Q_INVOKABLE void OnTapToEpisode() { SendEvent(EVENT_TAP_TO_EPISODE, TapToEpisodeEventArgs{episodeData}); }
+  Q_INVOKABLE void OnTapToEpisode() { SendEvent(WallEvents::TAP_TO_EPISODE, TapToEpisodeEventArgs{episodeData}); }
 
  private:
   Ref<EpisodeData> episodeData;

@@ -3,6 +3,7 @@
 #include "core/helpers/constants.h"
 #include "core/profile/i_user_profile.h"
 #include "core/rest/request.h"
+#include "core/screens/records/walls_screens.h"
 #include "posts/post_events.h"
 #include "walls/board/wall_header.h"
 #include "walls/choices/checkin_panel.h"
@@ -32,17 +33,19 @@ void WallNewPostBlock::OnPressedNewCapturePost() { OpenComposer(CaptureOrLibrary
 
 void WallNewPostBlock::OnPressedNewLibraryPost() { OpenComposer(CaptureOrLibrary::Library); }
 
-void WallNewPostBlock::OpenComposer(const Arg& mediaSource) {
+void WallNewPostBlock::OpenComposer(CaptureOrLibrary mediaSource) {
   if (!RequireWall()) return;
-  Args args{wallData, location, nullptr, textInputField->RichText()};
-  if (!mediaSource.IsNone()) args.Add(mediaSource);
-  auto* composer = uiSystem->ShowPopup<ICustomEventSender>(Constants::POPUP_NAME_WALLPANEL_NEWPOST, true, args);
+  auto* composer = uiSystem->Open<ICustomEventSender>(
+      WallPanelNewPostArgs{
+          .wall = wallData, .position = location, .text = textInputField->RichText(), .source = mediaSource},
+      true);
   if (composer) composer->SetOneListener(listener);
 }
 
 void WallNewPostBlock::OnPressedCheckIn() {
   if (!RequireWall()) return;
-  auto* panel = uiSystem->ShowPopup<CheckinPanel>(Constants::POPUP_NAME_CHECKIN_PANEL_V2, true, {wallData, location});
+  auto* panel = uiSystem->Open<CheckinPanel>(CheckinPanelArgs{.wall = wallData, .point = location}, true);
+
   if (panel) panel->SetOneListener(this);
 }
 
@@ -50,12 +53,15 @@ void WallNewPostBlock::OnPressedSendTextPost() {
   if (RequireWall()) Run(Send({.text = textInputField->RichText()}, uiSystem->Busy()));
 }
 
-void WallNewPostBlock::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName != CheckinPanel::EVENT_CHECKIN || !RequireWall()) return;
-  const NewPostBodyData body{
-      .text = "", .privacyOptions = args.Get<CheckinArgs>().value().privacyOptions, .checkin = true};
-  Log::Info("Wall id: " + wallData->id + ", Request body: " + Json::Write(body));
-  Run(Send(body, {}));
+EventTable WallNewPostBlock::Events() {
+  EventTable events;
+  events.On<CheckinArgs>(ComposerEvents::CHECKIN, [this](const CheckinArgs& checkin) {
+    if (!RequireWall()) return;
+    const NewPostBodyData body{.text = "", .privacyOptions = checkin.privacyOptions, .checkin = true};
+    Log::Info("Wall id: " + wallData->id + ", Request body: " + Json::Write(body));
+    Run(Send(body, {}));
+  });
+  return events;
 }
 
 Task WallNewPostBlock::Send(NewPostBodyData body, ScopeGuard busy) {

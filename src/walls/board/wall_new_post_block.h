@@ -2,7 +2,9 @@
 
 #include "core/data/new_post_data.h"
 #include "core/data/post_data.h"
+#include "core/data/screen_modes.h"
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "core/rest/path_item_asset.h"
 #include "core/screens/ui_system.h"
 #include "ui/images/url_image.h"
@@ -22,9 +24,11 @@ class WallNewPostBlock : public BaseCell, public ICustomEventListener, public IC
   /// `point` is where the board was opened.
   void SetWall(const Ref<WallData>& wall, const LatLongAltitude& point);
   void ClearText() { textInputField->SetText(""); }
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
+    events.Handle(sender, evName, args);
+  }
 
-  Q_INVOKABLE void OnPressedCreateNewPost() { OpenComposer({}); }
+  Q_INVOKABLE void OnPressedCreateNewPost() { OpenComposer(CaptureOrLibrary::Unknown); }
   Q_INVOKABLE void OnPressedNewCapturePost();
   Q_INVOKABLE void OnPressedNewLibraryPost();
   Q_INVOKABLE void OnPressedSendTextPost();
@@ -35,10 +39,13 @@ class WallNewPostBlock : public BaseCell, public ICustomEventListener, public IC
 
  private:
   bool RequireWall() const;
-  void OpenComposer(const Arg& mediaSource);
+  void OpenComposer(CaptureOrLibrary mediaSource);
+
   Task Send(NewPostBodyData body, ScopeGuard busy);
 
   Inject<IUISystem> uiSystem;
   Ref<WallData> wallData;
   LatLongAltitude location;
+  EventTable Events();
+  EventTable events = Events();
 };

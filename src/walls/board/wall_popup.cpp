@@ -22,15 +22,16 @@ void WallPopup::Setup(const Args& args) {
   scrollRectPosts->onBeginDrag.Subscribe(this, [this] {
     if (std::exchange(scrollToData, std::nullopt)) ignoreScrollMove = false;
   });
-  if (args.Count() == 0) return;
-  location = args.Get<LatLongAltitude>(0).value_or(LatLongAltitude());
-  wallId = args.Text(0);
-  if (const auto wall = args.Record<WallData>(0)) OnReceiveWallData(wall, true);
+  const auto opened = args.Opened<WallPanelArgs>();
+  if (!opened.wall && opened.wallId.isEmpty() && !opened.point) return;
+  location = opened.point.value_or(LatLongAltitude());
+  wallId = opened.wallId;
+  if (opened.wall) OnReceiveWallData(opened.wall, true);
   Run(StartList());
 
-  if (const auto newPostId = args.Get<QString>(1)) {
-    After(NEW_POST_JUMP_DELAY, [=, this] { StartJump(*newPostId, "", {.sharingReminder = true}); });
-  } else if (args.Flag(1)) {
+  if (!opened.newPostId.isEmpty()) {
+    After(NEW_POST_JUMP_DELAY, [=, this] { StartJump(opened.newPostId, "", {.sharingReminder = true}); });
+  } else if (opened.searched) {
     Run(SetupAsSearchedWall());
   }
 }
@@ -103,23 +104,25 @@ void WallPopup::LateUpdate() {
   if (categoriesBar->parentItem() != holder) categoriesBar->setParentItem(holder);
 }
 
-void WallPopup::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  PostListPopup::OnEvent(sender, evName, args);
-  if (evName == WallPopupEpisodeItem::EVENT_TAP_TO_EPISODE) {
-    Run(ShowPostsForEpisode(args.Get<TapToEpisodeEventArgs>().value().EpisodeData));
-  } else if (evName == PostEvents::CREATE_NEW_POST) {
-    AddNewPost(args.Get<WallNewPostArgs>().value_or(WallNewPostArgs()).PostData);
-  } else if (evName == PostEvents::DELETE_POST) {
-    RemovePost(args.Get<PostIdArgs>().value().postId);
-  } else if (evName == WallCategoriesBar::EVENT_EXPLORE_WALL_CATEGORY_CHANGED) {
-    CategoryChanged(args.Get<ExploreWallCategoryChangedEventArgs>().value().postCategoryData->category);
-  } else if (sender == wallPopupLiveStreams) {
-    const bool shown = evName == WallPopupLiveStreams::EVENT_LIVE_STREAMS_HAS_DATA;
-    if (shown != std::exchange(hasLiveStreams, shown)) ReloadRows();
-  } else if (evName == IntegrationsTabController::GOT_INTEGRATIONS_DATA) {
-    const bool shown = args.Get<IntegrationsTabController::IntegrationsDataArgs>().value().integrationItemsCount > 0;
-    if (shown != std::exchange(hasIntegrations, shown)) ReloadRows();
-  }
+WallPopup::WallPopup() {
+  using namespace WallEvents;
+  events
+      .On<TapToEpisodeEventArgs>(TAP_TO_EPISODE,
+                                 [this](const auto& tapped) { Run(ShowPostsForEpisode(tapped.EpisodeData)); })
+      .On<WallNewPostArgs>(PostEvents::CREATE_NEW_POST, [this](const auto& created) { AddNewPost(created.PostData); })
+      .On<PostIdArgs>(PostEvents::DELETE_POST, [this](const PostIdArgs& deleted) { RemovePost(deleted.postId); })
+      .On<ExploreWallCategoryChangedEventArgs>(
+          EXPLORE_WALL_CATEGORY_CHANGED,
+          [this](const auto& chosen) { CategoryChanged(chosen.postCategoryData->category); })
+      .On(LIVE_STREAMS_HAS_DATA, [this] { ShowLeadingRow(hasLiveStreams, true); })
+      .On(LIVE_STREAMS_HAS_NO_DATA, [this] { ShowLeadingRow(hasLiveStreams, false); })
+      .On<IntegrationsTabController::IntegrationsDataArgs>(GOT_INTEGRATIONS_DATA, [this](const auto& strip) {
+        ShowLeadingRow(hasIntegrations, strip.integrationItemsCount > 0);
+      });
+}
+
+void WallPopup::ShowLeadingRow(bool& shown, bool show) {
+  if (show != std::exchange(shown, show)) ReloadRows();
 }
 
 Task WallPopup::SetupAsSearchedWall() {

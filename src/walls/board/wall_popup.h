@@ -12,8 +12,7 @@
 #include "walls/board/wall_new_post_block.h"
 #include "walls/board/wall_popup_live_streams.h"
 
-/// The board of one wall. Arguments: [WallData, a point or a wall id; the id of a post just written, or true to start
-/// minimized as the result of a search].
+/// The board of one wall.
 class WallPopup : public PostListPopup, public IPostScreen, public IWallModeClosable {
   Q_OBJECT
   FIELD(PathItemAsset*, getWallDataRequest)
@@ -39,8 +38,8 @@ class WallPopup : public PostListPopup, public IPostScreen, public IWallModeClos
  public:
   static constexpr double SEARCH_MINIMIZE_SIZE = 0.875;
 
+  WallPopup();
   void Setup(const Args& args) override;
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
   void ShowPost(const QString& postID, const QString& continuationToken, bool openComments, const QString& commentId,
                 bool hideAfter) override;
   void Close() override;
@@ -74,6 +73,8 @@ class WallPopup : public PostListPopup, public IPostScreen, public IWallModeClos
   Task RequestWallInfo();
   void OnReceiveWallData(Ref<WallData> data, bool requestPosts);
   bool IsUserRestricted() const;
+  void ShowLeadingRow(bool& shown, bool show);
+
   Task SetupAsSearchedWall();
 
   // Paging and jumps are in wall_popup_posts.cpp.

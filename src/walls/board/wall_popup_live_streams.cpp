@@ -42,7 +42,7 @@ Task WallPopupLiveStreams::Load(WallPostsDirection direction) {
                           .As<PostRootData>();
     if (!page) co_return OnRequestFailed(page.Error());
     if (TakePage(**page, direction)) {
-      SendEvent(EVENT_LIVE_STREAMS_HAS_DATA);
+      SendEvent(WallEvents::LIVE_STREAMS_HAS_DATA);
       co_return scrollRect->IsInitialized() ? scrollRect->ReloadData(true) : scrollRect->Initialize(this);
     }
     if (page->data.empty() || direction == Up || !canFetchAtScrollEnd) break;
@@ -72,7 +72,7 @@ void WallPopupLiveStreams::OnRequestFailed(const RequestFailure& failure) {
 }
 
 void WallPopupLiveStreams::TellIfEmpty() {
-  if (postsData.IsEmpty()) SendEvent(EVENT_LIVE_STREAMS_HAS_NO_DATA);
+  if (postsData.IsEmpty()) SendEvent(WallEvents::LIVE_STREAMS_HAS_NO_DATA);
 }
 
 void WallPopupLiveStreams::SetCellData(ICell* cell, int cellIndex) {
@@ -83,14 +83,17 @@ void WallPopupLiveStreams::CellCreated(int, ICell* cell, QQuickItem*) {
   if (auto* item = cell->As<WallLiveStreamPostItem>()) item->SetOneListener(this);
 }
 
-void WallPopupLiveStreams::OnEvent(QObject*, const QString&, const Arg& args) {
-  const auto clicked = args.Get<WallLiveStreamPostItem::WallLiveStreamPostArgs>();
-  if (!clicked) return;
-  const auto point = clicked->postData->location ? clicked->postData->location : wallData->indicatorPosition;
-  const auto position =
-      point ? point->ToLatLongAltitude() : LatLongAltitude(Constants::GPS_COORDINATES_DEFAULT_POSITION);
-  Inject<IUISystem>()->Open(BroadcastArgs{{.wall = wallData, .position = position, .livePost = clicked->postData}},
-                            true);
+EventTable WallPopupLiveStreams::Events() {
+  EventTable events;
+  events.On<WallLiveStreamPostItem::WallLiveStreamPostArgs>(
+      WallEvents::WALL_LIVE_STREAM_POST_CLICKED, [this](const auto& clicked) {
+        const auto point = clicked.postData->location ? clicked.postData->location : wallData->indicatorPosition;
+        const auto position =
+            point ? point->ToLatLongAltitude() : LatLongAltitude(Constants::GPS_COORDINATES_DEFAULT_POSITION);
+        Inject<IUISystem>()->Open(BroadcastArgs{{.wall = wallData, .position = position, .livePost = clicked.postData}},
+                                  true);
+      });
+  return events;
 }
 
 QML_TYPE(WallLiveStreamPostItem)

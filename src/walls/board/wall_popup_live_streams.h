@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "core/rest/path_item_asset.h"
 #include "engine/widgets/label.h"
 #include "posts/post_list.h"
 #include "ui/images/url_image.h"
 #include "ui/list/data_source.h"
 #include "ui/list/recyclable_scroll_rect.h"
+#include "walls/wall_events.h"
 
 /// One running broadcast in the strip.
 class WallLiveStreamPostItem : public BaseCell, public ICustomEventSender {
@@ -20,10 +22,8 @@ class WallLiveStreamPostItem : public BaseCell, public ICustomEventSender {
     Ref<PostData> postData;
   };
 
-  static constexpr char EVENT_WALL_LIVE_STREAM_POST_CLICKED[] = "WallLiveStreamPostClicked";
-
   void Initialize(const Ref<PostData>& data);
-  Q_INVOKABLE void OnClicked() { SendEvent(EVENT_WALL_LIVE_STREAM_POST_CLICKED, WallLiveStreamPostArgs{post}); }
+  Q_INVOKABLE void OnClicked() { SendEvent(WallEvents::WALL_LIVE_STREAM_POST_CLICKED, WallLiveStreamPostArgs{post}); }
 
  private:
   Ref<PostData> post;
@@ -42,12 +42,12 @@ class WallPopupLiveStreams : public Component,
   OPTIONAL_FIELD(bool, canFetchAtScrollEnd, true)
 
  public:
-  static constexpr char EVENT_LIVE_STREAMS_HAS_NO_DATA[] = "LiveStreamsHasNoData";
-  static constexpr char EVENT_LIVE_STREAMS_HAS_DATA[] = "LiveStreamsHasData";
   static constexpr int MAX_RETRIES_WITH_NO_RESULTS = 2;
 
   void Initialize(const Ref<SimpleWallData>& data);
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
+    events.Handle(sender, evName, args);
+  }
 
   int ItemsCount() const override { return postsData.Count(); }
   CellPrototype GetPrototypeCell(int) const override { return wallLiveStreamTemplate; }
@@ -71,4 +71,6 @@ class WallPopupLiveStreams : public Component,
   QString upContinuationToken;
   bool hasMorePostsAtEnd = true;
   Routine load;
+  EventTable Events();
+  EventTable events = Events();
 };

@@ -1,14 +1,14 @@
 #include "walls/choices/checkin_panel.h"
+#include "core/screens/records/walls_screens.h"
 
 #include "core/helpers/constants.h"
 #include "core/map/i_location_system.h"
 #include "core/map/wrld_map_helper.h"
 
 void CheckinPanel::Setup(const Args& args) {
-  const auto wall = args.Record<SimpleWallData>(0);
-  place = wall && HasPosition(wall->indicatorPosition)
-              ? wall->indicatorPosition->ToLatLong()
-              : args.Get<LatLongAltitude>(1).value_or(LatLongAltitude()).GetLatLong();
+  const auto [wall, point] = args.Opened<CheckinPanelArgs>();
+  place = wall && HasPosition(wall->indicatorPosition) ? wall->indicatorPosition->ToLatLong() : point.GetLatLong();
+
   buildingNameText->SetText(wall ? wall->name : "");
 }
 
@@ -34,7 +34,7 @@ Task CheckinPanel::CheckIn() {
     co_await Seconds(1);
   }
   if (!canCheckIn || IsClosing()) co_return;
-  SendEvent(EVENT_CHECKIN, CheckinArgs{});
+  SendEvent(ComposerEvents::CHECKIN, CheckinArgs{});
   Close();
 }
 

@@ -4,20 +4,20 @@
 #include "core/events/custom_event.h"
 #include "core/screens/ui_popup_base.h"
 #include "engine/widgets/label.h"
+#include "walls/wall_events.h"
 
 /// Who may see the check-in that the panel's listener is to post.
 struct CheckinArgs {
   PostPrivacyOptions privacyOptions = PostPrivacyOptions::Everyone;
 };
 
-/// Lets the user check in at a place that the device is near. Arguments: [wall or none, the opener's point].
+/// Lets the user check in at a place that the device is near.
+
 class CheckinPanel : public UIPopupBase, public ICustomEventSender {
   Q_OBJECT
   FIELD(Label*, buildingNameText)
 
  public:
-  static constexpr char EVENT_CHECKIN[] = "EventCheckIn";
-
   void Setup(const Args& args) override;
   Q_INVOKABLE void OnPressedCheckIn();
 

@@ -1,4 +1,5 @@
 #include "walls/choices/wall_choices_popup.h"
+#include "core/screens/records/walls_screens.h"
 
 #include "core/helpers/constants.h"
 #include "core/loaders/wall_posts_request_system.h"
@@ -9,7 +10,8 @@
 #include "walls/choices/conversations_button.h"
 
 void WallChoicesPopup::Setup(const Args& args) {
-  wallData = args.Record<WallData>(0);
+  wallData = args.Opened<WallChoicesArgs>().wall;
+
   scrollObject->setVisible(!wallData->conversations.empty());
   for (const auto& chat : wallData->conversations) Run(AddChat(chat->id));
 }

@@ -4,7 +4,8 @@
 #include "core/rest/path_item_asset.h"
 #include "core/screens/ui_popup_base.h"
 
-/// Offers a place's public wall and the user's chats that are pinned there. Arguments: [WallData].
+/// Offers a place's public wall and the user's chats that are pinned there.
+
 class WallChoicesPopup : public UIPopupBase {
   Q_OBJECT
   FIELD(PathItemAsset*, getConversationDatasRequest)

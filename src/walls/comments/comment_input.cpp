@@ -49,9 +49,11 @@ Task CommentInput::Attach(CaptureOrLibrary source) {
   }
 }
 
-void CommentInput::OnEvent(QObject* sender, const QString& evName, const Arg&) {
-  if (evName == PostGraphicItemBase::EVENT_DELETE_ME)
-    attachmentRoot->Remove(qobject_cast<PostGraphicItemBase*>(sender));
+EventTable CommentInput::Events() {
+  EventTable events;
+  events.On(PostGraphicItemBase::EVENT_DELETE_ME,
+            [this](QObject* sender) { attachmentRoot->Remove(qobject_cast<PostGraphicItemBase*>(sender)); });
+  return events;
 }
 
 void CommentInput::OnKeyboardHeightChanged(double height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/event_table.h"
 #include "core/screens/ui_system.h"
 #include "engine/widgets/label.h"
 #include "ui/autocomplete/auto_search_assist.h"
@@ -39,7 +40,9 @@ class CommentInput : public KeyboardListener, public ICustomEventListener {
   void StartReply(WallPopupCommentBlock* block);
   /// Null while the post itself is answered.
   WallPopupCommentBlock* ActiveReplyBlock() const { return activeReplyBlock; }
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
+    events.Handle(sender, evName, args);
+  }
 
   Q_INVOKABLE void OnPressedCancelReply();
   Q_INVOKABLE void OnPressedAddFromLibraryToPost() { Run(Attach(CaptureOrLibrary::Library)); }
@@ -53,4 +56,6 @@ class CommentInput : public KeyboardListener, public ICustomEventListener {
   bool IsFull() const { return attachmentRoot->Views().Count() >= MAX_ATTACHMENTS_FOR_COMMENT; }
 
   Weak<WallPopupCommentBlock> activeReplyBlock;
+  EventTable Events();
+  EventTable events = Events();
 };

@@ -1,9 +1,12 @@
 #include "walls/comments/comments_popups.h"
 
+#include "core/screens/records/walls_screens.h"
+
 void PostCommentsPopup::Setup(const Args& args) {
-  wallComments->Setup(args);
+  const auto opened = args.Opened<PostCommentsArgs>();
+  wallComments->Setup(opened.wall, opened.post, opened.listener, opened.mentionUsers);
   wallComments->ShowCommentsCount();
-  if (const auto commentId = args.Get<QString>(3)) HighlightReply(*commentId);
+  if (!opened.commentId.isEmpty()) HighlightReply(opened.commentId);
 }
 
 void PostCommentsPopup::Close() {
@@ -12,15 +15,14 @@ void PostCommentsPopup::Close() {
 }
 
 void WallCommentsPopup::Setup(const Args& args) {
-  const auto post = args.Record<PostData>(1);
-  wallPostItem = args.Object<BasePostItem>(2);
+  const auto [wall, post, card, mentionUsers] = args.Opened<WallPanelCommentsArgs>();
+  wallPostItem = dynamic_cast<BasePostItem*>(card.Get());
   clonedPostItem = Objects::Instantiate<BasePostItem>(
       post->postType == PostType::Event ? integrationPostTemplate : wallPostTemplate, scrollContent);
   clonedPostItem->Rect().SetAsFirstSibling();
-  clonedPostItem->Setup(args.Record<SimpleWallData>(0), post, wallPostItem->ViewType(),
-                        args.Get<BasePostItem::MentionUsers>(3).value_or(BasePostItem::MentionUsers()));
+  clonedPostItem->Setup(wall, post, wallPostItem->ViewType(), mentionUsers);
   clonedPostItem->SetAsComments(wallPostItem->SelectedImageIndex());
-  wallComments->Setup(args);
+  wallComments->Setup(wall, post, card, mentionUsers);
   wallComments->SetClonedPostItemListener(clonedPostItem);
 }
 

@@ -4,8 +4,7 @@
 #include "ui/popups/wall_popup_base.h"
 #include "walls/comments/wall_comments.h"
 
-/// The comments of a post, headed by their count. Arguments: [wall, post, listener, the id of a comment to pulse or the
-/// users to offer for mentions].
+/// The comments of a post, headed by their count.
 class PostCommentsPopup : public WallPopupBase, public ICommentsScreen {
   Q_OBJECT
   FIELD(WallComments*, wallComments)
@@ -16,8 +15,8 @@ class PostCommentsPopup : public WallPopupBase, public ICommentsScreen {
   void HighlightReply(const QString& postId) override { wallComments->HighlightReply(postId); }
 };
 
-/// The comments of a post under a copy of its card. Arguments: [wall, post, the opening card, users to offer for
-/// mentions].
+/// The comments of a post under a copy of its card.
+
 class WallCommentsPopup : public PostCommentsPopup {
   Q_OBJECT
   FIELD(QQuickItem*, scrollContent)

@@ -26,8 +26,8 @@ void CommentCounter::Change(int change) const {
   post->repliesCount = std::max(before + change, 0);
 }
 
-void WallComments::Setup(const Args& args) {
-  const Ref<PostData> post = args.Record<PostData>(1);
+void WallComments::Setup(Ref<SimpleWallData> wall, Ref<PostData> post, ICustomEventListener* listener,
+                         List<Ref<UserProfileData>> mentionUsers) {
   // A highlight card sets its comments up anew each time it expands, and the comments it is still sending stay.
   const bool samePost = postData && postData->postId == post->postId;
   if (inputPanel->ActiveReplyBlock()) inputPanel->OnPressedCancelReply();
@@ -36,13 +36,14 @@ void WallComments::Setup(const Args& args) {
     // What is dropped half sent does not count.
     IsSending(block) ? RemoveBlock(block) : Objects::Remove(block->Item());
   }
-  wallData = args.Record<SimpleWallData>(0);
+  wallData = wall;
   postData = post;
-  counter = {postData, args.Object<ICustomEventListener>(2)};
+  counter = {postData, listener};
   totalComments->SetActive(false);
   emptyState->setVisible(false);
   loading.Stop();
-  loading = Run(RequestComments(args.Get<List<Ref<UserProfileData>>>(3).value_or(List<Ref<UserProfileData>>())));
+  loading = Run(RequestComments(std::move(mentionUsers)));
+
   if (Inject<IUserAuthSystem>()->IsAnonymous()) inputPanel->SetActive(false);
 }
 
@@ -112,15 +113,20 @@ void WallComments::ScrollTo(Block* block) {
   scrollView->SetNormalizedPosition(Qt::Vertical, scrollView->CenterPosition(block->Item(), Qt::Vertical));
 }
 
-void WallComments::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (const auto link = args.Get<HyperlinkEventArgs>()) {
-    if (!PostText::OpenIfWebAddress(link->info)) ShowUserProfile(link->info);
-  } else if (const auto reply = args.Get<ReplyEventArgs>()) {
-    if (evName == Block::EVENT_WRITE_REPLY) inputPanel->StartReply(reply->comment);
-    if (evName == Block::EVENT_DELETE) Run(DeleteComment(reply->comment));
-    if (evName == Block::EVENT_USER_PROFILE && reply->postData->userInfo)
-      ShowUserProfile(reply->postData->userInfo->id);
-  }
+EventTable WallComments::Events() {
+  using namespace CommentEvents;
+  EventTable events;
+  events
+      .On<HyperlinkEventArgs>(HYPERLINK,
+                              [](const HyperlinkEventArgs& link) {
+                                if (!PostText::OpenIfWebAddress(link.info)) ShowUserProfile(link.info);
+                              })
+      .On<ReplyEventArgs>(WRITE_REPLY, [this](const ReplyEventArgs& reply) { inputPanel->StartReply(reply.comment); })
+      .On<ReplyEventArgs>(DELETE, [this](const ReplyEventArgs& reply) { Run(DeleteComment(reply.comment)); })
+      .On<ReplyEventArgs>(USER_PROFILE, [](const ReplyEventArgs& reply) {
+        if (reply.postData->userInfo) ShowUserProfile(reply.postData->userInfo->id);
+      });
+  return events;
 }
 
 void WallComments::OnUserPostCreateNewText() {

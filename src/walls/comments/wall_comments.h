@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/event_table.h"
 #include "core/rest/path_item_asset.h"
 #include "engine/scroll/scroll_view.h"
 #include "posts/attachments/uploading_send.h"
@@ -27,14 +28,18 @@ class WallComments : public Component, public ICustomEventListener {
   FIELD(CommentInput*, inputPanel)
 
  public:
-  /// [wall, post, listener, optional users to offer for mentions].
-  void Setup(const Args& args);
+  /// `listener` is told of each comment added or deleted.
+  void Setup(Ref<SimpleWallData> wall, Ref<PostData> post, ICustomEventListener* listener,
+             List<Ref<UserProfileData>> mentionUsers = {});
+
   void SetClonedPostItemListener(ICustomEventListener* card) { clonedPostItemListener = card; }
   void ShowCommentsCount();
   /// Pulses a comment or reply and scrolls to it, once the list is there.
   void HighlightReply(const QString& postId);
   void Hide() { pulseRoutine.Stop(); }
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
+    events.Handle(sender, evName, args);
+  }
 
   Q_INVOKABLE void OnUserPostCreateNewText();
 
@@ -64,4 +69,6 @@ class WallComments : public Component, public ICustomEventListener {
   bool showsCount = false;
   Routine loading;
   Routine pulseRoutine;
+  EventTable Events();
+  EventTable events = Events();
 };

@@ -37,7 +37,7 @@ void WallPopupCommentBlock::OnWriteReply() {
   Tweens::Kill(highlight);
   highlight->setOpacity(1);
   highlight->setVisible(true);
-  Report(EVENT_WRITE_REPLY);
+  Report(CommentEvents::WRITE_REPLY);
 }
 
 void WallPopupCommentBlock::OnLikeClick() {

@@ -7,6 +7,7 @@
 #include "engine/widgets/toggle.h"
 #include "ui/images/url_image.h"
 #include "walls/comments/attachment_row.h"
+#include "walls/wall_events.h"
 
 class WallPopupCommentBlock;
 
@@ -40,11 +41,6 @@ class WallPopupCommentBlock : public Component, public ICustomEventSender {
   FIELD(QQuickItem*, repliesRoot)
 
  public:
-  static constexpr char EVENT_WRITE_REPLY[] = "WriteReply";
-  static constexpr char EVENT_DELETE[] = "DeleteReply";
-  static constexpr char EVENT_USER_PROFILE[] = "GoUserProfile";
-  static constexpr char EVENT_HYPERLINK[] = "OpenHyperlink";
-
   void Setup(const Ref<PostData>& post, bool isReply, bool canDelete);
   /// Fills the block without a post, for a comment that is on its way to the server.
   void SetBlockValues(const Ref<UserProfileData>& authorData, const QString& commentText, const QString& time,
@@ -60,9 +56,11 @@ class WallPopupCommentBlock : public Component, public ICustomEventSender {
   QQuickItem* RepliesRoot() const { return repliesRoot; }
 
   Q_INVOKABLE void OnWriteReply();
-  Q_INVOKABLE void OnPressedDelete() { Report(EVENT_DELETE); }
-  Q_INVOKABLE void OnPressUserProfile() { Report(EVENT_USER_PROFILE); }
-  Q_INVOKABLE void OnClickHyperlink(const QString& info) { SendEvent(EVENT_HYPERLINK, HyperlinkEventArgs{info}); }
+  Q_INVOKABLE void OnPressedDelete() { Report(CommentEvents::DELETE); }
+  Q_INVOKABLE void OnPressUserProfile() { Report(CommentEvents::USER_PROFILE); }
+  Q_INVOKABLE void OnClickHyperlink(const QString& info) {
+    SendEvent(CommentEvents::HYPERLINK, HyperlinkEventArgs{info});
+  }
   Q_INVOKABLE void OnLikeClick();
   Q_INVOKABLE void OnLikesCountClick();
 

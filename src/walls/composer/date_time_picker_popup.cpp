@@ -1,4 +1,5 @@
 #include "walls/composer/date_time_picker_popup.h"
+#include "core/screens/records/walls_screens.h"
 
 #include "engine/text/format.h"
 
@@ -23,7 +24,8 @@ QStringList MonthNames() {
 }  // namespace
 
 void DateTimePickerPopup::Setup(const Args& args) {
-  const QDateTime given = ParseDate(args.Text(0));
+  const QDateTime given = ParseDate(args.Opened<PickDateTimeArgs>().start);
+
   const QDateTime start = (given.isValid() ? given : Time::Now()).toLocalTime();
   FillWithNumbers(hourWheel, 0, 24, start.time().hour());
   FillWithNumbers(minuteWheel, 0, 60, start.time().minute());
@@ -38,7 +40,7 @@ void DateTimePickerPopup::Setup(const Args& args) {
 }
 
 void DateTimePickerPopup::OnSubmit() {
-  SendEvent(EVENT_DATETIME_PICKED_UP, Selected());
+  SendEvent(ComposerEvents::DATETIME_PICKED_UP, Selected());
   Close();
 }
 

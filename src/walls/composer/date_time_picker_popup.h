@@ -3,6 +3,7 @@
 #include "core/events/custom_event.h"
 #include "core/screens/ui_popup_base.h"
 #include "ui/layout/snap_wheel.h"
+#include "walls/wall_events.h"
 
 /// What the date-time picker's wheels stood on.
 struct DateTimePickerArgs {
@@ -16,7 +17,8 @@ struct DateTimePickerArgs {
   int minute = 0;
 };
 
-/// Five wheels that pick a day and a time. Arguments: [the date to start on, as text]; without one it starts on now.
+/// Five wheels that pick a day and a time.
+
 class DateTimePickerPopup : public UIPopupBase, public ICustomEventSender {
   Q_OBJECT
   FIELD(SnapWheel*, dayWheel)
@@ -26,9 +28,6 @@ class DateTimePickerPopup : public UIPopupBase, public ICustomEventSender {
   FIELD(SnapWheel*, minuteWheel)
 
  public:
-  /// Carries `DateTimePickerArgs`.
-  static constexpr char EVENT_DATETIME_PICKED_UP[] = "DateTimePickedUp";
-
   void Setup(const Args& args) override;
   Q_INVOKABLE void OnSubmit();
 

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "core/data/enums.h"
+#include "core/data/screen_modes.h"
 #include "engine/async/task.h"
 #include "engine/base/args.h"
-
-/// Where the next medium comes from.
-enum class CaptureOrLibrary { Unknown = -1, Capture, Library, Gif };
 
 /// A photo or video from the device, with the arguments that its attachment view is set up with.
 struct PickedMedium {

@@ -6,11 +6,12 @@
 #include "core/screens/notices.h"
 #include "core/screens/records/chats_screens.h"
 #include "core/screens/records/communities_screens.h"
+#include "core/screens/records/walls_screens.h"
 #include "platform/device.h"
 #include "posts/post_events.h"
 #include "walls/choices/checkin_panel.h"
-#include "walls/composer/composer_events.h"
 #include "walls/composer/date_time_picker_popup.h"
+#include "walls/wall_events.h"
 
 namespace {
 
@@ -34,20 +35,20 @@ void WallNewPostPopup::Setup(const Args& args) {
 }
 
 void WallNewPostPopup::ReadArguments(const Args& args) {
-  draft.wallData = args.Record<SimpleWallData>(0);
-  draft.location = args.Get<LatLongAltitude>(1).value_or(LatLongAltitude());
-  draft.isOpenedFromCommunityWall = args.Flag(1);
-  draft.communityData = args.Record<CommunityData>(2);
-  draft.categoryData = args.Record<PostCategoryData>(2);
+  const auto opened = args.Opened<WallPanelNewPostArgs>();
+  draft.wallData = opened.wall;
+  draft.location = opened.position;
+  draft.isOpenedFromCommunityWall = opened.openedFromCommunityWall;
+  draft.communityData = opened.community;
+  draft.categoryData = opened.category;
   if (!draft.categoryData) {
     draft.categoryData = FindCategory(draft.communityData ? PostCategoryType::Community : PostCategoryType::None);
   }
-  draft.experienceData = args.Record<ExperienceTypeData>(3);
+  draft.experienceData = opened.experienceType;
   if (draft.experienceData) draft.experienceData->experienceDateTime = QString();
 
-  const auto earlierPost = args.Record<PostData>(4);
-  inputField->SetRichText(earlierPost ? earlierPost->text : args.Text(3));
-  initialSource = args.Get<CaptureOrLibrary>(4).value_or(CaptureOrLibrary::Unknown);
+  inputField->SetRichText(opened.earlierPost ? opened.earlierPost->text : opened.text);
+  initialSource = opened.source;
 }
 
 void WallNewPostPopup::SetupUIElements() {
@@ -62,35 +63,45 @@ void WallNewPostPopup::OnPostContentChanged() {
   createButton->SetInteractable(hasMedia || !IsBlank(inputField->Text()));
 }
 
-void WallNewPostPopup::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  if (evName == ComposerEvents::ON_LOCATION_CHANGED_EVENT) {
-    const auto place = args.Get<CreateFreePostArgs>().value();
-    draft.wallData = place.wallData;
-    draft.location = place.location;
-    SetupUIElements();
-    Maximize();
-  } else if (evName == DateTimePickerPopup::EVENT_DATETIME_PICKED_UP) {
-    draft.experienceData->experienceDateTime =
-        FormatDate(args.Get<DateTimePickerArgs>().value().ToDateTime(), NewExperienceBodyData::DateTimeConvertFormat);
-    SetupUIElements();
-  } else if (evName == CommunityEvents::CHANGE_PRIVACY) {
-    draft.privacy = args.Get<CommunityPostPrivacyArgs>().value();
-    header->Show(draft);
-  } else if (evName == ComposerEvents::ON_ABRUPT_CLOSE_EVENT) {
-    Close();
-  } else if (evName == CheckinPanel::EVENT_CHECKIN) {
-    draft.itsCheckinPost = true;
-    OnPressedSendPost();
-  } else if (evName == PostGraphicItemBase::EVENT_DELETE_ME) {
-    carousel->Remove(qobject_cast<PostGraphicItemBase*>(sender));
-    OnPostContentChanged();
-  } else if (evName == PostGraphicItemBase::EVENT_UPLOAD_LIMIT) {
-    uiSystem->ShowMessage("File size is too large");
-  }
+EventTable WallNewPostPopup::Events() {
+  using namespace ComposerEvents;
+  EventTable events;
+  events
+      .On<CreateFreePostArgs>(ON_LOCATION_CHANGED_EVENT,
+                              [this](const CreateFreePostArgs& place) {
+                                draft.wallData = place.wallData;
+                                draft.location = place.location;
+                                SetupUIElements();
+                                Maximize();
+                              })
+      .On<DateTimePickerArgs>(DATETIME_PICKED_UP,
+                              [this](const DateTimePickerArgs& picked) {
+                                draft.experienceData->experienceDateTime =
+                                    FormatDate(picked.ToDateTime(), NewExperienceBodyData::DateTimeConvertFormat);
+                                SetupUIElements();
+                              })
+      .On<CommunityPostPrivacyArgs>(CommunityEvents::CHANGE_PRIVACY,
+                                    [this](const CommunityPostPrivacyArgs& privacy) {
+                                      draft.privacy = privacy;
+                                      header->Show(draft);
+                                    })
+      .On(ON_ABRUPT_CLOSE_EVENT, [this] { Close(); })
+      .On(CHECKIN,
+          [this] {
+            draft.itsCheckinPost = true;
+            OnPressedSendPost();
+          })
+      .On(PostGraphicItemBase::EVENT_DELETE_ME,
+          [this](QObject* sender) {
+            carousel->Remove(qobject_cast<PostGraphicItemBase*>(sender));
+            OnPostContentChanged();
+          })
+      .On(PostGraphicItemBase::EVENT_UPLOAD_LIMIT, [this] { uiSystem->ShowMessage("File size is too large"); });
+  return events;
 }
 
 void WallNewPostPopup::OnPressedCheckIn() {
-  AskForAnswer(Constants::POPUP_NAME_CHECKIN_PANEL_V2, {draft.wallData, draft.location});
+  AskForAnswer(CheckinPanelArgs{.wall = draft.wallData, .point = draft.location});
 }
 
 void WallNewPostPopup::OnPressedPostLive() {
@@ -105,7 +116,7 @@ void WallNewPostPopup::OnPressChangePrivacySettings() {
 }
 
 void WallNewPostPopup::OnPressChangeDateTime() {
-  AskForAnswer(Constants::POPUP_NAME_DATETIME_PICKER, {draft.experienceData->experienceDateTime});
+  AskForAnswer(PickDateTimeArgs{.start = draft.experienceData->experienceDateTime});
 }
 
 void WallNewPostPopup::OnPressChangeAddress() {
@@ -113,8 +124,9 @@ void WallNewPostPopup::OnPressChangeAddress() {
   SendEvent(ComposerEvents::ON_CHANGE_LOCATION_EVENT);
 }
 
-void WallNewPostPopup::AskForAnswer(const QString& popupId, const Args& args) {
-  if (auto* popup = uiSystem->ShowPopup<ICustomEventSender>(popupId, true, args)) popup->SetOneListener(this);
+template <class R>
+void WallNewPostPopup::AskForAnswer(R record) {
+  if (auto* popup = uiSystem->Open<ICustomEventSender>(std::move(record), true)) popup->SetOneListener(this);
 }
 
 void WallNewPostPopup::AddFrom(CaptureOrLibrary source) {

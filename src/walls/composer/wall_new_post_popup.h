@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/post_data.h"
+#include "core/events/event_table.h"
 #include "core/screens/camera_composer.h"
 #include "core/screens/ui_popup_base.h"
 #include "posts/attachments/attachment_carousel.h"
@@ -10,9 +11,7 @@
 #include "walls/composer/post_draft.h"
 #include "walls/composer/suggested_hashtags.h"
 
-/// Writes and sends one post, community post or experience. Arguments, each optional: [wall, position or "opened from a
-/// community's wall", category or community, experience type or text, `CaptureOrLibrary` or a post to take the text
-/// of].
+/// Writes and sends one post, community post or experience.
 class WallNewPostPopup : public UIPopupBase,
                          public ICustomEventListener,
                          public ICustomEventSender,
@@ -27,7 +26,10 @@ class WallNewPostPopup : public UIPopupBase,
 
  public:
   void Setup(const Args& args) override;
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
+    events.Handle(sender, evName, args);
+  }
+
   void OnCreatePostViaCamera() override { Run(AddMedia(PickMedia(CaptureOrLibrary::Capture, MediaType::Photo))); }
 
   Q_INVOKABLE void OnPressedAddFromCaptureToPost() { AddFrom(CaptureOrLibrary::Capture); }
@@ -47,7 +49,10 @@ class WallNewPostPopup : public UIPopupBase,
   void ReadArguments(const Args& args);
   void SetupUIElements();
   void OnPostContentChanged();
-  void AskForAnswer(const QString& popupId, const Args& args);
+  /// Opens a screen that answers this one.
+  template <class R>
+  void AskForAnswer(R record);
+
   void AddFrom(CaptureOrLibrary source);
   Task AddMedia(Async<List<PickedMedium>> picking);
   Task WaitUploadingContentAndSendPost();
@@ -58,4 +63,6 @@ class WallNewPostPopup : public UIPopupBase,
   /// The pick that the opener asked for. It waits for the start, so that its selector lies over the composer.
   CaptureOrLibrary initialSource = CaptureOrLibrary::Unknown;
   UploadingSend sending;
+  EventTable Events();
+  EventTable events = Events();
 };

@@ -1,4 +1,5 @@
 #include "walls/hashtags/hashtag_post_popup.h"
+#include "core/screens/records/walls_screens.h"
 
 #include "core/rest/request.h"
 
@@ -9,7 +10,8 @@ constexpr char NO_DATA[] = "Cannot get data for this HashTag";
 }  // namespace
 
 void HashtagPostPopup::Setup(const Args& args) {
-  hashTagData = args.Record<HashTagData>(0);
+  hashTagData = args.Opened<HashTagPostArgs>().hashtag;
+
   if (!hashTagData) {
     uiSystem->ShowMessage(NO_DATA);
     After(0, [this] { Close(); });

@@ -3,7 +3,8 @@
 #include "core/data/search_data.h"
 #include "posts/post_list_popup.h"
 
-/// All posts that carry one hashtag, which can be followed. Arguments: [HashTagData].
+/// All posts that carry one hashtag, which can be followed.
+
 class HashtagPostPopup : public PostListPopup {
   Q_OBJECT
   FIELD(PathItemAsset*, getHashtagPostsData)

@@ -1,4 +1,5 @@
 #include "walls/hashtags/wall_explore_nearby_popup.h"
+#include "core/screens/records/walls_screens.h"
 
 #include "core/map/map_navigation.h"
 #include "core/profile/i_user_profile.h"
@@ -17,7 +18,8 @@ constexpr char NEWEST_FIRST[] = "all";
 }  // namespace
 
 void WallExploreNearbyPopup::Setup(const Args& args) {
-  SetOneListener(args.Object<ICustomEventListener>(0));
+  SetOneListener(args.Opened<WallExploreNearbyArgs>().listener);
+
   scrollRectPosts->onValueChanged.Subscribe(this, &WallExploreNearbyPopup::OnScroll);
   WatchSwipes();
   Run(StartUp());

@@ -5,7 +5,8 @@
 #include "engine/widgets/toggle.h"
 #include "posts/post_list_popup.h"
 
-/// The top or the recent posts around the user, or those of a trending hashtag. Arguments: [listener or none].
+/// The top or the recent posts around the user, or those of a trending hashtag.
+
 class WallExploreNearbyPopup : public PostListPopup, public ICustomEventSender {
   Q_OBJECT
   FIELD(PathItemAsset*, getWallDiscoverRequest)

@@ -15,7 +15,7 @@
 #include "map/kit/map_view.h"
 #include "map/pins/building_picker.h"
 #include "posts/attachments/uploading_send.h"
-#include "walls/composer/composer_events.h"
+#include "walls/wall_events.h"
 
 namespace {
 
@@ -103,17 +103,20 @@ void CreateFreePostPopUp::OnBeginMaximize() {
   createPostPanel->Expand();
 }
 
-void CreateFreePostPopUp::OnEvent(QObject*, const QString& evName, const Arg& args) {
-  if (evName == FriendsSelectedArgs::EVENT_ON_FINISH_INVITES) {
-    friendChips->Select(args.Get<FriendsSelectedArgs>().value().friends);
-  } else if (evName == CommunityEvents::BACK && !isLeaving) {
-    Maximize();
-  } else if (evName == CommunityEvents::DONE) {
-    if (const auto created = args.Get<CommunityArgs>()) {
-      uiSystem->Open(CommunityBrowseArgs{.community = created->communityData});
-    }
-    Close();
-  }
+EventTable CreateFreePostPopUp::Events() {
+  EventTable events;
+  events
+      .On<FriendsSelectedArgs>(FriendsSelectedArgs::EVENT_ON_FINISH_INVITES,
+                               [this](const FriendsSelectedArgs& invited) { friendChips->Select(invited.friends); })
+      .On(CommunityEvents::BACK,
+          [this] {
+            if (!isLeaving) Maximize();
+          })
+      .On<CommunityArgs>(CommunityEvents::DONE, [this](const CommunityArgs& created) {
+        uiSystem->Open(CommunityBrowseArgs{.community = created.communityData});
+        Close();
+      });
+  return events;
 }
 
 void CreateFreePostPopUp::OnPressMyFriends() {
@@ -197,15 +200,19 @@ Task CreateFreePostPopUp::ConfirmPlace(LatLongAltitude point) {
 void CreateFreePostPopUp::OpenComposer(const Ref<WallData>& wall, const LatLongAltitude& point) {
   const WallPostCategoryToggle* chip = kindChips->Selected();
   const Ref<PostCategoryData> category = chip ? chip->postCategoryData : nullptr;
-  const char* const composerId = Constants::POPUP_NAME_WALLPANEL_NEWPOST;
-  if (listener && listener.Get() == uiSystem->FindOpenedPopup<ICustomEventListener>(composerId)) {
+  if (listener && listener.Get() == uiSystem->FindOpenedPopup<ICustomEventListener>(WallPanelNewPostArgs::ID)) {
     return SendEvent(ComposerEvents::ON_LOCATION_CHANGED_EVENT, CreateFreePostArgs{wall, category, point});
   }
 
   const bool isExperience = SelectedKind() == Kind::Experiences;
-  UIPopupBase* composer = uiSystem->ShowPopup(
-      composerId, true,
-      isExperience ? Args{wall, point, chip->communityData, chip->experienceTypeData} : Args{wall, point, category});
+  UIPopupBase* composer =
+      uiSystem->Open(isExperience ? WallPanelNewPostArgs{.wall = wall,
+                                                         .position = point,
+                                                         .community = chip->communityData,
+                                                         .experienceType = chip->experienceTypeData}
+                                  : WallPanelNewPostArgs{.wall = wall, .position = point, .category = category},
+                     true);
+
   dynamic_cast<ICustomEventSender&>(*composer).SetOneListener(this);
   composer->OnClosePopup.Once(this, [this] { listener = nullptr; });
   listener = dynamic_cast<ICustomEventListener*>(composer);

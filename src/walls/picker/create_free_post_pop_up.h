@@ -3,6 +3,7 @@
 #include "core/data/conversation_data.h"
 #include "core/data/wall_data.h"
 #include "core/events/custom_event.h"
+#include "core/events/event_table.h"
 #include "core/rest/request.h"
 #include "ui/layout/expanding_rect.h"
 #include "walls/picker/base_wall_picker_popup.h"
@@ -30,7 +31,9 @@ class CreateFreePostPopUp : public BaseWallPickerPopup, public ICustomEventListe
  public:
   void Setup(const Args& args) override;
   void Close() override;
-  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override;
+  void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
+    events.Handle(sender, evName, args);
+  }
 
   Q_INVOKABLE void OnPressSelectLocation();
   Q_INVOKABLE void OnPressMyFriends();
@@ -68,4 +71,6 @@ class CreateFreePostPopUp : public BaseWallPickerPopup, public ICustomEventListe
   /// From `Close` on, which first folds the panel and only then closes the popup.
   bool isLeaving = false;
   bool isCreatingChat = false;
+  EventTable Events();
+  EventTable events = Events();
 };
