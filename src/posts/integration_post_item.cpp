@@ -32,7 +32,7 @@ void IntegrationPostItem::UpdateValues() {
 }
 
 IntegrationPostItem::IntegrationPostItem() {
-  events.On(PostGraphicItemBase::EVENT_IMAGE_LOADED, [this] {
+  events.On(AttachmentEvents::IMAGE_LOADED, [this] {
     imageAspectRatio = carousel->Pooler()->GetBiggestImageAspectRatio();
     Q_EMIT imageAspectRatioChanged();
     ReloadOwnCell("Image");

@@ -13,6 +13,17 @@ inline constexpr char INCREMENT_COMMENTS_COUNT[] = "IncrementCommentsCount";
 inline constexpr char DECREMENT_COMMENTS_COUNT[] = "DecrementCommentsCount";
 }  // namespace PostEvents
 
+/// What an attachment's view tells whoever holds it; "PreviewMe" carries its `GraphicItemEvent` when it has one.
+namespace AttachmentEvents {
+inline constexpr char DELETE_ME[] = "DeleteMe";
+inline constexpr char PREVIEW_ME[] = "PreviewMe";
+inline constexpr char UPLOAD_LIMIT[] = "UploadLimit";
+inline constexpr char IMAGE_LOADED[] = "ImageLoaded";
+inline constexpr char IMAGE_FAILED[] = "ImageFailed";
+inline constexpr char VIDEO_PLAY[] = "VideoPlaying";
+inline constexpr char VIDEO_STOP[] = "VideoStopped";
+}  // namespace AttachmentEvents
+
 /// The attachment page that the card in a list's cell has turned to.
 struct ImageSelectionArgs {
   int imageIndex = 0;

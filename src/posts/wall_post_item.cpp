@@ -83,8 +83,8 @@ void WallPostItem::SetTag(const Ref<TagData>& tag) {
 }
 
 WallPostItem::WallPostItem() {
-  events.On(PostGraphicItemBase::EVENT_IMAGE_LOADED, [this] { ReloadOwnCell("Image"); })
-      .On(PostGraphicItemBase::EVENT_PREVIEW_ME, [this](QObject* sender) {
+  events.On(AttachmentEvents::IMAGE_LOADED, [this] { ReloadOwnCell("Image"); })
+      .On(AttachmentEvents::PREVIEW_ME, [this](QObject* sender) {
         if (itemType != WallPostItemType::Comments) carousel->OpenViewer(sender);
       });
 }

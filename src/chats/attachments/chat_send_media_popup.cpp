@@ -37,8 +37,8 @@ void ChatSendMediaPopup::KeepLastItem() {
 
 EventTable ChatSendMediaPopup::Events() {
   EventTable events;
-  events.On(PostGraphicItemBase::EVENT_UPLOAD_LIMIT, [this] { uiSystem->ShowMessage("File size is too large"); })
-      .On(PostGraphicItemBase::EVENT_DELETE_ME, [this](QObject* sender) {
+  events.On(AttachmentEvents::UPLOAD_LIMIT, [this] { uiSystem->ShowMessage("File size is too large"); })
+      .On(AttachmentEvents::DELETE_ME, [this](QObject* sender) {
         carousel->Remove(qobject_cast<PostGraphicItemBase*>(sender));
         KeepLastItem();
       });

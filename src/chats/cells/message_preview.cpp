@@ -25,12 +25,12 @@ void MessagePreview::Open(const Ref<PostData>& post, PostGraphicItemBase* first)
 EventTable MessagePreview::Events() {
   EventTable events;
   events
-      .On(PostGraphicItemBase::EVENT_IMAGE_FAILED,
+      .On(AttachmentEvents::IMAGE_FAILED,
           [this](QObject* sender) {
             (tempAttachments.Contains(qobject_cast<PostGraphicItemBase*>(sender)) ? otherFailed : firstFailed) = true;
           })
       .On(ViewerEvents::EXIT_FULLSCREEN_VIEWER, [this] { DestroyOtherViews(); });
-  for (const char* name : {PostGraphicItemBase::EVENT_VIDEO_PLAY, PostGraphicItemBase::EVENT_VIDEO_STOP}) {
+  for (const char* name : {AttachmentEvents::VIDEO_PLAY, AttachmentEvents::VIDEO_STOP}) {
     events.On(name, [this, name](QObject* sender) { onVideoEvent.Raise(sender, name); });
   }
   return events;

@@ -60,7 +60,7 @@ void V2ChatBubbleItem::ShowAddress(const QString& address) {
 
 EventTable V2ChatBubbleItem::Events() {
   EventTable events;
-  events.On(PostGraphicItemBase::EVENT_PREVIEW_ME, [this] {
+  events.On(AttachmentEvents::PREVIEW_ME, [this] {
     isLocationSharing ? ShowOnMap(clickingGeoPointDataToUse) : preview->Open(postData, AttachmentView());
   });
   return events;

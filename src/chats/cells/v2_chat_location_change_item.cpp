@@ -18,7 +18,7 @@ void V2ChatLocationChangeItem::SetData(const Ref<PostData>& post, const Ref<Simp
 
 EventTable V2ChatLocationChangeItem::Events() {
   EventTable events;
-  events.On(PostGraphicItemBase::EVENT_PREVIEW_ME, [this] { OnLocationClicked(); });
+  events.On(AttachmentEvents::PREVIEW_ME, [this] { OnLocationClicked(); });
   return events;
 }
 

@@ -46,7 +46,7 @@ EventTable ConversationsNewPopup::Events() {
                                  conversationUsers = ChatMembers::Ids(picked.friends);
                                  ShowChips(picked.friends, true);
                                })
-      .On(PostGraphicItemBase::EVENT_DELETE_ME, [this](QObject* sender) {
+      .On(AttachmentEvents::DELETE_ME, [this](QObject* sender) {
         carousel->Remove(qobject_cast<PostGraphicItemBase*>(sender));
         carousel->SetActive(!carousel->Views().empty());
       });

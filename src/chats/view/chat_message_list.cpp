@@ -94,8 +94,8 @@ void ChatMessageList::CellCreated(int, ICell* cell, QQuickItem*) {
 
 EventTable ChatMessageList::Events() {
   EventTable events;
-  events.On(PostGraphicItemBase::EVENT_VIDEO_PLAY, [this](QObject* sender) { videos.OnPlayingChanged(sender, true); })
-      .On(PostGraphicItemBase::EVENT_VIDEO_STOP, [this](QObject* sender) { videos.OnPlayingChanged(sender, false); });
+  events.On(AttachmentEvents::VIDEO_PLAY, [this](QObject* sender) { videos.OnPlayingChanged(sender, true); })
+      .On(AttachmentEvents::VIDEO_STOP, [this](QObject* sender) { videos.OnPlayingChanged(sender, false); });
   return events;
 }
 

@@ -50,7 +50,7 @@ void HighlightPostItem::SetAsHighlightItem(bool isHighlight) {
 
 void HighlightPostItem::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
   BasePostItem::OnEvent(sender, evName, args);
-  if (evName == PostGraphicItemBase::EVENT_PREVIEW_ME) carousel->OpenViewer(sender);
+  if (evName == AttachmentEvents::PREVIEW_ME) carousel->OpenViewer(sender);
 }
 
 void HighlightPostItem::OnPressedComment() {

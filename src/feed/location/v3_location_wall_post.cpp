@@ -21,7 +21,7 @@ void V3LocationWallPost::Initialize(Ref<PostData> post, Ref<WallData> wall) {
 
 void V3LocationWallPost::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
   V3BasePost::OnEvent(sender, evName, args);
-  if (evName == PostGraphicItemBase::EVENT_PREVIEW_ME) carousel->OpenViewer(sender);
+  if (evName == AttachmentEvents::PREVIEW_ME) carousel->OpenViewer(sender);
 }
 
 QML_TYPE(V3LocationWallPostTextItem)

@@ -39,7 +39,7 @@ void V3FeedAttachmentPost::Initialize(Ref<PostData> post, Ref<ExperienceTypeData
 void V3FeedAttachmentPost::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
   V3FeedBasePost::OnEvent(sender, evName, args);
   auto* image = qobject_cast<PostGraphicItemImage*>(sender);
-  if (image && evName == PostGraphicItemBase::EVENT_IMAGE_LOADED) image->SetupForFeedView();
+  if (image && evName == AttachmentEvents::IMAGE_LOADED) image->SetupForFeedView();
 }
 
 QImage V3FeedAttachmentPost::GetShareImage() const {

@@ -5,6 +5,7 @@
 #include "core/events/custom_event.h"
 #include "engine/scene/component.h"
 #include "engine/text/format.h"
+#include "posts/post_events.h"
 
 class PathItemAsset;
 
@@ -24,14 +25,6 @@ class PostGraphicItemBase : public Component, public ICustomEventSender, public 
   Q_MOC_INCLUDE("core/rest/path_item_asset.h")
 
  public:
-  static constexpr char EVENT_DELETE_ME[] = "DeleteMe";
-  static constexpr char EVENT_PREVIEW_ME[] = "PreviewMe";
-  static constexpr char EVENT_UPLOAD_LIMIT[] = "UploadLimit";
-  static constexpr char EVENT_IMAGE_LOADED[] = "ImageLoaded";
-  static constexpr char EVENT_IMAGE_FAILED[] = "ImageFailed";
-  static constexpr char EVENT_VIDEO_PLAY[] = "VideoPlaying";
-  static constexpr char EVENT_VIDEO_STOP[] = "VideoStopped";
-
   /// A new view for this kind of medium, as the last child of `parent`. Whoever holds it gives it a size.
   static PostGraphicItemBase* Create(MediaType type, QQuickItem* parent);
 
@@ -59,8 +52,8 @@ class PostGraphicItemBase : public Component, public ICustomEventSender, public 
   bool IsReadOnly() const { return readOnlyMode; }
   const QString& PostId() const { return myPostId; }
 
-  Q_INVOKABLE void OnPressedDeleteMe() { SendEvent(EVENT_DELETE_ME); }
-  Q_INVOKABLE virtual void OnPressedPreviewMe() { SendEvent(EVENT_PREVIEW_ME, itemEvent); }
+  Q_INVOKABLE void OnPressedDeleteMe() { SendEvent(AttachmentEvents::DELETE_ME); }
+  Q_INVOKABLE virtual void OnPressedPreviewMe() { SendEvent(AttachmentEvents::PREVIEW_ME, itemEvent); }
 
  protected:
   virtual Picture* Display() const = 0;

@@ -10,8 +10,8 @@ PreviewContent PostGraphicItemGif::GetPreviewContent() const {
 }
 
 void PostGraphicItemGif::OnCreated() {
-  image->onLoaded.Subscribe(this, [this] { SendEvent(EVENT_IMAGE_LOADED); });
-  image->onFailed.Subscribe(this, [this] { SendEvent(EVENT_IMAGE_FAILED); });
+  image->onLoaded.Subscribe(this, [this] { SendEvent(AttachmentEvents::IMAGE_LOADED); });
+  image->onFailed.Subscribe(this, [this] { SendEvent(AttachmentEvents::IMAGE_FAILED); });
 }
 
 QML_TYPE(PostGraphicItemGif)

@@ -29,7 +29,7 @@ void PostGraphicItemImage::OnPressedPreviewMe() {
 
 void PostGraphicItemImage::OnCreated() {
   image->onLoaded.Subscribe(this, &PostGraphicItemImage::OnTextureShown);
-  image->onFailed.Subscribe(this, [this] { SendEvent(EVENT_IMAGE_FAILED); });
+  image->onFailed.Subscribe(this, [this] { SendEvent(AttachmentEvents::IMAGE_FAILED); });
 }
 
 Async<QByteArray> PostGraphicItemImage::GetContentBytes() {
@@ -41,7 +41,7 @@ Async<QByteArray> PostGraphicItemImage::GetContentBytes() {
 
 void PostGraphicItemImage::OnTextureShown() {
   itemEvent = {GraphicItemEvent::ItemType::Image, image->Texture()};
-  SendEvent(EVENT_IMAGE_LOADED);
+  SendEvent(AttachmentEvents::IMAGE_LOADED);
 }
 
 QML_TYPE(PostGraphicItemImage)

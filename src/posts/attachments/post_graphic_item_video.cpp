@@ -25,7 +25,7 @@ void PostGraphicItemVideo::SetupReadOnly(const Ref<Attachments>& att, const QStr
   // The player also opens local files, which a server must not be able to name.
   if (FileDownload::IsWebAddress(att->url)) return PreparePlayer(att->url);
   ReturnPlayer();
-  SendEvent(EVENT_IMAGE_FAILED);
+  SendEvent(AttachmentEvents::IMAGE_FAILED);
 }
 
 void PostGraphicItemVideo::SetVideoState(bool canPlay, bool isManualPlay) {
@@ -57,8 +57,8 @@ void PostGraphicItemVideo::OnPressedPreviewMe() {
 
 Async<QByteArray> PostGraphicItemVideo::GetContentBytes() {
   if (QFileInfo(videoPath).size() > Constants::VIDEO_SIZE_LIMIT) {
-    SendEvent(EVENT_UPLOAD_LIMIT);
-    SendEvent(EVENT_DELETE_ME);
+    SendEvent(AttachmentEvents::UPLOAD_LIMIT);
+    SendEvent(AttachmentEvents::DELETE_ME);
     co_return {};
   }
   const auto file = co_await InBackground(std::bind_front(Files::Read, videoPath));
@@ -74,13 +74,13 @@ void PostGraphicItemVideo::PreparePlayer(const QString& path) {
   player->SetLooping(true);
   display->SetPlayer(player);
   playerEvents = {player->onStateChanged.Subscribe(this, &PostGraphicItemVideo::ShowState),
-                  player->onAutoStarted.Subscribe(this, [this] { SendEvent(EVENT_VIDEO_PLAY); }),
-                  player->onFirstFrameReady.Subscribe(this, [this] { SendEvent(EVENT_IMAGE_LOADED); }),
-                  player->onError.Subscribe(this, [this] { SendEvent(EVENT_IMAGE_FAILED); })};
+                  player->onAutoStarted.Subscribe(this, [this] { SendEvent(AttachmentEvents::VIDEO_PLAY); }),
+                  player->onFirstFrameReady.Subscribe(this, [this] { SendEvent(AttachmentEvents::IMAGE_LOADED); }),
+                  player->onError.Subscribe(this, [this] { SendEvent(AttachmentEvents::IMAGE_FAILED); })};
   itemEvent = {GraphicItemEvent::ItemType::Video, this};
   ShowState();
   Restart(scan, ScanVideoOntoScreen());
-  if (IsLoaded()) SendEvent(EVENT_IMAGE_LOADED);
+  if (IsLoaded()) SendEvent(AttachmentEvents::IMAGE_LOADED);
 }
 
 void PostGraphicItemVideo::ReturnPlayer() {
@@ -116,12 +116,12 @@ bool PostGraphicItemVideo::IsFullyOnScreen() const {
 
 void PostGraphicItemVideo::Play() {
   Player()->Play();
-  SendEvent(EVENT_VIDEO_PLAY);
+  SendEvent(AttachmentEvents::VIDEO_PLAY);
 }
 
 void PostGraphicItemVideo::Stop() {
   Player()->Stop();
-  SendEvent(EVENT_VIDEO_STOP);
+  SendEvent(AttachmentEvents::VIDEO_STOP);
 }
 
 void PostGraphicItemVideo::ShowState() {

@@ -51,7 +51,7 @@ Task CommentInput::Attach(CaptureOrLibrary source) {
 
 EventTable CommentInput::Events() {
   EventTable events;
-  events.On(PostGraphicItemBase::EVENT_DELETE_ME,
+  events.On(AttachmentEvents::DELETE_ME,
             [this](QObject* sender) { attachmentRoot->Remove(qobject_cast<PostGraphicItemBase*>(sender)); });
   return events;
 }

@@ -91,12 +91,12 @@ EventTable WallNewPostPopup::Events() {
             draft.itsCheckinPost = true;
             OnPressedSendPost();
           })
-      .On(PostGraphicItemBase::EVENT_DELETE_ME,
+      .On(AttachmentEvents::DELETE_ME,
           [this](QObject* sender) {
             carousel->Remove(qobject_cast<PostGraphicItemBase*>(sender));
             OnPostContentChanged();
           })
-      .On(PostGraphicItemBase::EVENT_UPLOAD_LIMIT, [this] { uiSystem->ShowMessage("File size is too large"); });
+      .On(AttachmentEvents::UPLOAD_LIMIT, [this] { uiSystem->ShowMessage("File size is too large"); });
   return events;
 }
 

@@ -16,8 +16,8 @@ void V3BaseGridPostsBlock::OnEvent(QObject* sender, const QString& evName, const
     RequestPostsData(WallPostsDirection::Down);
   } else if (evName == FeedEvents::EXIT_FEED_VIEW) {
     feedViewUI = nullptr;
-  } else if (evName == PostGraphicItemBase::EVENT_VIDEO_PLAY || evName == PostGraphicItemBase::EVENT_VIDEO_STOP) {
-    videos.OnVideoChanged(sender, evName == PostGraphicItemBase::EVENT_VIDEO_PLAY);
+  } else if (evName == AttachmentEvents::VIDEO_PLAY || evName == AttachmentEvents::VIDEO_STOP) {
+    videos.OnVideoChanged(sender, evName == AttachmentEvents::VIDEO_PLAY);
   }
 }
 

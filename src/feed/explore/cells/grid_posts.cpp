@@ -20,7 +20,7 @@ void V3ExploreWallAttachmentPost::Initialize(Ref<PostData> post, Ref<ExperienceT
 
 void V3ExploreWallAttachmentPost::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
   V3BaseGridPost::OnEvent(sender, evName, args);
-  if (evName == PostGraphicItemBase::EVENT_PREVIEW_ME) OnClicked(false);
+  if (evName == AttachmentEvents::PREVIEW_ME) OnClicked(false);
 }
 
 void V3ExploreWallTextPost::Initialize(Ref<PostData> post, Ref<ExperienceTypeData> experienceType,

@@ -3,8 +3,7 @@
 #include "posts/attachments/post_graphic_item_base.h"
 
 void V3BasePost::OnEvent(QObject* sender, const QString& evName, const Arg& args) {
-  const bool fromVideo =
-      evName == PostGraphicItemBase::EVENT_VIDEO_PLAY || evName == PostGraphicItemBase::EVENT_VIDEO_STOP;
+  const bool fromVideo = evName == AttachmentEvents::VIDEO_PLAY || evName == AttachmentEvents::VIDEO_STOP;
   if (fromVideo && listener) listener->OnEvent(sender, evName, args);
 }
 
