@@ -184,3 +184,14 @@ TEST(Nearby, PagesOlderPostsNearTheEndAndNewerOnesOnlyOnARealPull) {
   for (int turn = 0; turn < 60 && nearby->Posts().Count() == 20; ++turn) app.Wheel(app.Centre(), -10), app.Step(0.3);
   EXPECT_GT(nearby->Posts().Count(), 20);
 }
+
+// The menu and the report take records of the same fields; each screen takes only its own.
+TEST(PostCard, TheMenuAndTheReportTakeOnlyTheirOwnRecords) {
+  Harness app({.user = Town::MAYA});
+  const auto post = PostsOf(app, "Corner Cup").front();
+  EXPECT_THROW(app.ui->ShowPopup(SendReportArgs::ID, false, Args::Of(PostPropertiesArgs{post->wall, post})),
+               std::logic_error);
+  EXPECT_FALSE(app.IsOpen(SendReportArgs::ID));
+  app.Open(SendReportArgs{post->wall, post});
+  EXPECT_TRUE(app.IsOpen(SendReportArgs::ID));
+}

@@ -73,21 +73,19 @@ struct PickDateTimeArgs {
   QString start;
 };
 
+/// The record of a screen about one post on its wall.
+template <const char* Id>
+struct WallPostArgs {
+  static constexpr auto ID = Id;
+
+  Ref<SimpleWallData> wall;
+  Ref<PostData> post;
+};
+
 /// "V2WallPanelPostProperties": a post's menu, delete for its author, report and block for the others.
-struct PostPropertiesArgs {
-  static constexpr auto ID = Constants::POPUP_NAME_POST_PROPERTIES_V2;
-
-  Ref<SimpleWallData> wall;
-  Ref<PostData> post;
-};
-
+using PostPropertiesArgs = WallPostArgs<Constants::POPUP_NAME_POST_PROPERTIES_V2>;
 /// "V2SendReport": asks why a post is reported and tells the server.
-struct SendReportArgs {
-  static constexpr auto ID = Constants::POPUP_NAME_POPUP_REPORT;
-
-  Ref<SimpleWallData> wall;
-  Ref<PostData> post;
-};
+using SendReportArgs = WallPostArgs<Constants::POPUP_NAME_POPUP_REPORT>;
 
 /// "V2WallPanelPostShare": a post laid out as a card, pictured and shared with a link to its author.
 struct WallPostShareArgs {
