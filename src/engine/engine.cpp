@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QScopedValueRollback>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <cmath>
 
@@ -60,6 +61,10 @@ struct Engine::State {
 
 Engine::Engine() {
   if (current) Fail("There is an engine already");
+  // Qt's raster painter splits every fill of 96 rows or more into pieces of 64 rows, one for each thread of Qt's pool
+  // that it can wake. In a window of a phone's size a piece is a few microseconds of work, less than waking a core
+  // for it costs, so at rest the wake-ups cost more than the painting; one thread takes all the pieces.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   current = this;
   frameClock = {};
   state = std::make_unique<State>();

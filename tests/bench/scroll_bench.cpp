@@ -9,9 +9,11 @@
 
 namespace {
 
-constexpr int FRAMES = 600;
+constexpr int FRAMES = 200;
+/// The two sides are measured in turns, so that a drift of the machine's speed during a run falls on both alike.
+constexpr int ROUNDS = 6;
 constexpr double FRAME = 1.0 / 60;
-/// Units per frame; all frames together cover about 80 cards.
+/// Units per frame; the frames of one round cover about 25 cards.
 constexpr double SPEED = 100;
 
 constexpr auto CARD = R"(
@@ -126,16 +128,28 @@ class ScrollScene : IDataSource {
   QQmlComponent* card = nullptr;
 };
 
+/// The CPU time of one side over that of the other, over all rounds. A first round of both fills what they share,
+/// such as the glyphs drawn and the compiled templates, and does not count: otherwise the side that runs first pays.
+double InTurns(const std::function<double()>& one, const std::function<double()>& other) {
+  one();
+  other();
+  double ones = 0;
+  double others = 0;
+  for (int round = 0; round < ROUNDS; ++round) {
+    ones += one();
+    others += other();
+  }
+  return ones / others;
+}
+
 }  // namespace
 
 double ScrollRatio() {
-  const double ours = ScrollScene(10'000).OurList();
-  return ours / ScrollScene(10'000).QtListView();
+  return InTurns([] { return ScrollScene(10'000).OurList(); }, [] { return ScrollScene(10'000).QtListView(); });
 }
 
 double ScrollGrowth() {
-  const double many = ScrollScene(10'000).OurList();
-  return many / ScrollScene(100).OurList();
+  return InTurns([] { return ScrollScene(10'000).OurList(); }, [] { return ScrollScene(100).OurList(); });
 }
 
 #include "scroll_bench.moc"

@@ -4,8 +4,8 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QThread>
-#include <QThreadPool>
 
+#include "engine/async/background.h"
 #include "engine/engine.h"
 #include "engine/time.h"
 #include "support/screen_reader.h"
@@ -74,7 +74,7 @@ void Driver::TakeControl() {
   DeliverEvents();
 }
 
-bool Driver::IsBusy() const { return QThreadPool::globalInstance()->activeThreadCount() > 0; }
+bool Driver::IsBusy() const { return Workers().activeThreadCount() > 0; }
 
 QQuickItem* Driver::Root() const { return Engine::Current().Canvas(); }
 

@@ -1,10 +1,10 @@
 #include "support/harness.h"
 
 #include <QBuffer>
-#include <QThreadPool>
 
 #include "app/app.h"
 #include "app/settings_loader.h"
+#include "engine/async/background.h"
 #include "core/storage/user_settings.h"
 #include "map/home/home_panel.h"
 #include "map/tutorial/v3_tool_tip_indicators.h"
@@ -38,7 +38,7 @@ Harness::Harness(HarnessOptions options) : options(options) {
 
 Harness::~Harness() {
   app.reset();
-  QThreadPool::globalInstance()->waitForDone();
+  Workers().waitForDone();
 }
 
 void Harness::Start() {

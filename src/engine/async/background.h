@@ -5,12 +5,15 @@
 
 #include "engine/async/promise.h"
 
+/// The threads that `InBackground` runs work on. Qt's own pool is left to Qt's painting: see `Engine`.
+QThreadPool& Workers();
+
 /// Runs `work` on a worker thread; the promise settles on the main thread, and is rejected if `work` throws. `work`
 /// must hold only values.
 template <class Work, class T = std::invoke_result_t<Work&>>
 Promise<T> InBackground(Work work) {
   const Promise<T> promise;
-  QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
+  Workers().start([promise, work = std::move(work)] {
     const auto outcome = [&] {
       try {
         return Result<T>::Success(work());
