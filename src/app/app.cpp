@@ -5,6 +5,7 @@
 #include "app/map_context_root.h"
 #include "core/helpers/popup_paths.h"
 #include "engine/widgets/look.h"
+#include "engine/widgets/sprite.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -22,9 +23,10 @@ App::App(Settings settings) : platform(std::move(settings)) {
 App::~App() { engine.Clear(); }
 
 void App::Start() {
-  // The first text reads the system's font list, which takes several milliseconds; here they overlap the reading of
-  // the map.
+  // The first text reads the system's font list, and the first icon opens the icon font: each takes several
+  // milliseconds, which here overlap the reading of the map.
   QFontMetricsF(QFont()).height();
+  Sprite::OpenIconFont();
   QQmlComponent* map = Objects::LoadTemplate(MAP_SCENE);
   Objects::Prefetch(UISystem::POPUPS_PATH + QString(Constants::POPUP_NAME_HOMEPANEL));
   Objects::Instantiate(map, engine.Canvas(),

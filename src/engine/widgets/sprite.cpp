@@ -15,12 +15,16 @@ struct SpriteCache {
   QHash<QString, QPainterPath> outlines;
 };
 
-/// The font turns a name that it knows into one glyph.
-QPainterPath TraceIcon(const QString& name) {
+QFont IconFont() {
   QFont font(ICON_FONT);
   font.setPixelSize(ICON_EM);
   font.setHintingPreference(QFont::PreferNoHinting);
-  QTextLayout layout(name, font);
+  return font;
+}
+
+/// The font turns a name that it knows into one glyph.
+QPainterPath TraceIcon(const QString& name) {
+  QTextLayout layout(name, IconFont());
   layout.beginLayout();
   layout.createLine();
   layout.endLayout();
@@ -38,6 +42,8 @@ Sprite::Sprite(const QString& name) : name(name) {
   if (!images.contains(name)) images.insert(name, QImage(":/content/" + name));
   image = images.value(name);
 }
+
+void Sprite::OpenIconFont() { QRawFont::fromFont(IconFont()); }
 
 QPainterPath Sprite::Outline() const {
   if (!IsIcon()) return {};

@@ -27,6 +27,9 @@ class Sprite {
   /// An icon's shape in the unit square; empty for an image, and for a name that the icon font lacks.
   QPainterPath Outline() const;
 
+  /// Opens the icon font, which its first icon would otherwise wait for: it is read and unpacked whole.
+  static void OpenIconFont();
+
  private:
   QString name;
   QImage image;

@@ -6,20 +6,14 @@ void PinsCommunityController::OnCreated() {
   communitiesProxy->OnMyCommunitiesChanged.Subscribe(this, [this] { RefreshListContents(true); });
 }
 
-void PinsCommunityController::Initialize(QQuickItem* pinRoot) {
-  while (userCommunityPinList.Count() < PooledCommunityPinLimit) {
-    auto* pin = Objects::Instantiate<UserCommunityPin>(userCommunityPinTemplate, pinRoot);
-    pin->SetActive(false);
-    userCommunityPinList.push_back(pin);
-  }
-}
+void PinsCommunityController::Initialize(QQuickItem* pinRoot) { root = pinRoot; }
 
 void PinsCommunityController::RefreshListContents(bool resetShown) {
   if (resetShown) {
     for (UserCommunityPin* pin : userCommunityPinList) pin->SetActive(false);
   }
   for (const auto& community : AdministeredByDistance()) {
-    if (UserCommunityPin* pin = FindFurthestPinFromScreen(community->communityId, resetShown)) {
+    if (UserCommunityPin* pin = PinFor(community->communityId, resetShown)) {
       pin->SetActive(true);
       pin->Setup(community);
     }
@@ -37,16 +31,25 @@ List<Ref<CommunityData>> PinsCommunityController::AdministeredByDistance() const
   return communities;
 }
 
-UserCommunityPin* PinsCommunityController::FindFurthestPinFromScreen(const QString& id, bool resetShown) const {
+// The pool grows as communities need pins, up to its limit: making its pins took a fifth of the first frame, and most
+// users administer no community. A pin that was never used goes before any other, so until the pool is full a
+// community without a pin gets a new one.
+UserCommunityPin* PinsCommunityController::PinFor(const QString& id, bool resetShown) {
+  const auto isOwn = [&](UserCommunityPin* pin) { return pin->Community() && pin->Community()->communityId == id; };
+  if (UserCommunityPin* own = userCommunityPinList.Find(isOwn)) {
+    return resetShown || !Objects::IsActiveSelf(own->Item()) ? own : nullptr;
+  }
+  if (root && userCommunityPinList.Count() < PooledCommunityPinLimit) {
+    return userCommunityPinList.emplace_back(Objects::Instantiate<UserCommunityPin>(userCommunityPinTemplate, root));
+  }
+  return FindFurthestPinFromScreen();
+}
+
+UserCommunityPin* PinsCommunityController::FindFurthestPinFromScreen() const {
   UserCommunityPin* furthest = nullptr;
   double greatest = 0;
   for (UserCommunityPin* pin : userCommunityPinList) {
-    if (pin->Community() && pin->Community()->communityId == id) {
-      return resetShown || !Objects::IsActiveSelf(pin->Item()) ? pin : nullptr;
-    }
-    // A pin that was never used goes before any other.
-    const double distance = pin->Community() ? QLineF(Screen::Bounds().center(), pin->Item()->position()).length()
-                                             : std::numeric_limits<double>::max();
+    const double distance = QLineF(Screen::Bounds().center(), pin->Item()->position()).length();
     if (distance <= greatest) continue;
     greatest = distance;
     furthest = pin;

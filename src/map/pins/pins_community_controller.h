@@ -11,7 +11,7 @@ class PinsCommunityController : public Component {
  public:
   static constexpr int PooledCommunityPinLimit = 8;
 
-  /// Makes the pool, once.
+  /// Where the pool's pins go.
   void Initialize(QQuickItem* pinRoot);
   /// Without `resetShown` a community that has a pin is left as it is.
   void RefreshListContents(bool resetShown);
@@ -21,8 +21,11 @@ class PinsCommunityController : public Component {
 
  private:
   List<Ref<CommunityData>> AdministeredByDistance() const;
-  UserCommunityPin* FindFurthestPinFromScreen(const QString& id, bool resetShown) const;
+  /// The pin that `id` has, or one for it; none when its pin is shown and stays.
+  UserCommunityPin* PinFor(const QString& id, bool resetShown);
+  UserCommunityPin* FindFurthestPinFromScreen() const;
 
   Inject<CommunitiesProxy> communitiesProxy;
+  QQuickItem* root = nullptr;
   List<UserCommunityPin*> userCommunityPinList;
 };
