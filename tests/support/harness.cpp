@@ -4,8 +4,8 @@
 
 #include "app/app.h"
 #include "app/settings_loader.h"
-#include "engine/async/background.h"
 #include "core/storage/user_settings.h"
+#include "engine/async/background.h"
 #include "map/home/home_panel.h"
 #include "map/tutorial/v3_tool_tip_indicators.h"
 #include "platform/preferences.h"
