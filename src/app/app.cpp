@@ -4,6 +4,7 @@
 
 #include "app/map_context_root.h"
 #include "core/helpers/popup_paths.h"
+#include "engine/async/background.h"
 #include "engine/widgets/look.h"
 #include "engine/widgets/sprite.h"
 #include "ui/popups/popup_manager.h"
@@ -20,7 +21,11 @@ App::App(Settings settings) : platform(std::move(settings)) {
   PrefetchCommonViews();
 }
 
-App::~App() { engine.Clear(); }
+// Qt waits for its own pool as it quits, but not for the app's.
+App::~App() {
+  Workers().waitForDone();
+  engine.Clear();
+}
 
 void App::Start() {
   // The first text reads the system's font list, and the first icon opens the icon font: each takes several

@@ -61,9 +61,10 @@ struct Engine::State {
 
 Engine::Engine() {
   if (current) Fail("There is an engine already");
-  // Qt's raster painter splits every fill of 96 rows or more into pieces of 64 rows, one for each thread of Qt's pool
-  // that it can wake. In a window of a phone's size a piece is a few microseconds of work, less than waking a core
-  // for it costs, so at rest the wake-ups cost more than the painting; one thread takes all the pieces.
+  // Qt 6.4's raster painter splits every fill of 96 rows or more into pieces of 64 rows, one for each thread of Qt's
+  // pool that it can wake. In a window of a phone's size a piece is a few microseconds of work, less than waking a core
+  // for it costs, so at rest the wake-ups cost more than the painting; one thread takes all the pieces. Qt's image
+  // conversions on the app's workers hand their pieces to that thread too.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   current = this;
   frameClock = {};

@@ -1,5 +1,6 @@
 #include "map/pins/building_picker.h"
 #include "map/pins/pin_disc.h"
+#include "map/pins/user_location_pin.h"
 #include "map_app.h"
 #include "support/stage.h"
 
@@ -290,7 +291,12 @@ TEST(CommunityPins, GoToTheNearestAdministeredCommunities) {
   app.SignIn();
   app.Step(3.5);
   QStringList shown;
-  for (UserCommunityPin* pin : app.All<UserCommunityPin>()) shown << pin->Community()->communityId;
+  const QQuickItem* position = app.All<UserLocationPin>().at(0)->Item();
+  const QList<QQuickItem*> overlay = position->parentItem()->childItems();
+  for (UserCommunityPin* pin : app.All<UserCommunityPin>()) {
+    shown << pin->Community()->communityId;
+    EXPECT_LT(overlay.indexOf(pin->Item()), overlay.indexOf(position)) << "below the user's position";
+  }
   EXPECT_EQ(shown.join(""), "02345678");
 
   app.http.Hold("GET .*/(Walls|Communities)");

@@ -6,7 +6,9 @@ void PinsCommunityController::OnCreated() {
   communitiesProxy->OnMyCommunitiesChanged.Subscribe(this, [this] { RefreshListContents(true); });
 }
 
-void PinsCommunityController::Initialize(QQuickItem* pinRoot) { root = pinRoot; }
+void PinsCommunityController::Initialize(QQuickItem* pinRoot) {
+  if (!root) root = pinRoot;
+}
 
 void PinsCommunityController::RefreshListContents(bool resetShown) {
   if (resetShown) {
@@ -40,7 +42,10 @@ UserCommunityPin* PinsCommunityController::PinFor(const QString& id, bool resetS
     return resetShown || !Objects::IsActiveSelf(own->Item()) ? own : nullptr;
   }
   if (root && userCommunityPinList.Count() < PooledCommunityPinLimit) {
-    return userCommunityPinList.emplace_back(Objects::Instantiate<UserCommunityPin>(userCommunityPinTemplate, root));
+    // Below the pins that the overlay got after the pool was set up, such as the user's position.
+    auto* pin = Objects::Instantiate<UserCommunityPin>(userCommunityPinTemplate, root);
+    RectTransform(pin->Item()).SetSiblingIndex(userCommunityPinList.Count());
+    return userCommunityPinList.emplace_back(pin);
   }
   return FindFurthestPinFromScreen();
 }

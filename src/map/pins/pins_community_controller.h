@@ -3,7 +3,7 @@
 #include "core/profile/communities_proxy.h"
 #include "map/pins/user_community_pin.h"
 
-/// Hands a fixed pool of pins to the administered communities that are nearest to the map's centre.
+/// Hands a pool of at most eight pins to the administered communities that are nearest to the map's centre.
 class PinsCommunityController : public Component {
   Q_OBJECT
   FIELD(QQmlComponent*, userCommunityPinTemplate)
@@ -11,7 +11,7 @@ class PinsCommunityController : public Component {
  public:
   static constexpr int PooledCommunityPinLimit = 8;
 
-  /// Where the pool's pins go.
+  /// Where the pool's pins go; only the first call counts.
   void Initialize(QQuickItem* pinRoot);
   /// Without `resetShown` a community that has a pin is left as it is.
   void RefreshListContents(bool resetShown);
