@@ -12,7 +12,7 @@ constexpr double LONGEST_SIDE = 4096;
 constexpr double COPY_SLACK = 0.5;
 
 /// Draws an image with the software renderer's painter: a copy at whole pixels when it is shown at its own size, which
-/// is what the renderer's image node cannot tell, and otherwise scaled and filtered as that node does.
+/// is what the renderer's image node cannot tell, unfiltered while it is only scaled, and otherwise filtered.
 class CopyNode : public QSGRenderNode {
  public:
   CopyNode(QQuickWindow* window, QImage image, const QRectF& source, const QRectF& area)
@@ -38,7 +38,9 @@ class CopyNode : public QSGRenderNode {
       return;
     }
     painter->setTransform(transform);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    // Scaled on its axes it is turning or popping, for a few frames of motion in which filtering cannot be seen but
+    // costs several times an unfiltered draw: the painter then splits the rows among threads and waits for them.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, transform.type() > QTransform::TxScale);
     painter->drawImage(area, image, source);
   }
   StateFlags changedStates() const override { return {}; }
