@@ -1,4 +1,4 @@
-// Starts the app with its usual flags and says "ready" at the first frame with all tiles and some pins. With
+// Starts the app with its usual flags and says "ready" once the first frame with all tiles and some pins is shown. With
 // TIRVO_BENCH_IDLE set to a number of seconds it goes on, and prints how much of a core the home screen takes in those
 // seconds once it has come to rest. Its pins go on cycling through their icons meanwhile.
 
@@ -9,6 +9,7 @@
 #include "app/settings_loader.h"
 #include "bench/idle.h"
 #include "core/storage/user_settings.h"
+#include "engine/async/promise.h"
 #include "map/home/home_panel.h"
 #include "map/kit/map_view.h"
 #include "map/pins/wall_activity_pin.h"
@@ -31,7 +32,13 @@ Task Measure() {
     const auto pins = Objects::GetComponentsInChildren<WallActivityPin>(Engine::Current().Canvas());
     return pins.Any(std::mem_fn(&Behaviour::IsActive)) && map->Tiles().Count() > 0 && map->Tiles().CountLoading() == 0;
   });
-  co_await NextFrame();
+  // Ready when the frame that shows them is on the screen, as the bare window is at its first frame.
+  const Promise<> shown;
+  QQuickWindow& window = Engine::Current().Window();
+  QObject::connect(
+      &window, &QQuickWindow::frameSwapped, &window, [=] { shown.Resolve(); }, Qt::SingleShotConnection);
+  window.update();
+  co_await shown;
   std::cout << "ready" << std::endl;
   if (const double seconds = Idle::Seconds(); seconds > 0) {
     co_await Seconds(Idle::REST_SECONDS);
