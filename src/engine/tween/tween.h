@@ -50,7 +50,7 @@ class Tween {
 namespace Tweens {
 
 /// The frames a second that a decoration which repeats at rest, such as a pulse or a turning icon, is drawn with.
-constexpr double DECORATION_RATE = 20;
+constexpr double DECORATION_RATE = 15;
 
 /// The general form: `begin` runs once and gives the function that applies the eased progress.
 Tween Start(const QObject* target, double seconds, std::function<std::function<void(double)>()> begin);
