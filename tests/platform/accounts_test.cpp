@@ -1,4 +1,4 @@
-#include "platform/desktop/accounts/lib_phone_numbers.h"
+#include "platform/desktop/accounts/phone_numbers_on_demand.h"
 #include "platform/desktop/accounts/vcard_address_book.h"
 
 namespace {
@@ -19,7 +19,7 @@ TEST(AddressBookTest, AMissingFileIsEmptyAndAnUnreadableOneAnError) {
 }
 
 TEST(PhoneNumbersTest, ParsesForARegionAndListsTheRegionsByName) {
-  const LibPhoneNumbers numbers;
+  const PhoneNumbersOnDemand numbers;
   const auto number = numbers.Parse("(201) 555-0123", "us").value();
   EXPECT_EQ(number.international, "+1 201-555-0123");
   EXPECT_TRUE(number.isValid);

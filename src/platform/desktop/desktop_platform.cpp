@@ -6,7 +6,7 @@
 
 #include "engine/scene/container.h"
 #include "platform/desktop/accounts/desktop_sign_in.h"
-#include "platform/desktop/accounts/lib_phone_numbers.h"
+#include "platform/desktop/accounts/phone_numbers_on_demand.h"
 #include "platform/desktop/accounts/vcard_address_book.h"
 #include "platform/desktop/desktop_overlay.h"
 #include "platform/desktop/device/colour_emoji.h"
@@ -75,7 +75,7 @@ struct DesktopPlatform::Services {
   ClipboardShare share{settings.dataDir + "/shared", banner};
 
   VCardAddressBook addressBook{settings.contactsFile};
-  LibPhoneNumbers phoneNumbers;
+  PhoneNumbersOnDemand phoneNumbers;
   DevelopmentGoogleSignIn google{keys};
   UnsupportedAppleSignIn apple;
 

@@ -4,6 +4,12 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <algorithm>
+#include <set>
+#include <string>
+#include <type_traits>
+
+#include "platform/desktop/accounts/phone_numbers_module.h"
 
 namespace {
 
@@ -52,3 +58,6 @@ std::vector<PhoneRegion> LibPhoneNumbers::Regions() const {
   std::ranges::sort(regions, QCollator(QLocale(QLocale::English)), &PhoneRegion::name);
   return regions;
 }
+
+extern "C" Q_DECL_EXPORT IPhoneNumbers* MakePhoneNumbers() { return new LibPhoneNumbers; }
+static_assert(std::is_same_v<decltype(&MakePhoneNumbers), PhoneNumbersModule::Factory>);

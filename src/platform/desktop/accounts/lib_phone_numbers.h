@@ -2,7 +2,7 @@
 
 #include "platform/phone_numbers.h"
 
-/// Phone numbers through libphonenumber.
+/// Phone numbers through libphonenumber, built as a module of its own that the app loads when it first needs them.
 class LibPhoneNumbers : public IPhoneNumbers {
  public:
   std::optional<ParsedPhoneNumber> Parse(const QString& text, const QString& region) const override;
