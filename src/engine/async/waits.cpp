@@ -22,13 +22,16 @@ void WaitQueue::Add(const Wait& wait, Resumer resumer) {
   entries.push_back({&wait, resumer, Time::Frame(), Time::Elapsed() + wait.seconds - TIME_TOLERANCE});
 }
 
+// The waits that a resumed coroutine begins go to the new list; those that are not due are moved back to it.
 void WaitQueue::Resume(Wait::Phase phase) {
-  for (const Entry& entry : std::exchange(entries, {})) {
+  std::vector<Entry> waiting = std::exchange(entries, {});
+  entries.reserve(waiting.size());
+  for (Entry& entry : waiting) {
     if (!entry.resumer.IsAlive()) continue;
     if (IsDue(entry, phase)) {
       entry.resumer();
     } else {
-      entries.push_back(entry);
+      entries.push_back(std::move(entry));
     }
   }
 }

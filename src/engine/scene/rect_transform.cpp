@@ -1,5 +1,6 @@
 #include "engine/scene/rect_transform.h"
 
+#include <QHash>
 #include <QMatrix4x4>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -9,15 +10,17 @@
 
 namespace {
 
-/// Shifts an item without touching its x and y.
+/// Shifts an item without touching its x and y. Lists and scroll views read it in every frame, so each item's offset
+/// is found in a table rather than by a property's name; as the item's child it leaves the table with the item.
 class Offset : public QQuickTransform {
  public:
-  explicit Offset(QQuickItem* item) : QQuickTransform(item) {
+  explicit Offset(QQuickItem* item) : QQuickTransform(item), item(item) {
     appendToItem(item);
-    item->setProperty(KEY, QVariant::fromValue<QObject*>(this));
+    Table().insert(item, this);
   }
+  ~Offset() override { Table().remove(item); }
 
-  static Offset* Of(const QQuickItem* item) { return static_cast<Offset*>(item->property(KEY).value<QObject*>()); }
+  static Offset* Of(const QQuickItem* item) { return Table().value(item); }
 
   QPointF Value() const { return value; }
   void Set(QPointF next) {
@@ -26,8 +29,13 @@ class Offset : public QQuickTransform {
   void applyTo(QMatrix4x4* matrix) const override { matrix->translate(value.x(), -value.y()); }
 
  private:
-  static constexpr auto KEY = "anchoredOffset";
+  // Never destroyed, since an item may outlive the program's statics.
+  static QHash<const QQuickItem*, Offset*>& Table() {
+    static auto* offsets = new QHash<const QQuickItem*, Offset*>;
+    return *offsets;
+  }
 
+  const QQuickItem* item;
   QPointF value;
 };
 
