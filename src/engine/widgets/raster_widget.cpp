@@ -12,7 +12,7 @@ constexpr double LONGEST_SIDE = 4096;
 constexpr double COPY_SLACK = 0.5;
 
 /// Draws an image with the software renderer's painter: a copy at whole pixels when it is shown at its own size, which
-/// is what the renderer's image node cannot tell, unfiltered while it is only scaled, and otherwise filtered.
+/// is what the renderer's image node cannot tell, unfiltered while it turns, and otherwise filtered.
 class CopyNode : public QSGRenderNode {
  public:
   CopyNode(QQuickWindow* window, QImage image, const QRectF& source, const QRectF& area)
@@ -38,9 +38,11 @@ class CopyNode : public QSGRenderNode {
       return;
     }
     painter->setTransform(transform);
-    // Scaled on its axes it is turning or popping, for a few frames of motion in which filtering cannot be seen but
-    // costs several times an unfiltered draw: the painter then splits the rows among threads and waits for them.
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, transform.type() > QTransform::TxScale);
+    // Squeezed on one axis it is turning, for a few frames of motion in which filtering cannot be seen but costs
+    // several times an unfiltered draw: the painter then splits the rows among threads and waits for them.
+    const bool turning =
+        transform.type() <= QTransform::TxScale && std::abs(transform.m11()) != std::abs(transform.m22());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, !turning);
     painter->drawImage(area, image, source);
   }
   StateFlags changedStates() const override { return {}; }

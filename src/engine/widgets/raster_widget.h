@@ -32,7 +32,7 @@ class RasterWidget : public Widget {
 
   /// Makes the software renderer copy the image to the screen whenever its pixels match those that it covers, which
   /// costs a fraction of the filtered scaling that it otherwise does in every frame, and scale it unfiltered while it
-  /// is only scaled, as in a flip or a pop. `Render` is then given the screen's own pixels per unit under that
+  /// is squeezed on one axis, as it turns. `Render` is then given the screen's own pixels per unit under that
   /// renderer, and the other renderers draw the image as before.
   void CopyPixels() { copies = true; }
 
