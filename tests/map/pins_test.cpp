@@ -75,6 +75,12 @@ TEST(Pins, LayersFadeAtTheirZooms) {
   EXPECT_EQ(app.http.Last(MapApp::PINS).Query("includeCustomIndicatorImagesOnly"), "True");
   EXPECT_EQ(shownAt(14), "xxx");
   EXPECT_EQ(app.http.Count(MapApp::PINS), 2);
+
+  // The zoom is looked at every quarter of a second, however long the map has been still.
+  app.Step(5);
+  app.map->SetZoom(8);
+  app.Step(0.27);
+  EXPECT_FALSE(Objects::BlocksRaycasts(Objects::Find("_overlay_pins_root_")));
 }
 
 TEST(Pins, ATapAsksForTheScreenOfItsKind) {

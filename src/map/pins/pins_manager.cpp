@@ -6,6 +6,7 @@
 #include "core/screens/records/feed_screens.h"
 #include "core/screens/records/walls_screens.h"
 #include "core/session/sessions_manager.h"
+#include "engine/time.h"
 #include "map/map_events.h"
 
 namespace {
@@ -47,12 +48,19 @@ void PinsManager::OnCredentialsReceived() {
   if (wasGuest && !isGuest) RefreshWallPins(true);
 }
 
+// The zoom is looked at every quarter of a second. While it stays, a look would find what the last one found, so the
+// task waits for it to change and looks at the next quarter: the loop can sleep while the map is still.
 Task PinsManager::FollowZoom(QQuickItem* layer, bool (*isVisibleZoom)()) {
-  for (bool isShown = true;; co_await Seconds(ZOOM_POLL_SECONDS)) {
-    if (isShown == isVisibleZoom()) continue;
-    isShown = !isShown;
-    Objects::SetBlocksRaycasts(layer, isShown);
-    Tweens::Fade(layer, isShown ? 1 : HIDDEN_ALPHA, LAYER_FADE_SECONDS);
+  for (bool isShown = true;;) {
+    if (isShown != isVisibleZoom()) {
+      isShown = !isShown;
+      Objects::SetBlocksRaycasts(layer, isShown);
+      Tweens::Fade(layer, isShown ? 1 : HIDDEN_ALPHA, LAYER_FADE_SECONDS);
+    }
+    const double lookedAt = Time::Elapsed();
+    co_await Next(map->onChangeZoom);
+    const double since = Time::Elapsed() - lookedAt;
+    co_await Seconds(ZOOM_POLL_SECONDS * std::max(1.0, std::ceil(since / ZOOM_POLL_SECONDS)) - since);
   }
 }
 
