@@ -26,19 +26,26 @@ void BecomeReturningGuest() {
   settings.Save();
 }
 
-Task Measure() {
-  const Inject<MapView> map;
-  co_await Until([=] {
-    const auto pins = Objects::GetComponentsInChildren<WallActivityPin>(Engine::Current().Canvas());
-    return pins.Any(std::mem_fn(&Behaviour::IsActive)) && map->Tiles().Count() > 0 && map->Tiles().CountLoading() == 0;
-  });
-  // Ready when the frame that shows them is on the screen, as the bare window is at its first frame.
+// Looked at as each frame is about to be drawn, so that "ready" comes at the swap of the first frame that shows them,
+// as the bare window's comes at its first frame.
+Promise<> FirstFrameShowingPins() {
   const Promise<> shown;
   QQuickWindow& window = Engine::Current().Window();
-  QObject::connect(
-      &window, &QQuickWindow::frameSwapped, &window, [=] { shown.Resolve(); }, Qt::SingleShotConnection);
-  window.update();
-  co_await shown;
+  auto* watch = new QObject(&window);
+  QObject::connect(&window, &QQuickWindow::afterAnimating, watch, [=, &window, map = Inject<MapView>()] {
+    const auto pins = Objects::GetComponentsInChildren<WallActivityPin>(Engine::Current().Canvas());
+    if (!pins.Any(std::mem_fn(&Behaviour::IsActive)) || map->Tiles().Count() == 0 || map->Tiles().CountLoading() > 0) {
+      return;
+    }
+    watch->deleteLater();
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [=] { shown.Resolve(); }, Qt::SingleShotConnection);
+  });
+  return shown;
+}
+
+Task Measure() {
+  co_await FirstFrameShowingPins();
   std::cout << "ready" << std::endl;
   if (const double seconds = Idle::Seconds(); seconds > 0) {
     co_await Seconds(Idle::REST_SECONDS);
