@@ -26,8 +26,9 @@ void BecomeReturningGuest() {
   settings.Save();
 }
 
-// Looked at as each frame is about to be drawn, so that "ready" comes at the swap of the first frame that shows them,
-// as the bare window's comes at its first frame.
+// Looked at as each frame is about to be drawn, so that "ready" comes at the swap of the first frame that shows the
+// tiles and pins, as the bare window's comes at its first frame. A render thread may still be drawing the frame before
+// it, whose swap would come first: that frame's own swap follows its synchronization, on whichever thread draws.
 Promise<> FirstFrameShowingPins() {
   const Promise<> shown;
   QQuickWindow& window = Engine::Current().Window();
@@ -37,9 +38,21 @@ Promise<> FirstFrameShowingPins() {
     if (!pins.Any(std::mem_fn(&Behaviour::IsActive)) || map->Tiles().Count() == 0 || map->Tiles().CountLoading() > 0) {
       return;
     }
+    watch->disconnect();
     watch->deleteLater();
+    constexpr auto ONCE = static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection);
     QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &window, [=] { shown.Resolve(); }, Qt::SingleShotConnection);
+        &window, &QQuickWindow::afterSynchronizing, &window,
+        [=, &window] {
+          QObject::connect(
+              &window, &QQuickWindow::frameSwapped, &window,
+              [=, &window] {
+                QMetaObject::invokeMethod(
+                    &window, [=] { shown.Resolve(); }, Qt::QueuedConnection);
+              },
+              ONCE);
+        },
+        ONCE);
   });
   return shown;
 }
