@@ -11,5 +11,5 @@ find_library(PROTOBUF_LIBRARY protobuf REQUIRED)
 # A precompiled header serves only sources built with the same definitions, so all of the app shares one set.
 add_library(tirvo_libraries INTERFACE)
 target_link_libraries(tirvo_libraries INTERFACE
-  Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick Qt6::Multimedia Qt6::Svg Qt6::Positioning Qt6::WebSockets
+  Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick Qt6::Svg Qt6::Positioning Qt6::WebSockets
   nlohmann_json::nlohmann_json PkgConfig::Sodium)

@@ -1,15 +1,10 @@
 #include "ui/video/video_player.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QTemporaryDir>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include "core/images/file_download.h"
 #include "engine/engine.h"
+#include "platform/media_kit.h"
 #include "platform/settings.h"
 
 VideoPlayer::VideoPlayer() = default;
@@ -27,7 +22,7 @@ void VideoPlayer::Stop() {
   if (!playing) return;
   SetPlaying(false);
   if (firstFrame.isNull()) return;
-  player->setPosition(0);
+  player->Rewind();
   onFrame.Raise(frame = firstFrame);
 }
 
@@ -69,25 +64,9 @@ void VideoPlayer::Download(const QString& url) {
 }
 
 void VideoPlayer::OpenFile(const QString& path) {
-  player = std::make_unique<QMediaPlayer>();
-  auto* sink = new QVideoSink(player.get());
-  player->setVideoSink(sink);
-  // Qt's audio thread crashes on an output that has no device.
-  if (!QMediaDevices::defaultAudioOutput().isNull()) player->setAudioOutput(new QAudioOutput(player.get()));
-  // Queued through the sink, so that nothing of a closed video arrives and no handler runs inside Qt's player.
-  connect(
-      sink, &QVideoSink::videoFrameChanged, sink, [this](const QVideoFrame& next) { ShowFrame(next); },
-      Qt::QueuedConnection);
-  connect(
-      player.get(), &QMediaPlayer::errorOccurred, sink, [this](auto, const QString& text) { ReportError(text); },
-      Qt::QueuedConnection);
-  connect(
-      player.get(), &QMediaPlayer::mediaStatusChanged, sink,
-      [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia) OnEnded();
-      },
-      Qt::QueuedConnection);
-  player->setSource(path.startsWith(':') ? QUrl("qrc" + path) : QUrl::fromLocalFile(path));
+  player = MediaKit().OpenMovie(path, {.onFrame = [this](const QImage& picture) { ShowFrame(picture); },
+                                       .onError = [this](const QString& error) { ReportError(error); },
+                                       .onEnded = [this] { OnEnded(); }});
   ApplyState();
 }
 
@@ -111,16 +90,14 @@ void VideoPlayer::ApplyState() {
   // Its frames arrive by themselves, and what shows or follows them runs in the frames of the loop.
   if (runs != static_cast<bool>(awake)) awake = runs ? Engine::Current().StayAwake() : ScopeGuard();
   if (!player || failed) return;
-  if (QAudioOutput* audio = player->audioOutput()) audio->setMuted(muted);
+  player->SetMuted(muted);
   // A paused player still delivers the frame at its position.
-  runs ? player->play() : player->pause();
+  player->SetPlaying(runs);
 }
 
-void VideoPlayer::ShowFrame(const QVideoFrame& videoFrame) {
+void VideoPlayer::ShowFrame(const QImage& image) {
   const bool isFirst = firstFrame.isNull();
   if (!isFirst && !playing) return;
-  const QImage image = videoFrame.toImage();
-  if (image.isNull()) return;
   if (isFirst) firstFrame = image;
   onFrame.Raise(frame = image);
   if (!isFirst) return;
@@ -132,7 +109,7 @@ void VideoPlayer::ShowFrame(const QVideoFrame& videoFrame) {
 }
 
 void VideoPlayer::OnEnded() {
-  player->setPosition(0);
+  player->Rewind();
   if (loop || !playing) return ApplyState();
   SetPlaying(false);
   onFinished.Raise();

@@ -5,9 +5,8 @@
 #include "engine/scene/component.h"
 
 class FileDownload;
-class QMediaPlayer;
+class IMovie;
 class QTemporaryDir;
-class QVideoFrame;
 
 /// Plays one video into any number of `VideoDisplay`s. Playback holds still while none of them is active.
 class VideoPlayer : public Component {
@@ -66,13 +65,13 @@ class VideoPlayer : public Component {
   void Close();
   void SetPlaying(bool value);
   void ApplyState();
-  void ShowFrame(const QVideoFrame& videoFrame);
+  void ShowFrame(const QImage& image);
   void OnEnded();
   void ReportError(const QString& error);
 
   std::unique_ptr<QTemporaryDir> downloadFolder;
   std::unique_ptr<FileDownload> download;
-  std::unique_ptr<QMediaPlayer> player;
+  std::unique_ptr<IMovie> player;
   QImage frame;
   QImage firstFrame;
   ScopeGuard awake;

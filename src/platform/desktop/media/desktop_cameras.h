@@ -2,7 +2,7 @@
 
 #include "platform/cameras.h"
 
-/// The computer's cameras through Qt Multimedia, or the test pictures where it has none.
+/// The computer's cameras, or the test pictures where it has none.
 class DesktopCameras : public ICameras {
  public:
   std::vector<CameraDevice> Devices() const override;
