@@ -56,7 +56,7 @@ class IMediaKit {
   virtual ~IMediaKit() = default;
 
   /// An absolute path or a resource (":/...").
-  virtual std::unique_ptr<IMovie> OpenMovie(const QString& path, IMovie::Handlers handlers) = 0;
+  virtual std::unique_ptr<IMovie> OpenMovie(const QString& path, const IMovie::Handlers& handlers) = 0;
   virtual std::vector<CameraDevice> Cameras() const = 0;
   /// The camera of that name, in the format nearest to the wishes; null when there is none.
   virtual std::unique_ptr<IVideoInput> OpenCamera(const QString& name, QSize size, int framesPerSecond,

@@ -38,7 +38,7 @@ Promise<> FirstFrameShowingPins() {
     if (!pins.Any(std::mem_fn(&Behaviour::IsActive)) || map->Tiles().Count() == 0 || map->Tiles().CountLoading() > 0) {
       return;
     }
-    watch->disconnect();
+    QObject::disconnect(&window, &QQuickWindow::afterAnimating, watch, nullptr);
     watch->deleteLater();
     constexpr auto ONCE = static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection);
     QObject::connect(

@@ -17,7 +17,8 @@ namespace {
 
 class QtMovie : public IMovie {
  public:
-  QtMovie(const QString& path, Handlers handlers) : handlers(std::move(handlers)) {
+  // The handlers are copied into the connections, so that one which closes the movie outlives its own call.
+  QtMovie(const QString& path, const Handlers& handlers) {
     auto* sink = new QVideoSink(&player);
     player.setVideoSink(sink);
     // Qt's audio thread crashes on an output that has no device.
@@ -25,17 +26,17 @@ class QtMovie : public IMovie {
     // Queued through the sink, so that nothing of a closed video arrives and no handler runs inside Qt's player.
     QObject::connect(
         sink, &QVideoSink::videoFrameChanged, sink,
-        [this](const QVideoFrame& frame) {
-          if (const QImage picture = frame.toImage(); !picture.isNull()) this->handlers.onFrame(picture);
+        [onFrame = handlers.onFrame](const QVideoFrame& frame) {
+          if (const QImage picture = frame.toImage(); !picture.isNull()) onFrame(picture);
         },
         Qt::QueuedConnection);
     QObject::connect(
         &player, &QMediaPlayer::errorOccurred, sink,
-        [this](auto, const QString& text) { this->handlers.onError(text); }, Qt::QueuedConnection);
+        [onError = handlers.onError](auto, const QString& text) { onError(text); }, Qt::QueuedConnection);
     QObject::connect(
         &player, &QMediaPlayer::mediaStatusChanged, sink,
-        [this](QMediaPlayer::MediaStatus status) {
-          if (status == QMediaPlayer::EndOfMedia) this->handlers.onEnded();
+        [onEnded = handlers.onEnded](QMediaPlayer::MediaStatus status) {
+          if (status == QMediaPlayer::EndOfMedia) onEnded();
         },
         Qt::QueuedConnection);
     player.setSource(path.startsWith(':') ? QUrl("qrc" + path) : QUrl::fromLocalFile(path));
@@ -48,7 +49,6 @@ class QtMovie : public IMovie {
   void Rewind() override { player.setPosition(0); }
 
  private:
-  Handlers handlers;
   QMediaPlayer player;
 };
 
@@ -133,8 +133,8 @@ class QtSoundDevice : public QObject, public ISoundDevice {
 
 class QtMediaKit : public IMediaKit {
  public:
-  std::unique_ptr<IMovie> OpenMovie(const QString& path, IMovie::Handlers handlers) override {
-    return std::make_unique<QtMovie>(path, std::move(handlers));
+  std::unique_ptr<IMovie> OpenMovie(const QString& path, const IMovie::Handlers& handlers) override {
+    return std::make_unique<QtMovie>(path, handlers);
   }
 
   std::vector<CameraDevice> Cameras() const override {
