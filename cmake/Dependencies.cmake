@@ -1,6 +1,7 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS
              Core Gui Network Qml Quick Multimedia Svg Positioning WebSockets HttpServer Sql Test)
 find_package(nlohmann_json 3.11 REQUIRED)
+find_package(Fontconfig REQUIRED)
 find_package(GTest REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
@@ -12,4 +13,4 @@ find_library(PROTOBUF_LIBRARY protobuf REQUIRED)
 add_library(tirvo_libraries INTERFACE)
 target_link_libraries(tirvo_libraries INTERFACE
   Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick Qt6::Svg Qt6::Positioning Qt6::WebSockets
-  nlohmann_json::nlohmann_json PkgConfig::Sodium)
+  nlohmann_json::nlohmann_json PkgConfig::Sodium Fontconfig::Fontconfig)

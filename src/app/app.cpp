@@ -16,8 +16,8 @@ constexpr auto MAP_SCENE = "Scenes/Map";
 // QML's loader thread reads templates one after another. Each of those that the first screen needs is asked for
 // before it is needed and after what is needed sooner, so that it is read while this thread is busy.
 App::App(Settings settings) : platform(std::move(settings)) {
-  platform.BindTo(engine.Services());
   Objects::Prefetch(MAP_SCENE);
+  platform.BindTo(engine.Services());
   PrefetchCommonViews();
 }
 
@@ -27,9 +27,10 @@ App::~App() {
   engine.Clear();
 }
 
+// The loader asks this thread to start each of Qt's modules that the map imports, and waits for it. So the work
+// here, which the map needs once it is read, is kept short: the system's fonts have been listed meanwhile.
 void App::Start() {
-  // The first text reads the system's font list, and the first icon opens the icon font: each takes several
-  // milliseconds, which here overlap the reading of the map.
+  platform.ChooseFonts();
   QFontMetricsF(QFont()).height();
   Sprite::OpenIconFont();
   QQmlComponent* map = Objects::LoadTemplate(MAP_SCENE);

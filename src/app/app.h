@@ -12,8 +12,10 @@ class App {
   /// Loads the scene. Until then a test may replace services in the container.
   void Start();
 
-  Engine engine;
-
  private:
+  /// Before the engine, which it outlives.
   DesktopPlatform platform;
+
+ public:
+  Engine engine;
 };

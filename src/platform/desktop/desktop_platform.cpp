@@ -14,6 +14,7 @@
 #include "platform/desktop/device/desktop_display.h"
 #include "platform/desktop/device/desktop_location.h"
 #include "platform/desktop/device/desktop_permissions.h"
+#include "platform/desktop/device/system_fonts.h"
 #include "platform/desktop/diagnostics/local_reports.h"
 #include "platform/desktop/live/relay_engine.h"
 #include "platform/desktop/media/clipboard_share.h"
@@ -48,6 +49,8 @@ void ReturnPicturesAtOnce() {
 struct DesktopPlatform::Services {
   explicit Services(Settings settings) : settings(std::move(settings)) {}
 
+  /// First, so that the fonts are read while the rest of the app is made.
+  std::future<void> fontList = ReadSystemFonts();
   Settings settings;
   LogFile log{settings.dataDir + "/tirvo.log"};
   LocalReports reports{settings.dataDir + "/reports.log", log};
@@ -84,6 +87,10 @@ struct DesktopPlatform::Services {
 
 DesktopPlatform::DesktopPlatform(Settings settings) : services(std::make_unique<Services>(std::move(settings))) {
   ReturnPicturesAtOnce();
+}
+
+void DesktopPlatform::ChooseFonts() {
+  services->fontList.wait();
   PreferColourEmoji();
 }
 

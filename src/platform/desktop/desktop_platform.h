@@ -7,12 +7,15 @@
 class Container;
 class Engine;
 
-/// Owns the desktop form of every service. It must outlive the scene that uses them (`Engine::Clear`).
+/// Owns the desktop form of every service. It must outlive the scene that uses them (`Engine::Clear`). Made before the
+/// engine, it starts reading the system's fonts.
 class DesktopPlatform {
  public:
   explicit DesktopPlatform(Settings settings);
   ~DesktopPlatform();
 
+  /// Waits for the system's fonts, and chooses those that the app's texts fall back on. Call it before the first text.
+  void ChooseFonts();
   /// Binds `Settings` and every interface of `platform/`.
   void BindTo(Container& container);
   /// Gives the services that show something or measure the screen the engine's window.

@@ -1,0 +1,34 @@
+#include "platform/desktop/device/system_fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <QFontDatabase>
+
+namespace {
+
+/// FreeType unpacks a web font whole before its first glyph, several milliseconds for the icon font, which is also
+/// there as TrueType: Qt would take whichever of a family's files fontconfig lists last.
+constexpr auto WITHOUT_WEB_FONTS = R"(<?xml version="1.0"?>
+<fontconfig>
+  <selectfont><rejectfont><glob>*.woff</glob><glob>*.woff2</glob></rejectfont></selectfont>
+</fontconfig>)";
+
+/// The system's configuration with the rule above, before fontconfig lists any font.
+void LeaveWebFontsAside() {
+  FcConfig* config = FcInitLoadConfig();
+  if (!config) return;
+  if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(WITHOUT_WEB_FONTS), FcTrue) &&
+      FcConfigBuildFonts(config)) {
+    FcConfigSetCurrent(config);
+  }
+  FcConfigDestroy(config);
+}
+
+}  // namespace
+
+std::future<void> ReadSystemFonts() {
+  return std::async(std::launch::async, [] {
+    LeaveWebFontsAside();
+    QFontDatabase::families();
+  });
+}
