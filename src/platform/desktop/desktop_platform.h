@@ -7,8 +7,8 @@
 class Container;
 class Engine;
 
-/// Owns the desktop form of every service. It must outlive the scene that uses them (`Engine::Clear`). Made before the
-/// engine, it starts reading the system's fonts.
+/// Owns the desktop form of every service. It must outlive the scene that uses them (`Engine::Clear`). It starts
+/// reading the system's fonts, so make it before anything asks for a font.
 class DesktopPlatform {
  public:
   explicit DesktopPlatform(Settings settings);

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QFontDatabase>
+#include <mutex>
 
 namespace {
 
@@ -13,7 +14,8 @@ constexpr auto WITHOUT_WEB_FONTS = R"(<?xml version="1.0"?>
   <selectfont><rejectfont><glob>*.woff</glob><glob>*.woff2</glob></rejectfont></selectfont>
 </fontconfig>)";
 
-/// The system's configuration with the rule above, before fontconfig lists any font.
+/// The system's configuration with the rule above. Qt lists its fonts once, from the configuration of that moment, so
+/// this has an effect only before anything asks for a font. fontconfig holds a reference of its own to its current one.
 void LeaveWebFontsAside() {
   FcConfig* config = FcInitLoadConfig();
   if (!config) return;
@@ -28,7 +30,8 @@ void LeaveWebFontsAside() {
 
 std::future<void> ReadSystemFonts() {
   return std::async(std::launch::async, [] {
-    LeaveWebFontsAside();
+    static std::once_flag configured;
+    std::call_once(configured, LeaveWebFontsAside);
     QFontDatabase::families();
   });
 }

@@ -2,7 +2,6 @@
 
 #include <future>
 
-/// Starts reading the list of the system's fonts on a thread of its own. The first text waits for that list, which
-/// takes Qt and fontconfig about ten milliseconds, and QML can start meanwhile. Call it before anything else asks
-/// for a font.
+/// Starts reading the list of the system's fonts on a thread of its own: it takes Qt and fontconfig about ten
+/// milliseconds, in which QML can start. Call it before anything asks for a font; the first text waits for the list.
 std::future<void> ReadSystemFonts();
