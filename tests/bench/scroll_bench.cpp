@@ -9,12 +9,14 @@
 
 namespace {
 
-constexpr int FRAMES = 200;
-/// The two sides are measured in turns, so that a drift of the machine's speed during a run falls on both alike.
-constexpr int ROUNDS = 6;
+/// Frames of a turn, and turns of each side.
+constexpr int FRAMES = 20;
+constexpr int TURNS = 120;
 constexpr double FRAME = 1.0 / 60;
-/// Units per frame; the frames of one round cover about 25 cards.
+/// Units per frame.
 constexpr double SPEED = 100;
+/// How far a list goes before it starts again where it began: about 25 cards, in ten turns.
+constexpr double REACH = 10 * FRAMES * SPEED;
 
 constexpr auto CARD = R"(
   ColumnLayout {
@@ -57,31 +59,62 @@ QML_TYPE(BenchCard)
 
 namespace {
 
-/// Scrolls a list of cards from its middle and measures the CPU time of a whole frame: tick, layout and drawing.
+/// Where a list of `count` cards is first scrolled to.
+int FirstItem(int count) { return count / 2 - 50; }
+
+/// The cards of one of our lists.
+class Cards : public IDataSource {
+ public:
+  Cards(int count, QQmlComponent* card) : count(count), card(card) {}
+
+ private:
+  int ItemsCount() const override { return count; }
+  CellPrototype GetPrototypeCell(int) const override { return card; }
+  void SetCellData(ICell* cell, int index) override { cell->As<BenchCard>()->Fill(index); }
+  int ExtraItemsVisible() const override { return 0; }
+
+  int count;
+  QQmlComponent* card;
+};
+
+/// One list of a measure: where it is scrolled, and the CPU time of the frames that it was measured in.
+struct Side {
+  QQuickItem* item = nullptr;
+  std::function<double()> position;
+  std::function<void(double)> scrollTo;
+  double start = 0;
+  double seconds = 0;
+};
+
+/// Lists of cards, scrolled from their middle, and the CPU time of a whole frame: tick, layout and drawing.
 ///
 /// Both lists make and fill a card only as it comes into view. Ours would keep two cards beyond each edge and
 /// `ListView` 320 units: with cards of about 800 units that is five times the reach, and five times the cards kept
 /// ready, so neither keeps any, which is the same work on both sides.
-class ScrollScene : IDataSource {
+///
+/// The two lists of a measure lie in one window, and are shown and scrolled in turns of a few frames, so that the
+/// machine's speed, which drifts over a fraction of a second, is the same for both.
+class ScrollScene {
  public:
-  explicit ScrollScene(int count) : count(count) {
+  ScrollScene() {
     engine.Window().resize(540, 1218);
     engine.Window().show();
     QCoreApplication::processEvents();
   }
 
-  double OurList() {
+  Side OurList(int count) {
     QQuickItem* root =
-        LoadQml("RecyclingList { anchors.fill: parent; property Component card: " + Card("") + "}", engine.Canvas());
-    card = root->property("card").value<QQmlComponent*>();
+        LoadQml("RecyclingList { anchors.fill: parent; clip: true; property Component card: " + Card("") + "}", engine.Canvas());
     auto* list = qobject_cast<RecyclableScrollRect*>(root);
-    list->Initialize(this);
-    list->ScrollToCell(FirstItem(), false, true, 10);
+    list->Initialize(&sources.emplace_back(count, root->property("card").value<QQmlComponent*>()));
+    list->ScrollToCell(FirstItem(count), false, true, 10);
     while (list->IsAnimating()) engine.Tick(FRAME);
-    return SecondsPerFrame([list] { list->SetScrollPosition(list->ScrollPosition() + SPEED); });
+    return Begin({.item = root,
+                  .position = [list] { return list->ScrollPosition(); },
+                  .scrollTo = [list](double position) { list->SetScrollPosition(position); }});
   }
 
-  double QtListView() {
+  Side QtListView(int count) {
     const QString delegate = Card(
         "required property int index; width: 1080; "
         "Component.onCompleted: cell.Fill(index); ListView.onReused: cell.Fill(index)");
@@ -90,24 +123,49 @@ class ScrollScene : IDataSource {
                         "Component.onCompleted: positionViewAtIndex(%2, ListView.Beginning); "
                         "delegate: %3 }")
                     .arg(count)
-                    .arg(FirstItem())
+                    .arg(FirstItem(count))
                     .arg(delegate),
                 engine.Canvas());
-    return SecondsPerFrame([view] { view->setProperty("contentY", view->property("contentY").toDouble() + SPEED); });
+    return Begin({.item = view,
+                  .position = [view] { return view->property("contentY").toDouble(); },
+                  .scrollTo = [view](double position) { view->setProperty("contentY", position); }});
+  }
+
+  /// The CPU time of a frame of `one` over that of `other`. A first turn of both fills what they share, such as the
+  /// glyphs drawn and the compiled templates, and does not count: otherwise the side that runs first pays.
+  double InTurns(Side& one, Side& other) {
+    Turn(one, other);
+    Turn(other, one);
+    one.seconds = other.seconds = 0;
+    for (int turn = 0; turn < TURNS; ++turn) {
+      Turn(one, other);
+      Turn(other, one);
+    }
+    return one.seconds / other.seconds;
   }
 
  private:
   static QString Card(const QString& extra) { return QString(CARD).arg(extra); }
-  int FirstItem() const { return count / 2 - 50; }
 
-  double SecondsPerFrame(const std::function<void()>& scroll) {
+  Side Begin(Side side) {
+    side.start = side.position();
+    side.item->setVisible(false);
+    return side;
+  }
+
+  /// Shows `side` alone and scrolls it for a few frames. Every `REACH` it starts again where it began, so that both
+  /// lists show the same cards in the same turns.
+  void Turn(Side& side, Side& hidden) {
+    hidden.item->setVisible(false);
+    side.item->setVisible(true);
+    if (side.position() - side.start >= REACH) side.scrollTo(side.start);
     DrawFrame();
     const std::clock_t start = std::clock();
     for (int frame = 0; frame < FRAMES; ++frame) {
-      scroll();
+      side.scrollTo(side.position() + SPEED);
       DrawFrame();
     }
-    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / FRAMES;
+    side.seconds += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   }
 
   void DrawFrame() {
@@ -118,38 +176,24 @@ class ScrollScene : IDataSource {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  int ItemsCount() const override { return count; }
-  CellPrototype GetPrototypeCell(int) const override { return card; }
-  void SetCellData(ICell* cell, int index) override { cell->As<BenchCard>()->Fill(index); }
-  int ExtraItemsVisible() const override { return 0; }
-
   Engine engine;
-  int count;
-  QQmlComponent* card = nullptr;
+  std::deque<Cards> sources;
 };
-
-/// The CPU time of one side over that of the other, over all rounds. A first round of both fills what they share,
-/// such as the glyphs drawn and the compiled templates, and does not count: otherwise the side that runs first pays.
-double InTurns(const std::function<double()>& one, const std::function<double()>& other) {
-  one();
-  other();
-  double ones = 0;
-  double others = 0;
-  for (int round = 0; round < ROUNDS; ++round) {
-    ones += one();
-    others += other();
-  }
-  return ones / others;
-}
 
 }  // namespace
 
 double ScrollRatio() {
-  return InTurns([] { return ScrollScene(10'000).OurList(); }, [] { return ScrollScene(10'000).QtListView(); });
+  ScrollScene scene;
+  Side ours = scene.OurList(10'000);
+  Side qt = scene.QtListView(10'000);
+  return scene.InTurns(ours, qt);
 }
 
 double ScrollGrowth() {
-  return InTurns([] { return ScrollScene(10'000).OurList(); }, [] { return ScrollScene(100).OurList(); });
+  ScrollScene scene;
+  Side many = scene.OurList(10'000);
+  Side few = scene.OurList(100);
+  return scene.InTurns(many, few);
 }
 
 #include "scroll_bench.moc"
