@@ -90,7 +90,7 @@ struct Side {
 ///
 /// Both lists make and fill a card only as it comes into view. Ours would keep two cards beyond each edge and
 /// `ListView` 320 units: with cards of about 800 units that is five times the reach, and five times the cards kept
-/// ready, so neither keeps any, which is the same work on both sides.
+/// ready, so neither keeps any, which is the same work on both sides. For the same reason both clip their cards.
 ///
 /// The two lists of a measure lie in one window, and are shown and scrolled in turns of a few frames, so that the
 /// machine's speed, which drifts over a fraction of a second, is the same for both.
@@ -104,7 +104,8 @@ class ScrollScene {
 
   Side OurList(int count) {
     QQuickItem* root =
-        LoadQml("RecyclingList { anchors.fill: parent; clip: true; property Component card: " + Card("") + "}", engine.Canvas());
+        LoadQml("RecyclingList { anchors.fill: parent; clip: true; property Component card: " + Card("") + "}",
+                engine.Canvas());
     auto* list = qobject_cast<RecyclableScrollRect*>(root);
     list->Initialize(&sources.emplace_back(count, root->property("card").value<QQmlComponent*>()));
     list->ScrollToCell(FirstItem(count), false, true, 10);
