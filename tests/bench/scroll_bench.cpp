@@ -17,6 +17,8 @@ constexpr double FRAME = 1.0 / 60;
 constexpr double SPEED = 100;
 /// How far a list goes before it starts again where it began: about 25 cards, in ten turns.
 constexpr double REACH = 10 * FRAMES * SPEED;
+/// `ListView.Beginning`.
+constexpr int BEGINNING = 0;
 
 constexpr auto CARD = R"(
   ColumnLayout {
@@ -82,11 +84,14 @@ struct Side {
   QQuickItem* item = nullptr;
   std::function<double()> position;
   std::function<void(double)> scrollTo;
+  /// Back to the card that it was first shown at.
+  std::function<void()> restart;
   double start = 0;
   double seconds = 0;
 };
 
-/// Lists of cards, scrolled from their middle, and the CPU time of a whole frame: tick, layout and drawing.
+/// Lists of cards, scrolled from a card in their first half, and the CPU time of a whole frame: tick, layout and
+/// drawing.
 ///
 /// Both lists make and fill a card only as it comes into view. Ours would keep two cards beyond each edge and
 /// `ListView` 320 units: with cards of about 800 units that is five times the reach, and five times the cards kept
@@ -110,9 +115,10 @@ class ScrollScene {
     list->Initialize(&sources.emplace_back(count, root->property("card").value<QQmlComponent*>()));
     list->ScrollToCell(FirstItem(count), false, true, 10);
     while (list->IsAnimating()) engine.Tick(FRAME);
-    return Begin({.item = root,
-                  .position = [list] { return list->ScrollPosition(); },
-                  .scrollTo = [list](double position) { list->SetScrollPosition(position); }});
+    return Shelved({.item = root,
+                    .position = [list] { return list->ScrollPosition(); },
+                    .scrollTo = [list](double position) { list->SetScrollPosition(position); },
+                    .restart = [list, start = list->ScrollPosition()] { list->SetScrollPosition(start); }});
   }
 
   Side QtListView(int count) {
@@ -127,13 +133,19 @@ class ScrollScene {
                     .arg(FirstItem(count))
                     .arg(delegate),
                 engine.Canvas());
-    return Begin({.item = view,
-                  .position = [view] { return view->property("contentY").toDouble(); },
-                  .scrollTo = [view](double position) { view->setProperty("contentY", position); }});
+    // Its positions are estimates from the heights of the cards that it has shown, so after a long way a position
+    // no longer stands for the same card.
+    const auto restart = [view, first = FirstItem(count)] {
+      QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, first), Q_ARG(int, BEGINNING));
+    };
+    return Shelved({.item = view,
+                    .position = [view] { return view->property("contentY").toDouble(); },
+                    .scrollTo = [view](double position) { view->setProperty("contentY", position); },
+                    .restart = restart});
   }
 
   /// The CPU time of a frame of `one` over that of `other`. A first turn of both fills what they share, such as the
-  /// glyphs drawn and the compiled templates, and does not count: otherwise the side that runs first pays.
+  /// glyphs drawn, and their pools of cells, and does not count: otherwise the side that runs first pays.
   double InTurns(Side& one, Side& other) {
     Turn(one, other);
     Turn(other, one);
@@ -148,7 +160,8 @@ class ScrollScene {
  private:
   static QString Card(const QString& extra) { return QString(CARD).arg(extra); }
 
-  Side Begin(Side side) {
+  /// Hidden until its turn.
+  static Side Shelved(Side side) {
     side.start = side.position();
     side.item->setVisible(false);
     return side;
@@ -159,7 +172,10 @@ class ScrollScene {
   void Turn(Side& side, Side& hidden) {
     hidden.item->setVisible(false);
     side.item->setVisible(true);
-    if (side.position() - side.start >= REACH) side.scrollTo(side.start);
+    if (side.position() - side.start >= REACH) {
+      side.restart();
+      side.start = side.position();
+    }
     DrawFrame();
     const std::clock_t start = std::clock();
     for (int frame = 0; frame < FRAMES; ++frame) {
@@ -177,8 +193,9 @@ class ScrollScene {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  Engine engine;
+  /// Before the engine, so that they outlive the lists.
   std::deque<Cards> sources;
+  Engine engine;
 };
 
 }  // namespace
