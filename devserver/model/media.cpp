@@ -4,6 +4,7 @@
 #include <QColorSpace>
 #include <QImageReader>
 #include <QSaveFile>
+#include <QSet>
 #include <QtEndian>
 
 #include "base/secrets.h"
@@ -67,24 +68,60 @@ Upload CleanPicture(QByteArray bytes) {
   return Encoded(Bare(picture));
 }
 
+/// The boxes of an MP4 file that hold nothing but boxes, which must fill them exactly in turn.
+const QSet<QByteArray> CONTAINERS = {"moov", "trak", "mdia", "minf", "stbl", "dinf", "edts", "mvex"};
+/// Deeper than any real file nests; the walk is recursive.
+constexpr int DEEPEST_BOX = 8;
+
+/// A box's type, the length of its header and its whole size.
+struct Box {
+  QByteArray type;
+  qsizetype header = 8;
+  qsizetype size = 0;
+};
+
+/// The box that starts `bytes`, which run to the end of its parent; nothing when it does not fit in them.
+std::optional<Box> ReadBox(QByteArrayView bytes) {
+  Box box;
+  if (bytes.size() < box.header) return {};
+  quint64 size = qFromBigEndian<quint32>(bytes.data());
+  if (size == 1) {
+    box.header = 16;
+    if (bytes.size() < box.header) return {};
+    size = qFromBigEndian<quint64>(bytes.data() + 8);
+  } else if (size == 0) {
+    size = bytes.size();
+  }
+  // Compared unsigned with what is left, so that no size can wrap a position.
+  if (size < quint64(box.header) || size > quint64(bytes.size())) return {};
+  box.type = bytes.sliced(4, 4).toByteArray();
+  box.size = qsizetype(size);
+  return box;
+}
+
+/// The types of the boxes that fill `bytes` exactly, those in containers checked too; nothing when they do not.
+std::optional<QByteArrayList> BoxTypes(QByteArrayView bytes, int depth) {
+  if (depth > DEEPEST_BOX) return {};
+  QByteArrayList types;
+  while (!bytes.isEmpty()) {
+    const std::optional<Box> box = ReadBox(bytes);
+    if (!box) return {};
+    const QByteArrayView content = bytes.sliced(box->header, box->size - box->header);
+    if (CONTAINERS.contains(box->type) && !BoxTypes(content, depth + 1)) return {};
+    types << box->type;
+    bytes = bytes.sliced(box->size);
+  }
+  return types;
+}
+
 }  // namespace
 
 QString MediaFolder(const QString& dataDir) { return dataDir + "/media"; }
 
 bool LooksLikeVideo(const QByteArray& bytes) {
   // The boxes at the top of an MP4 file must fill it exactly, the first naming the file type and one holding the index.
-  bool indexed = false;
-  qint64 at = 0;
-  while (at + 8 <= bytes.size()) {
-    qint64 size = qFromBigEndian<quint32>(bytes.constData() + at);
-    const QByteArray type = bytes.mid(at + 4, 4);
-    if (size == 1 && at + 16 <= bytes.size()) size = qFromBigEndian<qint64>(bytes.constData() + at + 8);
-    if (size == 0) size = bytes.size() - at;
-    if (size < 8 || (at == 0) != (type == "ftyp")) return false;
-    indexed = indexed || type == "moov";
-    at += size;
-  }
-  return indexed && at == bytes.size();
+  const auto types = BoxTypes(bytes, 0);
+  return types && types->value(0) == "ftyp" && types->count("ftyp") == 1 && types->count("moov") == 1;
 }
 
 Media StoreUpload(const Call& call) {

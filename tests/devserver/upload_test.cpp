@@ -30,6 +30,12 @@ QByteArray WithExif(const QByteArray& jpeg) {
   return jpeg.left(2) + "\xFF\xE1" + BigEndian<quint16>(exif.size() + 2) + exif + jpeg.mid(2);
 }
 
+/// A box of an MP4 file; a `declared` size takes the 64-bit form.
+QByteArray Box(const char* type, const QByteArray& content, std::optional<quint64> declared = {}) {
+  if (declared) return BigEndian<quint32>(1) + type + BigEndian(*declared) + content;
+  return BigEndian<quint32>(content.size() + 8) + type + content;
+}
+
 /// Red on the left, blue on the right.
 QImage Halves() {
   QImage image(40, 20, QImage::Format_RGB32);
@@ -111,4 +117,42 @@ TEST_F(UploadTest, APhotoIsServedUprightWithoutItsExif) {
     EXPECT_GT(qRed(image.pixel(10, 5)), 200);
     EXPECT_GT(qBlue(image.pixel(10, 35)), 200);
   }
+}
+
+TEST_F(UploadTest, AVideoIsTakenOnlyWhenItsBoxesFillItExactly) {
+  const QByteArray type = Box("ftyp", "isom");
+  const QByteArray index = Box("moov", Box("trak", Box("mdia", {})));
+  const auto nested = [&type](int depth) {
+    QByteArray boxes;
+    for (int level = 0; level < depth; ++level) boxes = Box("moov", boxes);
+    return type + boxes;
+  };
+  QByteArray tiny = type + index;
+  for (int box = 0; box < 10'000; ++box) tiny += Box("free", {});
+  const struct {
+    const char* layout;
+    QByteArray bytes;
+    int status;
+  } cases[] = {
+      {"a last box of size 0, to the end", type + index + BigEndian<quint32>(0) + "mdat" + "frames", 200},
+      {"a box of size 0 inside another", type + Box("moov", BigEndian<quint32>(0) + "udta" + "rest"), 200},
+      {"a 64-bit size", type + index + Box("mdat", "frames", 22), 200},
+      {"a 64-bit size shorter than its header", type + index + Box("mdat", "frames", 15), 400},
+      {"a 64-bit size cut off", type + index + BigEndian<quint32>(1) + "mdat" + "1234", 400},
+      {"a size below 8", type + index + BigEndian<quint32>(7) + "mdat", 400},
+      {"a size larger than the file", type + index + BigEndian<quint32>(100) + "mdat" + "frames", 400},
+      {"a 64-bit size near 2^63", type + index + Box("mdat", QByteArray(200, 'v'), (quint64(1) << 63) - 8), 400},
+      {"a 64-bit size of 2^63", type + index + Box("mdat", QByteArray(200, 'v'), quint64(1) << 63), 400},
+      {"a 64-bit size near 2^64", type + index + Box("mdat", QByteArray(200, 'v'), ~quint64(0) - 7), 400},
+      {"a box inside larger than its parent", type + Box("moov", BigEndian<quint32>(40) + "trak") + "more", 400},
+      {"a box inside that leaves a byte", type + Box("moov", Box("trak", {}) + "x"), 400},
+      {"boxes nested eight deep", nested(8), 200},
+      {"boxes nested ten thousand deep", nested(10'000), 400},
+      {"ten thousand tiny boxes", tiny, 200},
+      {"two indices", type + index + index, 400},
+      {"no file type first", index + type, 400},
+  };
+  for (const auto& [layout, bytes, status] : cases)
+    EXPECT_EQ(Fetch(ada, "POST /Attachments", bytes, "video/mp4").status, status) << layout;
+  EXPECT_EQ(Get(ada, "GET /Systems/Configuration")["MapSource"], 2) << "the server is still there";
 }
