@@ -4,6 +4,7 @@
 #include "core/events/friends_selected_args.h"
 #include "core/map/i_wrld_map_controller.h"
 #include "core/screens/records/chats_screens.h"
+#include "engine/engine.h"
 #include "support/chats.h"
 #include "ui/ui_events.h"
 
@@ -48,6 +49,17 @@ TEST_F(ChatSettings, AnEventWithAnotherRecordIsNamedAndChangesNothing) {
   app.Settle();
   EXPECT_EQ(app.Top(), "V2ConversationsWallSettings");
   EXPECT_TRUE(app.Sees(chat->locationName));
+}
+
+TEST_F(ChatSettings, NothingOpensFromAChatOrTheListOnceTheAppQuits) {
+  Chats::Open(app, Chats::PIZZA);
+  Engine::Current().Quit();
+  app.Tap("Chat settings");
+  EXPECT_EQ(app.Top(), "V2ConversationsWall");
+  app.ui->CloseAllOpenedPopups("V2ConversationsWall", true);
+  app.Step(1);
+  app.Tap(Chats::PIZZA);
+  EXPECT_EQ(app.Top(), "V3ConversationsList");
 }
 
 TEST_F(ChatSettings, ALoneCreatorInvitesTwoFriends) {

@@ -55,7 +55,8 @@ void ConversationsList::OnPressConversationWall(const Ref<ConversationData>& dat
   if (data->users.Count() < 2) {
     uiSystem->Open(ChatInviteFriendsArgs{.chat = {.chat = data}}, true);
   } else {
-    uiSystem->Open<ICustomEventSender>(ConversationsWallArgs{.chat = data}, true)->SetOneListener(this);
+    auto* chat = uiSystem->Open<ICustomEventSender>(ConversationsWallArgs{.chat = data}, true);
+    if (chat) chat->SetOneListener(this);
   }
   Minimize(1, false);
 }

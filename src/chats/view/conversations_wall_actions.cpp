@@ -73,7 +73,7 @@ void ConversationsWall::OnPressedOpenChatSettings() {
 
 void ConversationsWall::OpenForChat(const Args& args) {
   if (!wallData || !conversationData) return uiSystem->ShowMessage(ChatTexts::NO_WALL);
-  uiSystem->ShowPopup<ICustomEventSender>(args.Owner(), true, args)->SetOneListener(this);
+  if (auto* screen = uiSystem->ShowPopup<ICustomEventSender>(args.Owner(), true, args)) screen->SetOneListener(this);
 }
 
 EventTable ConversationsWall::Events() {
