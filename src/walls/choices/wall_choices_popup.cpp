@@ -1,12 +1,11 @@
 #include "walls/choices/wall_choices_popup.h"
-#include "core/screens/records/walls_screens.h"
 
 #include "core/helpers/popup_paths.h"
 #include "core/loaders/wall_posts_request_system.h"
 #include "core/rest/request.h"
 #include "core/screens/i_home_screen.h"
 #include "core/screens/records/chats_screens.h"
-#include "map/home/home_panel.h"
+#include "core/screens/records/walls_screens.h"
 #include "walls/choices/conversations_button.h"
 
 void WallChoicesPopup::Setup(const Args& args) {
