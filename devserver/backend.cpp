@@ -14,6 +14,19 @@ constexpr int SCHEMA_VERSION = 3;
 
 QString DatabasePath(const QString& dataDir) { return dataDir + "/tirvo.db"; }
 
+/// Runs `work`, turning a failure into the error response that the client gets.
+template <typename Work>
+Response Answered(const Request& request, Work work) {
+  try {
+    return work();
+  } catch (const ApiError& error) {
+    return Response::Error(error.status, error.what());
+  } catch (const std::exception& error) {
+    qWarning("%s %s failed: %s", request.method.constData(), qPrintable(request.url.path()), error.what());
+    return Response::Error(500, "Internal error");
+  }
+}
+
 QString PrepareFolder(const QString& dataDir) {
   if (!QDir().mkpath(MediaFolder(dataDir))) throw std::runtime_error("Cannot create " + dataDir.toStdString());
   return DatabasePath(dataDir);
@@ -38,21 +51,30 @@ void Backend::Erase(const QString& dataDir) {
   QDir(MediaFolder(dataDir)).removeRecursively();
 }
 
+Admission Backend::Admit(const Request& head) {
+  Admission admission;
+  const Response refusal = Answered(head, [&] {
+    const Router::Match match = router.Route(head);
+    Call call = NewCall();
+    Identify(match.operation, head, call);
+    CheckCaller(match.operation, call);
+    admission.largestBody = LargestBody(match.operation.body, head.headers.value("content-type"));
+    return Response();
+  });
+  if (refusal.status != 200) admission.refusal = refusal;
+  return admission;
+}
+
 Response Backend::Handle(const Request& request) {
-  try {
+  return Answered(request, [&] {
     const auto [operation, parameters] = router.Route(request);
     Call call = NewCall();
     call.parameters = parameters;
     call.contentType = request.headers.value("content-type");
     call.body = request.body;
-    if (operation.who != Who::Open) Authenticate(call, request.headers.value("authorization"));
+    Identify(operation, request, call);
     return Run(operation, call);
-  } catch (const ApiError& error) {
-    return Response::Error(error.status, error.what());
-  } catch (const std::exception& error) {
-    qWarning("%s %s failed: %s", request.method.constData(), qPrintable(request.url.path()), error.what());
-    return Response::Error(500, "Internal error");
-  }
+  });
 }
 
 Response Backend::Run(const QString& operation, Call call) { return Run(router.Named(operation), call); }
@@ -81,10 +103,18 @@ void Backend::CreateIfNew() {
   stoppedClock = {};
 }
 
-Response Backend::Run(const Operation& operation, Call& call) {
+void Backend::Identify(const Operation& operation, const Request& request, Call& call) {
+  if (operation.who != Who::Open) Authenticate(call, request.headers.value("authorization"));
+}
+
+void Backend::CheckCaller(const Operation& operation, const Call& call) {
   if (operation.who == Who::User && !db.Any("SELECT 1 FROM accounts WHERE id = ?", {call.me})) {
     throw Forbidden("Sign in to do this");
   }
+}
+
+Response Backend::Run(const Operation& operation, Call& call) {
+  CheckCaller(operation, call);
   operation.Check(call.parameters);
   Response response;
   db.Transaction([&] { response = operation.handler(call); });

@@ -12,6 +12,8 @@ class Backend {
   /// Removes the database and the uploads from a data folder, and nothing else.
   static void Erase(const QString& dataDir);
 
+  /// What a request's head allows before its body is read: the route, the token and the size of the body are checked.
+  Admission Admit(const Request& head);
   /// Answers a request in a transaction of its own; a failure becomes an error response.
   Response Handle(const Request& request);
   /// Runs an operation for the caller that `call` names, and throws `ApiError` if it is refused.
@@ -29,6 +31,10 @@ class Backend {
 
  private:
   void CreateIfNew();
+  /// Sets the caller from the request's token; 401 without one that the operation needs.
+  void Identify(const Operation& operation, const Request& request, Call& call);
+  /// 403 for a guest where the operation takes only users.
+  void CheckCaller(const Operation& operation, const Call& call);
   Response Run(const Operation& operation, Call& call);
 
   Router router;

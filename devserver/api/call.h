@@ -15,6 +15,9 @@ struct Delivery {
   QString text;
 };
 
+/// What an operation takes as its body: JSON or a form, a picture, or a picture or a video.
+enum class Body { Text, Picture, Media };
+
 /// One operation in progress: who calls, with what, and the services that answer.
 struct Call {
   Database& db;

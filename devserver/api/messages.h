@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QJsonValue>
 #include <QUrl>
+#include <optional>
 
 /// An HTTP request. Header names are in lower case.
 struct Request {
@@ -21,6 +22,12 @@ struct Response {
 
   static Response Json(const QJsonValue& value);
   static Response Error(int status, const char* text);
+};
+
+/// What the head of a request allows before its body is read: the largest body, or a refusal to send at once.
+struct Admission {
+  qsizetype largestBody = 0;
+  std::optional<Response> refusal;
 };
 
 using Parameters = QHash<QString, QString>;

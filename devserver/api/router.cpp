@@ -85,8 +85,9 @@ Router::Match Router::Route(const Request& request) const {
   throw NotFound("No such operation");
 }
 
-void Router::Attach(const QString& name, Who who, std::function<Response(Call&)> handler) {
+void Router::Attach(const QString& name, Who who, Body body, std::function<Response(Call&)> handler) {
   if (Named(name).handler) throw std::logic_error("Two handlers for " + name.toStdString());
   operations[name].who = who;
+  operations[name].body = body;
   operations[name].handler = std::move(handler);
 }

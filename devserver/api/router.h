@@ -21,6 +21,7 @@ struct Operation {
   QStringList segments;
   QList<Parameter> parameters;
   Who who = Who::User;
+  Body body = Body::Text;
   std::function<Response(Call&)> handler;
 
   /// Refuses values that lack a required parameter or hold an undeclared one.
@@ -40,8 +41,8 @@ class Router {
 
   /// `name` is the verb and the path after the version. A handler returns JSON, a whole response, or nothing for "ok".
   template <typename Handler>
-  void Add(const QString& name, Who who, Handler handler) {
-    Attach(name, who, [handler](Call& call) -> Response {
+  void Add(const QString& name, Who who, Handler handler, Body body = Body::Text) {
+    Attach(name, who, body, [handler](Call& call) -> Response {
       using Result = std::invoke_result_t<Handler, Call&>;
       if constexpr (std::is_void_v<Result>) {
         handler(call);
@@ -60,7 +61,7 @@ class Router {
   Match Route(const Request& request) const;
 
  private:
-  void Attach(const QString& name, Who who, std::function<Response(Call&)> handler);
+  void Attach(const QString& name, Who who, Body body, std::function<Response(Call&)> handler);
 
   std::map<QString, Operation> operations;
 };

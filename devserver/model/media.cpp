@@ -124,6 +124,11 @@ bool LooksLikeVideo(const QByteArray& bytes) {
   return types && types->value(0) == "ftyp" && types->count("ftyp") == 1 && types->count("moov") == 1;
 }
 
+qsizetype LargestBody(Body body, const QByteArray& contentType) {
+  if (body == Body::Text) return Limit::BODY_BYTES;
+  return body == Body::Media && contentType == "video/mp4" ? LARGEST_VIDEO : LARGEST_IMAGE;
+}
+
 Media StoreUpload(const Call& call) {
   if (call.contentType != "video/mp4") {
     const QString path = StoreImage(call);

@@ -12,6 +12,8 @@ struct Media {
 
 QString MediaFolder(const QString& dataDir);
 bool LooksLikeVideo(const QByteArray& bytes);
+/// The largest body read for an operation that takes `body`, by the type that its request declares.
+qsizetype LargestBody(Body body, const QByteArray& contentType);
 /// Stores the body of the call, an image or a video, under a new name.
 Media StoreUpload(const Call& call);
 /// The same for an operation that takes only images; returns the path.

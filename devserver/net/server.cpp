@@ -1,8 +1,5 @@
 #include "net/server.h"
 
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
-#include <QMetaEnum>
 #include <QTcpSocket>
 #include <QWebSocket>
 #include <iostream>
@@ -15,48 +12,49 @@ namespace {
 const QString PUSH_PATH = "/push";
 const QString LIVE_PATH = "/live";
 
-Request Convert(const QHttpServerRequest& http) {
-  const QByteArray method = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(http.method()));
-  Request request{.method = method.toUpper(), .url = http.url(), .body = http.body()};
-  for (const auto& [name, value] : http.headers()) request.headers.insert(name.toLower(), value);
-  return request;
-}
-
 }  // namespace
 
-Server::Server(Backend& backend) : backend(backend), pushHub(backend.db), liveRelay(backend.db) {
-  const quint16 port = listen(QHostAddress::LocalHost, backend.settings.port);
-  if (port == 0) throw std::runtime_error("Cannot listen on port " + std::to_string(backend.settings.port));
-  backend.origin = QString("http://127.0.0.1:%1").arg(port);
+Server::Server(Backend& backend)
+    : backend(backend),
+      webSockets("tirvo-devserver", QWebSocketServer::NonSecureMode),
+      pushHub(backend.db),
+      liveRelay(backend.db) {
+  if (!listener.listen(QHostAddress::LocalHost, backend.settings.port))
+    throw std::runtime_error("Cannot listen on port " + std::to_string(backend.settings.port));
+  backend.origin = QString("http://127.0.0.1:%1").arg(listener.serverPort());
   backend.deliver = [this](const Delivery& delivery) { Deliver(delivery); };
-  connect(this, &Server::newWebSocketConnection, this, &Server::AcceptWebSockets);
+  connect(&listener, &QTcpServer::newConnection, this, &Server::AcceptConnections);
+  connect(&webSockets, &QWebSocketServer::newConnection, this, &Server::AcceptWebSockets);
 }
 
 Server::~Server() { backend.deliver = nullptr; }
 
-bool Server::handleRequest(const QHttpServerRequest& http, QTcpSocket* socket) {
-  socket->setSocketOption(QAbstractSocket::LowDelayOption, true);
-  const Request request = Convert(http);
-  // Taking an upgrade without answering it lets Qt do the handshake.
-  if (request.headers.value("upgrade").toLower() == "websocket") {
-    return request.url.path() == PUSH_PATH || request.url.path() == LIVE_PATH;
-  }
+Admission Server::Admit(const Request& head) {
+  if (IsFile(head)) return {.largestBody = Limit::BODY_BYTES};
+  return backend.Admit(head);
+}
+
+void Server::Answer(const Request& request, std::function<void(const Response&)> reply) {
   const std::optional<Response> file = ServeFile(request, backend.settings, backend.world);
   const Response response = file ? *file : backend.Handle(request);
   // Without the query, which may hold secrets.
   if (backend.settings.logRequests)
     Say(request.method + " " + request.url.path() + " " + QString::number(response.status));
-  Reply(http, socket, response);
-  return true;
+  reply(response);
 }
 
-void Server::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
-  Reply(request, socket, Response::Error(404, "No such socket"));
+bool Server::TakesWebSocket(const Request& head) {
+  return head.url.path() == PUSH_PATH || head.url.path() == LIVE_PATH;
+}
+
+void Server::TakeWebSocket(QTcpSocket* socket) { webSockets.handleConnection(socket); }
+
+void Server::AcceptConnections() {
+  while (QTcpSocket* socket = listener.nextPendingConnection()) new HttpConnection(socket, *this);
 }
 
 void Server::AcceptWebSockets() {
-  while (hasPendingWebSocketConnections()) {
-    QWebSocket* socket = nextPendingWebSocketConnection().release();
+  while (QWebSocket* socket = webSockets.nextPendingConnection()) {
     socket->setParent(this);
     connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
     if (socket->requestUrl().path() == PUSH_PATH) {
@@ -74,15 +72,6 @@ void Server::AcceptWebSockets() {
 void Server::Deliver(const Delivery& delivery) const {
   if (delivery.kind == Delivery::Kind::Push) return pushHub.Send(delivery.recipient, delivery.text);
   Say("to " + delivery.recipient + ": " + delivery.text);
-}
-
-void Server::Reply(const QHttpServerRequest& request, QTcpSocket* socket, const Response& response) {
-  QHttpServerResponder responder = makeResponder(request, socket);
-  responder.writeStatusLine(QHttpServerResponder::StatusCode(response.status));
-  responder.writeHeader("Content-Type", response.contentType);
-  responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
-  for (const auto& [name, value] : response.headers.asKeyValueRange()) responder.writeHeader(name, value);
-  responder.writeBody(request.method() == QHttpServerRequest::Method::Head ? QByteArray() : response.body);
 }
 
 void Say(const QString& line) { std::cout << line.toStdString() << std::endl; }

@@ -8,6 +8,10 @@
 
 namespace {
 
+const QRegularExpression UPLOAD_PATH(R"(\A/media(/[0-9a-f-]+\.(jpg|png|gif|mp4))\z)");
+const QRegularExpression TILE_PATH(R"(\A/tiles/([0-9]{1,2})/([0-9]{1,9})/([0-9]{1,9})\.png\z)");
+const QString DEFAULT_AVATAR_PATH = "/profiles/default.png";
+
 const QHash<QString, QByteArray> CONTENT_TYPES = {
     {"jpg", "image/jpeg"}, {"png", "image/png"}, {"gif", "image/gif"}, {"mp4", "video/mp4"}};
 
@@ -41,19 +45,23 @@ Response SendPng(const Request& request, QByteArray png) {
 
 }  // namespace
 
-std::optional<Response> ServeFile(const Request& request, const Settings& settings, const World& world) {
-  static const QRegularExpression uploadPath(R"(\A/media(/[0-9a-f-]+\.(jpg|png|gif|mp4))\z)");
-  static const QRegularExpression tilePath(R"(\A/tiles/([0-9]{1,2})/([0-9]{1,9})/([0-9]{1,9})\.png\z)");
-  if (request.method != "GET" && request.method != "HEAD") return {};
+bool IsFile(const Request& request) {
   const QString path = request.url.path();
-  if (const auto upload = uploadPath.match(path); upload.hasMatch()) {
+  return (request.method == "GET" || request.method == "HEAD") &&
+         (UPLOAD_PATH.match(path).hasMatch() || TILE_PATH.match(path).hasMatch() || path == DEFAULT_AVATAR_PATH);
+}
+
+std::optional<Response> ServeFile(const Request& request, const Settings& settings, const World& world) {
+  if (!IsFile(request)) return {};
+  const QString path = request.url.path();
+  if (const auto upload = UPLOAD_PATH.match(path); upload.hasMatch()) {
     QFile file(MediaFolder(settings.dataDir) + upload.captured(1));
     return Send(request, file, CONTENT_TYPES[upload.captured(2)]);
   }
-  if (const auto tile = tilePath.match(path); tile.hasMatch() && world.drawTile) {
+  if (const auto tile = TILE_PATH.match(path); tile.hasMatch() && world.drawTile) {
     return SendPng(request,
                    world.drawTile(tile.captured(1).toInt(), tile.captured(2).toInt(), tile.captured(3).toInt()));
   }
-  if (path == "/profiles/default.png" && world.drawDefaultAvatar) return SendPng(request, world.drawDefaultAvatar());
+  if (path == DEFAULT_AVATAR_PATH && world.drawDefaultAvatar) return SendPng(request, world.drawDefaultAvatar());
   return {};
 }

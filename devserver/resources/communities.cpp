@@ -120,7 +120,7 @@ void AddCommunityRoutes(Router& router) {
   router.Add("POST /Communities", Who::User, Create);
   router.Add("POST /Communities/{communityId}", Who::User, Edit);
   router.Add("DELETE /Communities/{communityId}", Who::User, Delete);
-  router.Add("POST /Communities/{communityId}/Image", Who::User, SetImage);
+  router.Add("POST /Communities/{communityId}/Image", Who::User, SetImage, Body::Picture);
   router.Add("POST /Communities/{communityId}/ExperienceTypes", Who::User, AddType);
   router.Add("POST /Communities/{communityId}/ExperienceTypes/Item", Who::User, EditType);
   router.Add("DELETE /Communities/{communityId}/ExperienceTypes/Item", Who::User, DeleteType);

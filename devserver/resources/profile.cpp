@@ -94,7 +94,7 @@ QJsonArray MatchingContacts(Call& call) {
 void AddProfileRoutes(Router& router) {
   router.Add("GET /Me", Who::Any, OwnProfile);
   router.Add("POST /Me/Values", Who::User, SetValue);
-  router.Add("POST /Me/Avatar", Who::User, SetAvatar);
+  router.Add("POST /Me/Avatar", Who::User, SetAvatar, Body::Picture);
   router.Add("POST /Me/Location", Who::Any, SetLocation);
   router.Add("POST /Me/Devices", Who::User, RegisterDevice);
   router.Add("GET /Me/Notifications", Who::Any, Inbox);

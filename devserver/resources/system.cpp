@@ -54,5 +54,5 @@ void AddSystemRoutes(Router& router) {
   router.Add("POST /UsageEvents", Who::Any, TrackUsage);
   router.Add("POST /Feedback", Who::Any, TakeFeedback);
   router.Add("GET /Leaderboard", Who::Any, Leaderboard);
-  router.Add("POST /Attachments", Who::User, UploadAttachment);
+  router.Add("POST /Attachments", Who::User, UploadAttachment, Body::Media);
 }

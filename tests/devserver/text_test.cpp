@@ -143,7 +143,7 @@ TEST_F(TextTest, AFieldThatIsNotUnicodeOrTooLongIsRefusedByName) {
   const QByteArray huge = RawJson(QString(5'000'000, 'x'));
   EXPECT_EQ(Fetch(ada, "POST /Walls/" + cafe + "/Posts", R"({"text": )" + huge + "}").status, 413);
   const QJsonValue name = Get(ben, "GET /Users/" + ada.id)["name"];
-  EXPECT_EQ(Fetch(ada, "POST /Me/Values?property=name&value=" + QString(200'000, 'x')).status, 400);
+  EXPECT_EQ(Fetch(ada, "POST /Me/Values?property=name&value=" + QString(20'000, 'x')).status, 400);
   EXPECT_EQ(Get(ben, "GET /Users/" + ada.id)["name"], name);
 }
 
