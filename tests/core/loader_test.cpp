@@ -58,4 +58,12 @@ TEST_F(Loader, ReportsAFailureButNotItsOwnAbort) {
   EXPECT_EQ(results[0].requestFailureType, RequestFailureType::RequestFailed);
 }
 
+TEST_F(Loader, ARequestRefusedBeforeItIsSentEndsAtOnceAndLeavesNoneInProgress) {
+  loader->RequestData({{"wallId", ""}}, Down);
+  EXPECT_FALSE(loader->RequestInProgress);
+  ASSERT_EQ(results.Count(), 1);
+  EXPECT_EQ(results[0].requestFailureType, RequestFailureType::RequestFailed);
+  EXPECT_EQ(app.http.Count(POSTS), 0);
+}
+
 }  // namespace

@@ -29,9 +29,9 @@ void DataRequestManagerBase::FinishedProcessingResponse(const DataRequestResultA
 void DataRequestManagerBase::RequestPage(const RequestParameters& parameters, WallPostsDirection direction,
                                          std::function<void(const RequestResult<>&)> onReply) {
   lastRequestParameters = parameters;
+  RequestInProgress = true;  // first, since a request refused before it is sent reports at once
   SendPage(parameters, direction == WallPostsDirection::Up ? upContinuationToken : downContinuationToken,
            std::move(onReply));
-  RequestInProgress = true;
 }
 
 void DataRequestManagerBase::SendPage(const RequestParameters& parameters, const QString& token,
