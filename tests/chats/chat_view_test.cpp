@@ -132,6 +132,31 @@ TEST_F(ChatView, KeepsPollingThroughFailuresAndTellsOnlyTheFirst) {
   EXPECT_TRUE(app.SeesSoon("Back again", 11));
 }
 
+TEST_F(ChatView, AFirstPageThatFailsLoadsAgainByItselfAndOnAPushOrAPull) {
+  app.SignIn();
+  const auto chat = Chats::Find(app, Chats::SAIL);
+  Chats::JonasSays(app, *chat, "Ahoy");
+  const std::function<void(ConversationsWall*)> reloads[] = {
+      [&](ConversationsWall*) { EXPECT_TRUE(app.SeesSoon("Ahoy", 11)); },
+      [&](ConversationsWall*) {
+        app.platform.push.Receive({{"ActionType", "301"}, {"wallId", chat->id}});
+        EXPECT_TRUE(app.SeesSoon("Ahoy", 1));
+      },
+      [&](ConversationsWall* view) {
+        Objects::GetComponentsInChildren<ChatMessageList>(view->Item()).front()->PullToRefresh();
+        EXPECT_TRUE(app.SeesSoon("Ahoy", 1));
+      }};
+  for (const auto& reload : reloads) {
+    app.http.Refuse(PAGES, 500, 1);
+    auto* view = app.Open<ConversationsWall>(ConversationsWallArgs{.chat = chat});
+    EXPECT_TRUE(app.SeesSoon("Cannot get posts for this wall"));
+    app.Step(1);
+    EXPECT_FALSE(app.Sees("Ahoy"));
+    reload(view);
+    app.Back();
+  }
+}
+
 TEST_F(ChatView, AChatWhoseChatOrWallCannotBeHadSaysSoAndSendsOnlyWhatItCan) {
   app.SignIn();
   const auto chat = Chats::Find(app, Chats::SAIL);

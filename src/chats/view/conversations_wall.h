@@ -79,6 +79,8 @@ class ConversationsWall : public WallPopupBase,
 
   // Pages, in conversations_wall_paging.cpp.
   void PullToRefresh();
+  /// Newer messages; while the first page has never come, that page again.
+  void FetchNewer(bool showLoadingIndicator);
   void ReachedScrollEnd();
   Task RequestPostsInfo(WallPostsDirection direction, QString continuationToken, bool showLoadingIndicator);
   Task JumpTo(QString postId, QString continuationToken);

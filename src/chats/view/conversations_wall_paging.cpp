@@ -10,7 +10,13 @@ using enum WallPostsDirection;
 }  // namespace
 
 void ConversationsWall::PullToRefresh() {
-  if (!History().IsEmpty() && !ignoreScrollMove) Run(RequestPostsInfo(Up, upContinuationToken, true));
+  const bool firstPageFailed = !postsCreated && failing;
+  if ((!History().IsEmpty() || firstPageFailed) && !ignoreScrollMove) FetchNewer(true);
+}
+
+void ConversationsWall::FetchNewer(bool showLoadingIndicator) {
+  Run(postsCreated ? RequestPostsInfo(Up, upContinuationToken, showLoadingIndicator)
+                   : RequestPostsInfo(Down, "", showLoadingIndicator));
 }
 
 void ConversationsWall::ReachedScrollEnd() {
@@ -52,7 +58,7 @@ Async<bool> ConversationsWall::ReceivePage(RequestBuilder request, WallPostsDire
     const bool isTold = showLoadingIndicator || !wasFailing;
     if ((!isGone && isTold) || isJump) uiSystem->ShowMessage("Cannot get posts for this wall");
     if (isGone) ShowLeftChatNoticePopup();
-    if (!isGone && !isJump && postsCreated) RefreshLater();
+    if (!isGone && !isJump) RefreshLater();
   }
   ResumePagingAfter(PAGING_PAUSE);
   co_return static_cast<bool>(page);
@@ -60,7 +66,7 @@ Async<bool> ConversationsWall::ReceivePage(RequestBuilder request, WallPostsDire
 
 void ConversationsWall::RefreshLater() {
   refreshChat.Stop();
-  refreshChat = After(REFRESH_INTERVAL, [this] { Run(RequestPostsInfo(Up, upContinuationToken, false)); });
+  refreshChat = After(REFRESH_INTERVAL, [this] { FetchNewer(false); });
 }
 
 void ConversationsWall::CreatePosts(const PostRootData& page, WallPostsDirection direction) {
