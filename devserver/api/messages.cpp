@@ -16,7 +16,11 @@ Response Response::Error(int status, const char* text) {
 }
 
 QString DecodeValue(const QByteArray& encoded, const QString& name) {
-  if (auto text = DecodeUtf8(QByteArray::fromPercentEncoding(encoded))) return *text;
+  return DecodeText(QByteArray::fromPercentEncoding(encoded), name);
+}
+
+QString DecodeText(QByteArrayView bytes, const QString& name) {
+  if (auto text = DecodeUtf8(bytes)) return *text;
   // A name is input too; only one that could be declared is safe to repeat.
   static const QRegularExpression DECLARABLE("^[A-Za-z0-9_]{1,40}$");
   if (!DECLARABLE.match(name).hasMatch()) throw BadRequest("A parameter is not valid UTF-8");

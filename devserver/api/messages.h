@@ -34,6 +34,8 @@ using Parameters = QHash<QString, QString>;
 
 /// Percent-decoded UTF-8, or a bad request that names the parameter `name`.
 QString DecodeValue(const QByteArray& encoded, const QString& name);
+/// The same for UTF-8 that is not percent-encoded.
+QString DecodeText(QByteArrayView bytes, const QString& name);
 /// Reads "a=1&b=2", decoding percent signs once and leaving "+" alone.
 Parameters ParseQuery(const QByteArray& query);
 Parameters ParseQuery(const QUrl& url);

@@ -35,7 +35,7 @@ Parameters QueryAndHeaders(const Operation& operation, const Request& request) {
   Parameters values;
   for (const auto& [name, place, required] : operation.parameters) {
     if (place == "query") values.insert(name, query.take(name));
-    if (place == "header") values.insert(name, request.headers.value(name.toLower().toLatin1()));
+    if (place == "header") values.insert(name, DecodeText(request.headers.value(name.toLower().toLatin1()), name));
   }
   if (!query.isEmpty()) throw BadRequest("A parameter is not declared");
   return values;

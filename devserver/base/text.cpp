@@ -5,7 +5,9 @@
 #include "base/errors.h"
 
 std::optional<QString> DecodeUtf8(QByteArrayView bytes) {
-  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  // A decoder that keeps its state would hold a sequence cut off at the end back for the next call, silently.
+  QStringDecoder decoder(QStringConverter::Utf8,
+                         QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
   QString text = decoder.decode(bytes);
   if (decoder.hasError()) return {};
   return text;

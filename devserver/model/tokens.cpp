@@ -61,10 +61,11 @@ std::optional<QJsonObject> RefreshTokens(Call& call, const QString& token) {
   return Credentials(call, {grant.Text("user_id"), grant.Text("family")});
 }
 
-void Authenticate(Call& call, const QString& authorization) {
+void Authenticate(Call& call, const QByteArray& header) {
   const QString scheme = "Bearer ";
-  if (!authorization.startsWith(scheme, Qt::CaseInsensitive)) throw Unauthorized();
-  const Row grant = Find(call, "access", authorization.mid(scheme.size()));
+  const std::optional<QString> authorization = DecodeUtf8(header);
+  if (!authorization || !authorization->startsWith(scheme, Qt::CaseInsensitive)) throw Unauthorized();
+  const Row grant = Find(call, "access", authorization->mid(scheme.size()));
   if (!grant) throw Unauthorized();
   call.me = grant.Text("user_id");
   call.signIn = grant.Text("family");

@@ -7,8 +7,8 @@ QJsonObject IssueTokens(Call& call, const QString& userId);
 /// Uses the refresh token up and returns the next `CredentialsData` of its sign-in, or nothing for a dead token. A
 /// token used a second time has been copied, so it ends its sign-in: neither holder can tell which one is the thief.
 std::optional<QJsonObject> RefreshTokens(Call& call, const QString& token);
-/// Sets the caller and their sign-in from the access token in the header; 401 without a live one.
-void Authenticate(Call& call, const QString& authorization);
+/// Sets the caller and their sign-in from the access token in the Authorization header; 401 without a live one.
+void Authenticate(Call& call, const QByteArray& header);
 /// Ends every sign-in of the user but the caller's own, with the devices registered in them.
 void EndOtherSignIns(Call& call, const QString& userId);
 

@@ -4,6 +4,7 @@
 #include <QWebSocket>
 
 #include "base/database.h"
+#include "base/text.h"
 
 QString PushHub::ChannelOf(const QString& key) {
   return QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex();
@@ -12,8 +13,10 @@ QString PushHub::ChannelOf(const QString& key) {
 void PushHub::Accept(QWebSocket* socket) {
   const QByteArray scheme = "Bearer ";
   const QByteArray authorization = socket->request().rawHeader("Authorization");
-  const QString channel = ChannelOf(QString::fromUtf8(authorization.mid(scheme.size())));
-  if (!authorization.startsWith(scheme) || !db.Any("SELECT 1 FROM devices WHERE channel = ?", {channel})) {
+  // Leniently decoded, keys of broken UTF-8 would share the channel of the one with U+FFFD in their place.
+  const std::optional<QString> key = DecodeUtf8(authorization.mid(scheme.size()));
+  const QString channel = key ? ChannelOf(*key) : QString();
+  if (!authorization.startsWith(scheme) || !key || !db.Any("SELECT 1 FROM devices WHERE channel = ?", {channel})) {
     return socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "Unknown device");
   }
   listeners.insert(channel, socket);

@@ -36,6 +36,13 @@ TEST_F(AccountsTest, TheTokenFormKeepsItsTextsWithinTheirLimits) {
     EXPECT_THAT(answer.body.constData(), HasSubstr(field));
   }
   EXPECT_EQ(Grant("grant_type=google&deviceId=d&token=t&fullName=" + QString(100, 'n')).status, 200);
+  const QString login = "grant_type=password&deviceId=d&username=ada@example.com&password=secret";
+  for (const QString& cut : {"%E2%82", "%F0%9F%98", "%C3"}) {
+    const Response answer = Grant(login + cut);
+    EXPECT_EQ(answer.status, 400) << qPrintable(cut);
+    EXPECT_THAT(answer.body.constData(), HasSubstr("field password is not valid UTF-8"));
+  }
+  EXPECT_EQ(Grant(login).status, 200);
 }
 
 TEST_F(AccountsTest, TokensAreCheckedAndOutliveARestart) {

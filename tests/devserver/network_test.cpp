@@ -93,9 +93,11 @@ TEST_F(NetworkTest, APushReachesOnlyTheDevicesThatHoldTheKeysOfLiveSignIns) {
   EXPECT_TRUE(Client(push, "Bearer phone key").IsTurnedAway()) << "no device has registered the channel yet";
   const Person phone = SignIn("grant_type=password&password=secret&deviceId=p&username=ben@example.com");
   Ok(phone, "POST /Me/Devices?DeviceType=Android&Channel=" + channel);
+  // A key of broken UTF-8 must not pass for the one that has U+FFFD in its place.
+  Ok(phone, "POST /Me/Devices?DeviceType=Android&Channel=" + PushHub::ChannelOf(QChar(QChar::ReplacementCharacter)));
   for (const auto& [url, key] :
        {std::pair{push + "?channel=" + channel, QByteArray()}, std::pair{push, "Bearer " + channel.toLatin1()},
-        std::pair{push, QByteArray("Bearer made up")}}) {
+        std::pair{push, QByteArray("Bearer made up")}, std::pair{push, QByteArray("Bearer \xFF")}}) {
     EXPECT_TRUE(Client(url, key).IsTurnedAway()) << qPrintable(url) << ' ' << key.constData();
   }
 

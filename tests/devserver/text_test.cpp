@@ -18,11 +18,11 @@ const QStringList AWKWARD{
     QStringLiteral(u" \u00A0spaced\t "),                             // blanks at both ends
 };
 
-/// Lone surrogates, as JSON escapes and as percent-encoded UTF-8 (which cannot hold them).
+/// Lone surrogates as JSON escapes, and UTF-8 that is broken or cut off at the end, percent-encoded.
 const QList<std::pair<QByteArray, QByteArray>> NOT_UNICODE{
-    {R"("a\ud800b")", "a%ED%A0%80b"},
-    {R"("\udc00")", "%ED%B0%80"},
-    {R"("x\ud83d")", "x%FF"},
+    {R"("a\ud800b")", "a%ED%A0%80b"},  {R"("\udc00")", "%ED%B0%80"}, {R"("x\ud83d")", "x%FF"},
+    {R"("Maya\ud83d")", "Maya%E2%82"}, {R"("\ud83d")", "%E2%82"},    {R"("\udbff")", "%C3"},
+    {R"("x\udc00")", "x%F0%9F%98"},
 };
 
 QString Hex(const QString& text) {
