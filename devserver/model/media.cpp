@@ -14,6 +14,10 @@ namespace {
 constexpr qsizetype LARGEST_IMAGE = 4'000'000;
 constexpr qsizetype LARGEST_VIDEO = 100'000'000;
 constexpr int JPEG_QUALITY = 88;
+/// The longest side that a JPEG can have.
+constexpr int LONGEST_SIDE = 65'500;
+/// As many as Qt decodes by default, 256 MB at four bytes a pixel.
+constexpr qint64 MOST_PIXELS = 64 * 1024 * 1024;
 
 /// A file as it is kept, with the extension that decides how it is served.
 struct Upload {
@@ -53,6 +57,13 @@ Upload Encoded(const QImage& picture) {
   return upload;
 }
 
+/// Refuses, from its header, a picture that could not be written as a JPEG or whose pixels would fill too much memory.
+void CheckDimensions(const QSize& size) {
+  if (size.width() > LONGEST_SIDE || size.height() > LONGEST_SIDE)
+    throw BadRequest("The file is wider or taller than 65,500 pixels");
+  if (qint64(size.width()) * size.height() > MOST_PIXELS) throw BadRequest("The file has more than 64 megapixels");
+}
+
 /// Decodes the picture whatever its label says, and writes it anew as the app does its own. A GIF is kept as it
 /// came, for its frames; it has no EXIF.
 Upload CleanPicture(QByteArray bytes) {
@@ -62,6 +73,7 @@ Upload CleanPicture(QByteArray bytes) {
   reader.setAutoTransform(true);
   const QByteArray format = reader.format();
   if (format != "jpeg" && format != "png" && format != "gif") throw BadRequest("The file is not a picture");
+  CheckDimensions(reader.size());
   const QImage picture = reader.read();
   if (picture.isNull()) throw BadRequest("The file is not a picture");
   if (format == "gif") return {bytes, ".gif"};

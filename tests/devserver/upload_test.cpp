@@ -7,6 +7,8 @@
 #include "http_test.h"
 #include "model/media.h"
 
+using testing::HasSubstr;
+
 namespace {
 
 template <typename Number>
@@ -116,6 +118,34 @@ TEST_F(UploadTest, APhotoIsServedUprightWithoutItsExif) {
     ASSERT_EQ(image.size(), QSize(20, 40));
     EXPECT_GT(qRed(image.pixel(10, 5)), 200);
     EXPECT_GT(qBlue(image.pixel(10, 35)), 200);
+  }
+}
+
+TEST_F(UploadTest, APictureTooLargeToWriteAnewIsRefusedByItsSize) {
+  const auto blank = [](int width, int height, QImage::Format format = QImage::Format_Grayscale8) {
+    QImage image(width, height, format);
+    image.fill(0);
+    return image;
+  };
+  const struct {
+    QImage image;
+    const char* answer;
+  } cases[] = {
+      {blank(1, 70'000), "wider or taller than 65,500 pixels"},
+      {blank(70'000, 1), "wider or taller than 65,500 pixels"},
+      {blank(1, 70'000, QImage::Format_ARGB32), "wider or taller than 65,500 pixels"},
+      {blank(9'000, 9'000, QImage::Format_Mono), "more than 64 megapixels"},
+      {blank(1, 65'500), nullptr},
+  };
+  const QString community = "POST /Communities/" + NewCommunity(ada, 0)["communityId"].toString() + "/Image";
+  for (const auto& [image, answer] : cases) {
+    const QByteArray png = Picture("PNG", image);
+    for (const QString& path : {QString("POST /Attachments"), QString("POST /Me/Avatar"), community}) {
+      const Response response = Fetch(ada, path, png, "image/jpeg");
+      EXPECT_EQ(response.status, answer ? 400 : 200)
+          << qPrintable(path) << ' ' << image.width() << 'x' << image.height();
+      if (answer) EXPECT_THAT(response.body.toStdString(), HasSubstr(answer));
+    }
   }
 }
 
