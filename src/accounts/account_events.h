@@ -3,6 +3,9 @@
 #include <QDate>
 
 #include "core/data/user_data.h"
+#include "core/events/custom_event.h"
+
+struct FriendItemArgs;
 
 using Users = List<Ref<UserProfileData>>;
 
@@ -20,7 +23,7 @@ inline constexpr char EVENT_SKIP_CONTACT_REQUEST[] = "SkipContactsRequest";
 inline constexpr char ADD_FRIEND[] = "AddFriend";
 inline constexpr char UNDO_ADD_FRIEND[] = "UndoAddFriend";
 /// The buttons of a received request's row.
-inline constexpr char EVENT_ACCEPT[] = "Accept";
+inline constexpr SharedEvent<FriendItemArgs> EVENT_ACCEPT{"Accept"};
 inline constexpr char EVENT_DISCARD[] = "Discard";
 inline constexpr char EVENT_SHOW_PENDING_PROFILE[] = "ShowPendingProfile";
 }  // namespace FriendEvents

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/events/custom_event.h"
+
 /// From a place's pin to the pins' manager.
 namespace PinEvents {
 /// Carries a `PinEventArgs`.
@@ -14,5 +16,5 @@ namespace HomeEvents {
 inline constexpr char SHOW_HIGHLIGHTS[] = "EventShowHighlights";
 inline constexpr char HIDE_HIGHLIGHTS[] = "EventHideHighlights";
 /// Asks for the composer of a new pin.
-inline constexpr char CREATE_NEW_POST[] = "CreateNewPost";
+inline constexpr SharedEvent<> CREATE_NEW_POST{"CreateNewPost"};
 }  // namespace HomeEvents

@@ -4,7 +4,7 @@
 
 /// The named events between post cards, their lists and the screens that they open.
 namespace PostEvents {
-inline constexpr char CREATE_NEW_POST[] = "CreateNewPost";
+inline constexpr SharedEvent<WallNewPostArgs> CREATE_NEW_POST{"CreateNewPost"};
 inline constexpr char DELETE_POST[] = "DeletePost";
 inline constexpr char DECREMENT_POST_COUNT[] = "DecrementPost";
 inline constexpr char IMAGE_SELECTED[] = "ImageSelected";
@@ -13,9 +13,12 @@ inline constexpr char INCREMENT_COMMENTS_COUNT[] = "IncrementCommentsCount";
 inline constexpr char DECREMENT_COMMENTS_COUNT[] = "DecrementCommentsCount";
 }  // namespace PostEvents
 
+/// What an attachment's view sends with "DeleteMe", asking whoever holds it to remove the view, its sender.
+struct RemoveAttachmentArgs {};
+
 /// What an attachment's view tells whoever holds it; "PreviewMe" carries its `GraphicItemEvent` when it has one.
 namespace AttachmentEvents {
-inline constexpr char DELETE_ME[] = "DeleteMe";
+inline constexpr SharedEvent<RemoveAttachmentArgs> DELETE_ME{"DeleteMe"};
 inline constexpr char PREVIEW_ME[] = "PreviewMe";
 inline constexpr char UPLOAD_LIMIT[] = "UploadLimit";
 inline constexpr char IMAGE_LOADED[] = "ImageLoaded";

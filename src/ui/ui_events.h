@@ -1,12 +1,16 @@
 #pragma once
 
+#include "core/events/custom_event.h"
+
+struct FriendItemArgs;
+
 /// What the kit's rows and viewers tell the screens that hold them.
 
 /// A row of a person, with a `FriendItemArgs`.
 namespace FriendRowEvents {
 inline constexpr char SHOW_FRIEND_PROFILE[] = "ShowFriendProfile";
 inline constexpr char FRIEND_OPTIONS[] = "FriendOptions";
-inline constexpr char SELECT_TOGGLE[] = "SelectToggle";
+inline constexpr SharedEvent<FriendItemArgs> SELECT_TOGGLE{"SelectToggle"};
 }  // namespace FriendRowEvents
 
 /// The row of a favourite place or of a search result.
@@ -21,7 +25,8 @@ inline constexpr char ON_PRESS_PIN[] = "HideFavoritePopup";
 
 /// The full-screen viewer.
 namespace ViewerEvents {
-inline constexpr char EXIT_FULLSCREEN_VIEWER[] = "DeleteMe";
+/// As it closes.
+inline constexpr SharedEvent<> EXIT_FULLSCREEN_VIEWER{"DeleteMe"};
 /// With a `FullScreenImageSelectionArgs`.
 inline constexpr char IMAGE_CHANGED[] = "FullScreenViewerImageChanged";
 }  // namespace ViewerEvents

@@ -1,3 +1,4 @@
+#include "chats/cells/message_preview.h"
 #include "chats/messages/chat_tags.h"
 #include "core/helpers/media_limits.h"
 #include "core/map/i_location_system.h"
@@ -57,6 +58,20 @@ TEST_F(ChatAttachments, PhotosGoOutInOrderAndOpenInTheViewer) {
   app.http.ClearRules();
   app.Tap(NewestPhoto());
   EXPECT_TRUE(app.StepUntil([&] { return app.IsOpen("V2FullScreenViewer"); }));
+
+  // The viewer's closing shares its name with a view's asking to be removed, which the preview must not take for it.
+  List<PostGraphicItemBase*> others;
+  for (MessagePreview* preview : app.All<MessagePreview>()) {
+    auto* backstage = preview->property("backstage").value<QQuickItem*>();
+    for (auto* view : Objects::GetComponentsInChildren<PostGraphicItemBase>(backstage)) others.push_back(view);
+  }
+  ASSERT_EQ(others.Count(), 1);
+  const Weak<PostGraphicItemBase> other = others[0];
+  QMetaObject::invokeMethod(other.Get(), "OnPressedDeleteMe");
+  app.Step(1);
+  EXPECT_TRUE(other);
+  app.Back(1);
+  EXPECT_FALSE(other);
 }
 
 TEST_F(ChatAttachments, ThePositionGoesAlongOnlyWhileTheSwitchIsOn) {

@@ -1,5 +1,6 @@
 #include "communities/community_test.h"
 #include "communities/home/experience_type_filter.h"
+#include "posts/post_events.h"
 
 using namespace Constants;
 using CommunityHome = CommunityTest;
@@ -56,7 +57,8 @@ TEST_F(CommunityHome, TellsEachChoiceOfATypeOnceHoweverOftenTheHomeIsFilled) {
 
 TEST_F(CommunityHome, LeavesNoLoadingIconWhenClosedWhileWaitingForANewPost) {
   OpenHome("Alder Runners");
-  app.ui->FindOpenedPopup<ICustomEventListener>(POPUP_COMMUNITIES_BROWSE)->OnEvent(nullptr, "CreateNewPost", {});
+  auto* home = app.ui->FindOpenedPopup<ICustomEventListener>(POPUP_COMMUNITIES_BROWSE);
+  home->OnEvent(nullptr, PostEvents::CREATE_NEW_POST.name, WallNewPostArgs{});
   EXPECT_TRUE(app.ui->IsLockedUI());
   app.ui->CloseAllOpenedPopupsExceptHome(true, true);
   app.Settle();

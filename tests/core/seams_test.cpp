@@ -84,4 +84,21 @@ TEST(EventTables, NameAWrongRecordAndABindingMadeTwice) {
   EXPECT_THAT(FailureOf([&] { listener.events.On("plain", [] {}); }), HasSubstr("\"plain\" is bound twice"));
 }
 
+TEST(EventTables, TellTheEventsOfASharedNameByTheirRecordsAndPassOnTheOthers) {
+  constexpr SharedEvent<OtherArgs> WITH_TEXT{"shared"};
+  constexpr SharedEvent<> BARE{"shared"};
+  QStringList heard;
+  EventTable table;
+  table.On(WITH_TEXT, [&](const OtherArgs& args) { heard << args.text; });
+  EXPECT_FALSE(table.Handle(nullptr, "shared", {}));
+  table.On(BARE, [&] { heard << "bare"; });
+  EXPECT_TRUE(table.Handle(nullptr, "shared", OtherArgs{"text"}));
+  EXPECT_TRUE(table.Handle(nullptr, "shared", {}));
+  EXPECT_FALSE(table.Handle(nullptr, "shared", 7));
+  EXPECT_EQ(heard, QStringList({"text", "bare"}));
+
+  EXPECT_THAT(FailureOf([&] { table.On(BARE, [] {}); }), HasSubstr("\"shared\" is bound twice"));
+  EXPECT_THAT(FailureOf([&] { table.On("shared", [] {}); }), HasSubstr("\"shared\" is bound twice"));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "map_app.h"
 #include "platform/desktop/device/desktop_location.h"
 #include "platform/preferences.h"
+#include "posts/post_events.h"
 #include "support/fakes/scripted_position_source.h"
 #include "ui/tooltip/tool_tip_bubble.h"
 #include "ui/widgets/colorizers.h"
@@ -226,6 +227,17 @@ TEST(Home, TheDockColoursAPressedButtonAndAPinLabelKeepsToHalfTheScreen) {
   label->SetText("Alder Park, by the old boathouse where the river bends twice");
   app.Step();
   EXPECT_EQ(label->width(), 540);
+}
+
+TEST(Home, ExploresNewPostOpensTheComposerWhereAPostThatAComposerMadeDoesNot) {
+  MapApp app;
+  auto* home = dynamic_cast<ICustomEventListener*>(app.ui->FindOpenedPopup("V3HomePanel"));
+  home->OnEvent(nullptr, PostEvents::CREATE_NEW_POST.name, WallNewPostArgs{});
+  app.Settle();
+  EXPECT_EQ(app.Top(), "V3HomePanel");
+  app.Tap("Explore", 1);
+  app.Tap("New post", 1);
+  EXPECT_EQ(app.Top(), "Posts/V3CreatePostAtPositionPopUp");
 }
 
 TEST(Home, LocateMeWithoutAPositionSourceShowsItsToastAtOnceAndASilentSourceHoldsTheLoadingIconNoLongerThanItsProbe) {

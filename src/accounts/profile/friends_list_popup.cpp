@@ -132,7 +132,7 @@ void UserPopupFriendsListPopup::OnPendingUsersChanged(const PendingPopupArgs& ch
   SetupFriendInvitations(change.users);
   if (change.UserPendingCommand == EVENT_DISCARD) {
     change.acceptedUser->friendshipStatus = UserFriendshipStatus::None;
-  } else if (change.UserPendingCommand == EVENT_ACCEPT) {
+  } else if (change.UserPendingCommand == EVENT_ACCEPT.name) {
     change.acceptedUser->friendshipStatus = UserFriendshipStatus::Friends;
     AddFriend(change.acceptedUser);
     OnConfirmSearch(filter);

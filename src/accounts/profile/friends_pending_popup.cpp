@@ -14,11 +14,13 @@ void UserPopupFriendsPendingPopup::Setup(const Args& args) {
 
 EventTable UserPopupFriendsPendingPopup::Events() {
   EventTable events;
-  for (const char* command : {EVENT_ACCEPT, EVENT_DISCARD, EVENT_SHOW_PENDING_PROFILE}) {
-    events.On(command, [this, command](QObject* sender) {
+  const auto onRow = [this](const QString& command) {
+    return [this, command](QObject* sender) {
       if (auto* row = qobject_cast<Row*>(sender)) OnRowPressed(*row, command);
-    });
-  }
+    };
+  };
+  events.On(EVENT_ACCEPT, onRow(EVENT_ACCEPT.name));
+  for (const char* command : {EVENT_DISCARD, EVENT_SHOW_PENDING_PROFILE}) events.On(command, onRow(command));
   return events;
 }
 
@@ -31,7 +33,7 @@ void UserPopupFriendsPendingPopup::OnRowPressed(Row& row, const QString& command
   if (command == EVENT_SHOW_PENDING_PROFILE) {
     OpenProfile(*user);
   } else {
-    Answer(*user, command == EVENT_ACCEPT);
+    Answer(*user, command == EVENT_ACCEPT.name);
     Objects::Remove(row.Item());
     users.Remove(user);
     ShowCount();

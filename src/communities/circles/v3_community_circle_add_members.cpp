@@ -3,15 +3,14 @@
 #include "core/events/community_events.h"
 #include "core/helpers/popup_paths.h"
 #include "core/screens/records/communities_screens.h"
-#include "ui/rows/user_popup_friends_item.h"
 
 using namespace CommunityEvents;
 
 EventTable V3CommunityCircleAddMembers::Events() {
   EventTable events;
   events
-      .On<FriendItemArgs>(MemberRowEvents::SELECT_TOGGLE,
-                          [this](const FriendItemArgs& toggled) { Choose(toggled.user->id, toggled.isSelected); })
+      .On<MemberToggleArgs>(MemberRowEvents::SELECT_TOGGLE,
+                            [this](const MemberToggleArgs& toggled) { Choose(toggled.user->id, toggled.isSelected); })
       .On<RemoveCircleMemberArgs>(
           REMOVE_CIRCLE_MEMBER,
           [this](const RemoveCircleMemberArgs& removed) { Choose(removed.communityMemberData->userId, false); })

@@ -1,7 +1,6 @@
 #include "communities/members/v3_community_member_item.h"
 
 #include "core/helpers/colours.h"
-#include "ui/rows/user_popup_friends_item.h"
 
 void V3CommunityMemberItem::Setup(const Ref<CommunityMemberData>& member) {
   memberData = member;
@@ -49,7 +48,7 @@ void V3CommunityMemberItem::ShowLoading(bool loading) {
 }
 
 void V3CommunityMemberItem::OnSelectToggle(bool isOn) {
-  SendEvent(MemberRowEvents::SELECT_TOGGLE, FriendItemArgs{.user = userData, .isSelected = isOn});
+  SendEvent(MemberRowEvents::SELECT_TOGGLE, MemberToggleArgs{.user = userData, .isSelected = isOn});
 }
 
 void V3CommunityMemberItem::ShowPerson(const QString& fullName, const QString& handle, const QString& picture) {

@@ -4,7 +4,6 @@
 #include "core/profile/i_user_profile.h"
 #include "core/screens/records/communities_screens.h"
 #include "core/storage/preference_keys.h"
-#include "ui/rows/user_popup_friends_item.h"
 
 namespace {
 
@@ -68,7 +67,7 @@ void V3CommunityMembersSearch::ShowResults(Users users) {
 
 EventTable V3CommunityMembersSearch::Events() {
   EventTable events;
-  events.On<FriendItemArgs>(MemberRowEvents::SELECT_TOGGLE, [this](QObject* sender, const FriendItemArgs& toggled) {
+  events.On<MemberToggleArgs>(MemberRowEvents::SELECT_TOGGLE, [this](QObject* sender, const MemberToggleArgs& toggled) {
     if (auto* row = qobject_cast<V3CommunityMemberItem*>(sender)) OnRowToggled(row, toggled);
   });
   return events;
@@ -78,7 +77,7 @@ void V3CommunityMembersSearch::OnEvent(QObject* sender, const QString& evName, c
   events.Handle(sender, evName, args);
 }
 
-void V3CommunityMembersSearch::OnRowToggled(V3CommunityMemberItem* row, const FriendItemArgs& toggled) {
+void V3CommunityMembersSearch::OnRowToggled(V3CommunityMemberItem* row, const MemberToggleArgs& toggled) {
   if (toggled.isSelected) {
     selectedUsers.push_back(toggled.user);
     memberItems.Take(row);

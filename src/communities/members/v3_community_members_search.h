@@ -5,7 +5,6 @@
 #include "core/events/event_table.h"
 #include "ui/autocomplete/debounced_search.h"
 #include "ui/list/row_pool.h"
-#include "ui/rows/user_popup_friends_item.h"
 
 /// Finds people by name and adds those who are picked to a community.
 class V3CommunityMembersSearch : public CommunityPopup, public ICustomEventListener {
@@ -29,7 +28,7 @@ class V3CommunityMembersSearch : public CommunityPopup, public ICustomEventListe
   using Users = List<Ref<UserProfileData>>;
 
   EventTable Events();
-  void OnRowToggled(V3CommunityMemberItem* row, const FriendItemArgs& toggled);
+  void OnRowToggled(V3CommunityMemberItem* row, const MemberToggleArgs& toggled);
   void ShowLoadingRows();
   void StopLoading();
   Task Search(QString text);

@@ -3,6 +3,8 @@
 #include "core/data/community_data.h"
 #include "core/data/community_member_data.h"
 #include "core/data/enums.h"
+#include "core/data/user_data.h"
+#include "core/events/custom_event.h"
 #include "engine/base/list.h"
 #include "engine/json/record.h"
 
@@ -48,21 +50,27 @@ inline constexpr char CHANGE_PRIVACY[] = "Change_Privacy";
 
 }  // namespace CommunityEvents
 
-/// What the row of a member sends, with `CommunityMemberArgs`, or the row of a user to pick, with `FriendItemArgs`.
-namespace MemberRowEvents {
-
-inline constexpr char SHOW_PROFILE[] = "ShowProfile";
-inline constexpr char OPTION[] = "Option";
-inline constexpr char ACCEPT[] = "Accept";
-inline constexpr char DECLINE[] = "Decline";
-inline constexpr char SELECT_TOGGLE[] = "SelectToggle";
-
-}  // namespace MemberRowEvents
-
 /// The member whose row was pressed.
 struct CommunityMemberArgs {
   Ref<CommunityMemberData> memberData;
 };
+
+/// The user whose tick a row of members to pick has changed.
+struct MemberToggleArgs {
+  Ref<UserProfileData> user;
+  bool isSelected = false;
+};
+
+/// What the row of a member sends, with `CommunityMemberArgs`, or the row of a user to pick, with `MemberToggleArgs`.
+namespace MemberRowEvents {
+
+inline constexpr char SHOW_PROFILE[] = "ShowProfile";
+inline constexpr char OPTION[] = "Option";
+inline constexpr SharedEvent<CommunityMemberArgs> ACCEPT{"Accept"};
+inline constexpr char DECLINE[] = "Decline";
+inline constexpr SharedEvent<MemberToggleArgs> SELECT_TOGGLE{"SelectToggle"};
+
+}  // namespace MemberRowEvents
 
 /// What an admin has done to a member.
 struct CommunityMemberManageArgs {

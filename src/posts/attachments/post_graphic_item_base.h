@@ -52,7 +52,7 @@ class PostGraphicItemBase : public Component, public ICustomEventSender, public 
   bool IsReadOnly() const { return readOnlyMode; }
   const QString& PostId() const { return myPostId; }
 
-  Q_INVOKABLE void OnPressedDeleteMe() { SendEvent(AttachmentEvents::DELETE_ME); }
+  Q_INVOKABLE void OnPressedDeleteMe() { SendEvent(AttachmentEvents::DELETE_ME, RemoveAttachmentArgs{}); }
   Q_INVOKABLE virtual void OnPressedPreviewMe() { SendEvent(AttachmentEvents::PREVIEW_ME, itemEvent); }
 
  protected:

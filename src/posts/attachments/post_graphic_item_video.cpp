@@ -59,7 +59,7 @@ void PostGraphicItemVideo::OnPressedPreviewMe() {
 Async<QByteArray> PostGraphicItemVideo::GetContentBytes() {
   if (QFileInfo(videoPath).size() > Constants::VIDEO_SIZE_LIMIT) {
     SendEvent(AttachmentEvents::UPLOAD_LIMIT);
-    SendEvent(AttachmentEvents::DELETE_ME);
+    SendEvent(AttachmentEvents::DELETE_ME, RemoveAttachmentArgs{});
     co_return {};
   }
   const auto file = co_await InBackground(std::bind_front(Files::Read, videoPath));
