@@ -2,10 +2,11 @@
 
 #include "model/users.h"
 
-Row RequireChat(Call& call, const QString& id) {
-  const Row chat = call.db.One("SELECT * FROM joined_chats WHERE viewer = ? AND id = ?", {call.me, id});
-  return chat.OrThrow(NotFound("No such chat"));
+Row FindChat(Call& call, const QString& id) {
+  return call.db.One("SELECT * FROM joined_chats WHERE viewer = ? AND id = ?", {call.me, id});
 }
+
+Row RequireChat(Call& call, const QString& id) { return FindChat(call, id).OrThrow(NotFound("No such chat")); }
 
 QJsonObject ChatJson(Call& call, const Row& chat) {
   const QString id = chat.Id();

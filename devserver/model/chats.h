@@ -2,7 +2,9 @@
 
 #include "api/call.h"
 
-/// The chat with the caller's own settings in it; 404 unless the caller is a member.
+/// The chat with the caller's own settings in it; empty unless the caller is a member.
+Row FindChat(Call& call, const QString& id);
+/// The same, or 404.
 Row RequireChat(Call& call, const QString& id);
 /// `ConversationData` for a row of `RequireChat`.
 QJsonObject ChatJson(Call& call, const Row& chat);

@@ -26,11 +26,13 @@ void RequireRole(Call& call, const Row& community, Role lowest) {
   throw Forbidden(lowest == Role::Admin ? "Only an admin may do this" : "Only a member may do this");
 }
 
+bool IsKnown(Call& call, const Row& community) {
+  return community &&
+         (community.Int("privacy") != HIDDEN_COMMUNITY || RoleOf(call, community, call.me) != Role::Outsider);
+}
+
 const Row& RequireKnown(Call& call, const Row& community) {
-  if (!community ||
-      (community.Int("privacy") == HIDDEN_COMMUNITY && RoleOf(call, community, call.me) == Role::Outsider)) {
-    throw NotFound("No such community");
-  }
+  if (!IsKnown(call, community)) throw NotFound("No such community");
   return community;
 }
 

@@ -15,7 +15,9 @@ Row CommunityOfWall(Call& call, const QString& wallId);
 Role RoleOf(Call& call, const Row& community, const QString& userId);
 /// 403 when the caller's role is lower.
 void RequireRole(Call& call, const Row& community, Role lowest);
-/// 404 for a hidden community that the caller is not in: to outsiders it does not exist.
+/// Whether the community exists for the caller: a hidden one does not for those outside it.
+bool IsKnown(Call& call, const Row& community);
+/// 404 for a community that is not known to the caller.
 const Row& RequireKnown(Call& call, const Row& community);
 /// The community of the parameter `communityId`, for a caller of at least that role.
 Row RequireCommunity(Call& call, Role lowest);

@@ -109,9 +109,13 @@ QString CreateWall(Call& call, const char* kind, const Place& place, const QStri
 void MoveWall(Call& call, const QString& id, const Place& place) { call.db.Update("walls", id, PlaceColumns(place)); }
 
 Row RequireWall(Call& call, const QString& id) {
-  const Row wall = call.db.One("SELECT * FROM walls WHERE id = ?", {id}).OrThrow(NotFound("No such wall"));
-  if (wall.Text("kind") == "chat") RequireChat(call, id);
-  if (wall.Text("kind") == "home") RequireKnown(call, CommunityOfWall(call, id));
+  // The wall of a chat or a hidden community that the caller is not in is answered word for word as one that does
+  // not exist, so that an id cannot be tested.
+  const Row wall = call.db.One("SELECT * FROM walls WHERE id = ?", {id});
+  if (!wall || (wall.Text("kind") == "chat" && !FindChat(call, id)) ||
+      (wall.Text("kind") == "home" && !IsKnown(call, CommunityOfWall(call, id)))) {
+    throw NotFound("No such wall");
+  }
   return wall;
 }
 
