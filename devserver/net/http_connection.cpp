@@ -93,7 +93,8 @@ bool HttpConnection::ReadHead() {
 }
 
 void HttpConnection::HandOver() {
-  // The WebSocket server reads the head itself, so this connection lets go first.
+  // The WebSocket server reads the head itself, so this connection lets go first. It also looks at what is waiting
+  // on its own: a second look, once it has turned a socket away and closed it, warns on the console each time.
   socket->disconnect(this);
   socket->setReadBufferSize(0);
   pause.stop();

@@ -40,6 +40,25 @@ struct Client {
   QWebSocket socket;
 };
 
+/// Keeps what Qt prints while it lives.
+class Console {
+ public:
+  Console() : previous(qInstallMessageHandler(&Console::Keep)) { Lines().clear(); }
+  ~Console() { qInstallMessageHandler(previous); }
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  static QStringList& Lines() {
+    static QStringList lines;
+    return lines;
+  }
+
+ private:
+  static void Keep(QtMsgType, const QMessageLogContext&, const QString& text) { Lines() << text; }
+
+  QtMessageHandler previous;
+};
+
 }  // namespace
 
 /// The same server on a port.
@@ -168,4 +187,14 @@ TEST_F(NetworkTest, OnlyTheHostIsRelayedAndOnlyWhileTheBroadcastRuns) {
   Ok(ada, "PATCH " + post + "/Live");
   EXPECT_THAT(Listed(ben, broadcasts, "postId"), testing::IsEmpty());
   EXPECT_TRUE(Client(viewersDoor + "&role=audience").IsTurnedAway());
+}
+
+TEST_F(NetworkTest, SocketsTurnedAwayLeaveTheConsoleQuiet) {
+  const Console console;
+  for (int visit = 0; visit < 5; ++visit) {
+    EXPECT_TRUE(Client(backend.origin + "/push", "Bearer unknown").IsTurnedAway());
+    EXPECT_TRUE(Client(backend.origin + "/live?channel=none&token=none&role=audience").IsTurnedAway());
+  }
+  QTest::qWait(200);
+  EXPECT_THAT(Console::Lines(), testing::IsEmpty());
 }
