@@ -40,6 +40,29 @@ struct BareMap : MapApp {
   }
 };
 
+/// Black and white pixels in turn, as many as a tile covers at its own zoom.
+QByteArray CheckeredTile() {
+  const int side = qCeil(MapCamera::TILE_UNITS * Screen::PixelsPerUnit());
+  QImage tile(side, side, QImage::Format_RGB32);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) tile.setPixel(x, y, (x + y) % 2 ? 0xFFFFFFFF : 0xFF000000);
+  }
+  QBuffer buffer;
+  tile.save(&buffer, "PNG");
+  return buffer.data();
+}
+
+/// The share of the pixels in the middle of the picture that are neither black nor white, where a tile's pixels were
+/// blended.
+double BlendedShare(const QImage& image) {
+  const QRect middle(image.rect().center() - QPoint(200, 200), QSize(400, 400));
+  int blended = 0;
+  for (int y = middle.top(); y <= middle.bottom(); ++y) {
+    for (int x = middle.left(); x <= middle.right(); ++x) blended += std::abs(qRed(image.pixel(x, y)) - 128) < 96;
+  }
+  return static_cast<double>(blended) / (middle.width() * middle.height());
+}
+
 Task Capture(LatLong place, QImage* picture) {
   *picture = co_await Inject<IWrldCapture>()->CaptureLocationAsync(place, 0, {512, 512});
 }
@@ -77,6 +100,30 @@ TEST(MapTiles, LeaveNoSeamAndNoGapWhileOthersLoad) {
     app.Step();
     EXPECT_GT(app.map->Tiles().CountLoading(), 0);
     EXPECT_EQ(app.CountOtherPixels(), 0) << zoom;
+  }
+}
+
+// tests/CMakeLists.txt runs this at the pixel ratios of common screens too.
+TEST(MapTiles, AreDrawnUnfilteredAtTheirOwnZoomAndFilteredBetween) {
+  BareMap app;
+  QQuickWindow& window = Engine::Current().Window();
+  const double ratio = window.effectiveDevicePixelRatio();
+  // No wider than a phone, for which the server's tiles have pixels enough.
+  const QSizeF phone(Screen::REFERENCE_WIDTH, Screen::REFERENCE_HEIGHT);
+  if (window.width() * ratio > phone.width()) window.resize((phone / ratio).toSize());
+  app.Step();
+  app.http.Answer("GET /tiles/", CheckeredTile());
+  app.map->SetPosition({10, 10});  // where no tile has loaded yet
+  // At 17 - log2(ratio) a tile once seemed to be at its own size, when the ratio was counted twice.
+  for (const double zoom : {17.0, 17 - std::log2(ratio), 16.0, 16.7, 17.3}) {
+    app.map->SetZoom(zoom);
+    app.Step(0.2);
+    const double blended = BlendedShare(app.Grab());
+    if (zoom == std::floor(zoom)) {
+      EXPECT_LT(blended, 0.01) << "zoom " << zoom << " at ratio " << ratio;
+    } else {
+      EXPECT_GT(blended, 0.3) << "zoom " << zoom << " at ratio " << ratio;
+    }
   }
 }
 

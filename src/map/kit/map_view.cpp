@@ -95,8 +95,8 @@ void MapView::LayTiles() {
 QSGNode* MapView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   auto* node = old ? static_cast<TileNode*>(old) : new TileNode;
   node->setMatrix(camera.Turn());
-  const double pixelsPerUnit = Screen::PixelsPerUnit() * window()->effectiveDevicePixelRatio();
-  node->Show(window(), patches, BLEED_PIXELS / Screen::PixelsPerUnit(), camera.heading == 0 ? pixelsPerUnit : 0);
+  const double pixelsPerUnit = Screen::PixelsPerUnit();
+  node->Show(window(), patches, BLEED_PIXELS / pixelsPerUnit, camera.heading == 0 ? pixelsPerUnit : 0);
   return node;
 }
 

@@ -6,8 +6,9 @@
 
 namespace {
 
-/// How far in pixels a patch may be from the size of its source to be drawn without filtering.
-constexpr double UNFILTERED_SLACK = 0.5;
+/// How far in pixels a patch may be from the size of its source to be drawn without filtering: a tile is decoded to
+/// the pixels that it covers at its own zoom, rounded up.
+constexpr double UNFILTERED_SLACK = 1;
 
 }  // namespace
 
@@ -26,12 +27,13 @@ void TileNode::Show(QQuickWindow* window, const List<TilePatch>& patches, double
 
     auto* node = next ? static_cast<QSGImageNode*>(next) : window->createImageNode();
     if (node->texture() != texture.get()) node->setTexture(texture.get());
-    const QRectF area = patch.area.adjusted(-bleed, -bleed, bleed, bleed);
-    const QSizeF off = area.size() * pixelsPerUnit - patch.source.size();
+    // Without the bleed, which stretches every patch by under a pixel and would keep a tile at its own size from
+    // counting as one.
+    const QSizeF off = patch.area.size() * pixelsPerUnit - patch.source.size();
     const bool ownSize = std::abs(off.width()) < UNFILTERED_SLACK && std::abs(off.height()) < UNFILTERED_SLACK;
     node->setFiltering(ownSize ? QSGTexture::Nearest : QSGTexture::Linear);
     node->setSourceRect(patch.source);
-    node->setRect(area);
+    node->setRect(patch.area.adjusted(-bleed, -bleed, bleed, bleed));
     if (!next) appendChildNode(node);
     next = node->nextSibling();
   }

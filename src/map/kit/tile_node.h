@@ -12,7 +12,8 @@ class QQuickWindow;
 class TileNode : public QSGTransformNode {
  public:
   /// Every patch grows by `bleed` units on each side, so that rounding leaves no gap between neighbours. A patch that
-  /// comes out at the size of its pixels within `pixelsPerUnit`, which is 0 for a turned map, is drawn unfiltered.
+  /// comes out at the size of its source at `pixelsPerUnit`, the device pixels to a unit (0 for a turned map), is drawn
+  /// unfiltered.
   void Show(QQuickWindow* window, const List<TilePatch>& patches, double bleed, double pixelsPerUnit);
 
  private:
