@@ -65,16 +65,29 @@ Admission Backend::Admit(const Request& head) {
   return admission;
 }
 
-Response Backend::Handle(const Request& request) {
+Response Backend::Handle(const Request& request, std::optional<CleanedUpload> cleaned) {
   return Answered(request, [&] {
     const auto [operation, parameters] = router.Route(request);
     Call call = NewCall();
     call.parameters = parameters;
     call.contentType = request.headers.value("content-type");
     call.body = request.body;
+    call.cleaned = std::move(cleaned);
     Identify(operation, request, call);
     return Run(operation, call);
   });
+}
+
+void Backend::Answer(const Request& request, std::function<void(const Response&)> reply) {
+  Body body = Body::Text;
+  try {
+    body = router.Route(request).operation.body;
+  } catch (const ApiError&) {
+    // Handled alike.
+  }
+  if (body == Body::Text) return reply(Handle(request));
+  cleaner.Clean(body, request.headers.value("content-type"), request.body,
+                [this, request, reply](const CleanedUpload& cleaned) { reply(Handle(request, cleaned)); });
 }
 
 Response Backend::Run(const QString& operation, Call call) { return Run(router.Named(operation), call); }

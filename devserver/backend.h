@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "api/router.h"
+#include "model/media.h"
 
 /// The API over its data folder, without a network. A new folder gets the schema and the world's seed.
 class Backend {
@@ -14,8 +15,11 @@ class Backend {
 
   /// What a request's head allows before its body is read: the route, the token and the size of the body are checked.
   Admission Admit(const Request& head);
-  /// Answers a request in a transaction of its own; a failure becomes an error response.
-  Response Handle(const Request& request);
+  /// Answers a request in a transaction of its own; a failure becomes an error response. An upload is cleaned here
+  /// unless that was done before.
+  Response Handle(const Request& request, std::optional<CleanedUpload> cleaned = {});
+  /// The same through `reply`, which is called on this thread: at once, or after an upload has been cleaned on another.
+  void Answer(const Request& request, std::function<void(const Response&)> reply);
   /// Runs an operation for the caller that `call` names, and throws `ApiError` if it is refused.
   Response Run(const QString& operation, Call call);
   Call NewCall();
@@ -38,4 +42,5 @@ class Backend {
   Response Run(const Operation& operation, Call& call);
 
   Router router;
+  UploadCleaner cleaner;
 };

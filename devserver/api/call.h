@@ -18,6 +18,18 @@ struct Delivery {
 /// What an operation takes as its body: JSON or a form, a picture, or a picture or a video.
 enum class Body { Text, Picture, Media };
 
+/// A file as it is kept, written anew where it is a picture, with the extension that decides how it is served.
+struct Upload {
+  QByteArray bytes;
+  QString extension;
+};
+
+/// An upload checked and written anew before its call, off the thread that answers requests, or why it was refused.
+struct CleanedUpload {
+  Upload upload;
+  std::exception_ptr failure;
+};
+
 /// One operation in progress: who calls, with what, and the services that answer.
 struct Call {
   Database& db;
@@ -33,6 +45,8 @@ struct Call {
   Parameters parameters;
   QByteArray contentType;
   QByteArray body;
+  /// The body once checked, where that was done beforehand; otherwise the handler checks it.
+  std::optional<CleanedUpload> cleaned;
   QList<Delivery> deliveries;
 
   /// A parameter of at most `limit` units; longer is a bad request that names it.

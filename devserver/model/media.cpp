@@ -4,6 +4,7 @@
 #include <QColorSpace>
 #include <QImageReader>
 #include <QSaveFile>
+#include <QSemaphore>
 #include <QSet>
 #include <QtEndian>
 
@@ -16,18 +17,14 @@ constexpr qsizetype LARGEST_VIDEO = 100'000'000;
 constexpr int JPEG_QUALITY = 88;
 /// The longest side that a JPEG can have.
 constexpr int LONGEST_SIDE = 65'500;
-/// As many as Qt decodes by default, 256 MB at four bytes a pixel.
-constexpr qint64 MOST_PIXELS = 64 * 1024 * 1024;
+/// As many as Qt decodes by default, 256 MB at four bytes a pixel; also as many as are decoded at once.
+constexpr int MOST_PIXELS = 64 * 1024 * 1024;
+/// Threads that decode pictures, each of which takes a core.
+constexpr int DECODING_THREADS = 4;
 
-/// A file as it is kept, with the extension that decides how it is served.
-struct Upload {
-  QByteArray bytes;
-  QString extension;
-};
-
-void CheckSize(const Call& call, qsizetype largest) {
-  if (call.body.isEmpty()) throw BadRequest("The file is empty");
-  if (call.body.size() > largest) throw TooLarge("The file is too large");
+void CheckSize(const QByteArray& bytes, qsizetype largest) {
+  if (bytes.isEmpty()) throw BadRequest("The file is empty");
+  if (bytes.size() > largest) throw TooLarge("The file is too large");
 }
 
 QString Store(const Call& call, const Upload& upload) {
@@ -57,6 +54,13 @@ Upload Encoded(const QImage& picture) {
   return upload;
 }
 
+/// Takes `count` from `pixels`, waiting until they are free, and gives them back with the releaser.
+QSemaphoreReleaser Hold(QSemaphore* pixels, int count) {
+  if (!pixels) return {};
+  pixels->acquire(count);
+  return QSemaphoreReleaser(pixels, count);
+}
+
 /// Refuses, from its header, a picture that could not be written as a JPEG or whose pixels would fill too much memory.
 void CheckDimensions(const QSize& size) {
   if (size.width() > LONGEST_SIDE || size.height() > LONGEST_SIDE)
@@ -65,15 +69,17 @@ void CheckDimensions(const QSize& size) {
 }
 
 /// Decodes the picture whatever its label says, and writes it anew as the app does its own. A GIF is kept as it
-/// came, for its frames; it has no EXIF.
-Upload CleanPicture(QByteArray bytes) {
+/// came, for its frames; it has no EXIF. While it is decoded, its pixels are held from `pixels`, when given.
+Upload CleanPicture(QByteArray bytes, QSemaphore* pixels) {
   QBuffer buffer(&bytes);
   QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
   reader.setAutoTransform(true);
   const QByteArray format = reader.format();
   if (format != "jpeg" && format != "png" && format != "gif") throw BadRequest("The file is not a picture");
-  CheckDimensions(reader.size());
+  const QSize size = reader.size();
+  CheckDimensions(size);
+  const QSemaphoreReleaser held = Hold(pixels, size.isValid() ? int(size.width() * size.height()) : MOST_PIXELS);
   const QImage picture = reader.read();
   if (picture.isNull()) throw BadRequest("The file is not a picture");
   if (format == "gif") return {bytes, ".gif"};
@@ -126,6 +132,13 @@ std::optional<QByteArrayList> BoxTypes(QByteArrayView bytes, int depth) {
   return types;
 }
 
+/// The call's body as it is kept, checked now unless that was done beforehand.
+Upload Cleaned(const Call& call, Body body) {
+  if (!call.cleaned) return CleanUpload(body, call.contentType, call.body);
+  if (call.cleaned->failure) std::rethrow_exception(call.cleaned->failure);
+  return call.cleaned->upload;
+}
+
 }  // namespace
 
 QString MediaFolder(const QString& dataDir) { return dataDir + "/media"; }
@@ -141,19 +154,38 @@ qsizetype LargestBody(Body body, const QByteArray& contentType) {
   return body == Body::Media && contentType == "video/mp4" ? LARGEST_VIDEO : LARGEST_IMAGE;
 }
 
-Media StoreUpload(const Call& call) {
-  if (call.contentType != "video/mp4") {
-    const QString path = StoreImage(call);
-    return {path, path.endsWith(".gif") ? GIF : PHOTO};
+Upload CleanUpload(Body body, const QByteArray& contentType, const QByteArray& bytes, QSemaphore* pixels) {
+  if (body == Body::Media && contentType == "video/mp4") {
+    CheckSize(bytes, LARGEST_VIDEO);
+    if (!LooksLikeVideo(bytes)) throw BadRequest("The file is not a video");
+    return {bytes, ".mp4"};
   }
-  CheckSize(call, LARGEST_VIDEO);
-  if (!LooksLikeVideo(call.body)) throw BadRequest("The file is not a video");
-  return {Store(call, {call.body, ".mp4"}), VIDEO};
+  if (!contentType.startsWith("image/")) throw BadRequest("This type of file is not accepted");
+  CheckSize(bytes, LARGEST_IMAGE);
+  // The app labels every image a JPEG.
+  return CleanPicture(bytes, pixels);
 }
 
-QString StoreImage(const Call& call) {
-  if (!call.contentType.startsWith("image/")) throw BadRequest("This type of file is not accepted");
-  CheckSize(call, LARGEST_IMAGE);
-  // The app labels every image a JPEG.
-  return Store(call, CleanPicture(call.body));
+UploadCleaner::UploadCleaner() : pixels(MOST_PIXELS) { threads.setMaxThreadCount(DECODING_THREADS); }
+
+void UploadCleaner::Clean(Body body, const QByteArray& contentType, const QByteArray& bytes,
+                          std::function<void(CleanedUpload)> done) {
+  threads.start([=, this] {
+    CleanedUpload cleaned;
+    try {
+      cleaned.upload = CleanUpload(body, contentType, bytes, &pixels);
+    } catch (...) {
+      cleaned.failure = std::current_exception();
+    }
+    QMetaObject::invokeMethod(
+        &asker, [done, cleaned] { done(cleaned); }, Qt::QueuedConnection);
+  });
 }
+
+Media StoreUpload(const Call& call) {
+  const Upload upload = Cleaned(call, Body::Media);
+  const MediaType type = upload.extension == ".mp4" ? VIDEO : upload.extension == ".gif" ? GIF : PHOTO;
+  return {Store(call, upload), type};
+}
+
+QString StoreImage(const Call& call) { return Store(call, Cleaned(call, Body::Picture)); }

@@ -35,12 +35,14 @@ Admission Server::Admit(const Request& head) {
 }
 
 void Server::Answer(const Request& request, std::function<void(const Response&)> reply) {
-  const std::optional<Response> file = ServeFile(request, backend.settings, backend.world);
-  const Response response = file ? *file : backend.Handle(request);
-  // Without the query, which may hold secrets.
-  if (backend.settings.logRequests)
-    Say(request.method + " " + request.url.path() + " " + QString::number(response.status));
-  reply(response);
+  const auto logged = [this, request, reply](const Response& response) {
+    // Without the query, which may hold secrets.
+    if (backend.settings.logRequests)
+      Say(request.method + " " + request.url.path() + " " + QString::number(response.status));
+    reply(response);
+  };
+  if (const std::optional<Response> file = ServeFile(request, backend.settings, backend.world)) return logged(*file);
+  backend.Answer(request, logged);
 }
 
 bool Server::TakesWebSocket(const Request& head) {

@@ -186,3 +186,28 @@ TEST_F(UploadTest, AVideoIsTakenOnlyWhenItsBoxesFillItExactly) {
     EXPECT_EQ(Fetch(ada, "POST /Attachments", bytes, "video/mp4").status, status) << layout;
   EXPECT_EQ(Get(ada, "GET /Systems/Configuration")["MapSource"], 2) << "the server is still there";
 }
+
+TEST_F(UploadTest, OtherRequestsAreAnsweredWhilePicturesAreDecoded) {
+  QImage large(4'000, 4'000, QImage::Format_RGB32);
+  large.fill(Qt::darkCyan);
+  const QByteArray png = Picture("PNG", large);
+  QNetworkRequest upload{QUrl(backend.origin + "/v1/Attachments")};
+  upload.setRawHeader("Authorization", "Bearer " + ada.token.toLatin1());
+  upload.setRawHeader("Content-Type", "image/jpeg");
+  QList<QNetworkReply*> uploads;
+  for (int count = 0; count < 4; ++count) uploads << network.post(upload, png);
+  // The server answers on this thread, which is held up as long as it is.
+  qint64 longestPause = 0;
+  QElapsedTimer clock;
+  clock.start();
+  while (!std::ranges::all_of(uploads, &QNetworkReply::isFinished) && clock.elapsed() < 60'000) {
+    const qint64 before = clock.elapsed();
+    QTest::qWait(10);
+    longestPause = std::max(longestPause, clock.elapsed() - before);
+  }
+  EXPECT_LT(longestPause, 250) << "milliseconds without an answer to anyone";
+  for (QNetworkReply* reply : uploads) {
+    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute), 200) << reply->readAll().constData();
+    reply->deleteLater();
+  }
+}
