@@ -56,8 +56,14 @@ Sheet {
                 Layout.topMargin: Theme.step
                 spacing: 0
 
-                MenuTile { text: "Profile"; icon: "person"; NewUIButtonStartPopup { popupId: "V2UserProfile" } }
-                MenuTile { text: "Favorites"; icon: "star"; NewUIButtonStartPopup { popupId: "V2FavoritePlacesPopup" } }
+                MenuTile {
+                    text: "Profile"; icon: "person"
+                    NewUIButtonStartPopup { popupId: Popups.POPUP_NAME_USER_PROFILE }
+                }
+                MenuTile {
+                    text: "Favorites"; icon: "star"
+                    NewUIButtonStartPopup { popupId: Popups.POPUP_NAME_FAVORITE_PLACES }
+                }
                 MenuTile {
                     text: "Invite friends"; icon: "person_add"; target: popup; action: "OnPressInviteFriends"
 
@@ -65,13 +71,13 @@ Sheet {
                 }
                 MenuTile {
                     text: "Settings"; icon: "settings"
-                    NewUIButtonStartPopup { popupId: "V2NotificationSettings" }
+                    NewUIButtonStartPopup { popupId: Popups.POPUP_NAME_NOTIFICATION_SETTINGS }
                 }
             }
             DiscoverTiles {
                 menuPopup: popup
 
-                MenuTile { text: "More"; icon: "more_horiz"; NewUIButtonStartPopup { popupId: "V2MorePopup" } }
+                MenuTile { text: "More"; icon: "more_horiz"; NewUIButtonStartPopup { popupId: Popups.POPUP_NAME_MORE } }
             }
             ColumnLayout {
                 spacing: 0
@@ -79,13 +85,13 @@ Sheet {
                 Divider {}
                 MenuRow {
                     text: "My communities"; icon: "groups"
-                    NewUIButtonStartPopup { popupId: "Communities/V3CommunityUserMenu" }
+                    NewUIButtonStartPopup { popupId: Popups.POPUP_COMMUNITIES_USER_MENU }
                 }
                 AboutRows {}
-                MenuRow { text: "Log out"; icon: "logout"; NewUIButtonStartPopup { popupId: "V2LogoutPopup" } }
+                MenuRow { text: "Log out"; icon: "logout"; NewUIButtonStartPopup { popupId: Popups.POPUP_NAME_LOGOUT } }
                 MenuRow {
                     text: "Delete account"; icon: "delete_forever"; danger: true
-                    NewUIButtonStartPopup { popupId: "V2DeleteAccountPopup" }
+                    NewUIButtonStartPopup { popupId: Popups.POPUP_NAME_DELETE_ACCOUNT }
                 }
             }
         }

@@ -11,7 +11,7 @@ ColumnLayout {
         id: about
         text: "About"; icon: "info_outline"
 
-        NewUIButtonStartPopup { popupId: "V2AboutPopup" }
+        NewUIButtonStartPopup { popupId: Popups.POPUP_NAME_ABOUT }
         BuildVersionInfoBlockController { versionValue: about.valueLabel }
     }
     MenuRow {

@@ -16,8 +16,11 @@ RowLayout {
         text: "Highlights"; icon: "auto_awesome"
         target: tiles.menuPopup; action: "Close"
 
-        NewUIButtonStartPopup { popupId: "V2Highlights" }
+        NewUIButtonStartPopup { popupId: Popups.POPUP_NAME_HIGHLIGHTS }
     }
-    MenuTile { text: "Leaderboard"; icon: "leaderboard"; NewUIButtonStartPopup { popupId: "V2StateLeaderboardPopup" } }
-    MenuTile { text: "Feedback"; icon: "feedback"; NewUIButtonStartPopup { popupId: "V2SendFeedbackPopup" } }
+    MenuTile {
+        text: "Leaderboard"; icon: "leaderboard"
+        NewUIButtonStartPopup { popupId: Popups.POPUP_NAME_STATE_LEADERBOARD }
+    }
+    MenuTile { text: "Feedback"; icon: "feedback"; NewUIButtonStartPopup { popupId: Popups.POPUP_NAME_SEND_FEEDBACK } }
 }

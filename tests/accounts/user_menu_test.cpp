@@ -96,7 +96,12 @@ TEST(UserMenu, EveryEntryLeadsToAScreenAndBack) {
                                                  {"Leaderboard", "V2StateLeaderboardPopup"},
                                                  {"More", "V2MorePopup"},
                                                  {"About", "V2AboutPopup"},
-                                                 {"Help", "V2WebViewPopup"}};
+                                                 {"Help", "V2WebViewPopup"},
+                                                 {"Settings", "V2NotificationSettings"},
+                                                 {"Feedback", "V2SendFeedbackPopup"},
+                                                 {"My communities", "Communities/V3CommunityUserMenu"},
+                                                 {"Log out", "V2LogoutPopup"},
+                                                 {"Delete account", "V2DeleteAccountPopup"}};
   for (const auto& [entry, screen] : entries) {
     app.Tap(entry);
     EXPECT_EQ(app.Top(), screen);

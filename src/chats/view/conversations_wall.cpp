@@ -128,7 +128,7 @@ void ConversationsWall::Close() {
 
 void ConversationsWall::ShowLeftChatNoticePopup() {
   Close();
-  uiSystem->ShowPopup("V2LeftChatNoticePopup", true);
+  uiSystem->Open(LeftChatNoticeArgs{}, true);
 }
 
 void ConversationsWall::OnDestroyed() { MapNavigation::ReopenHomeIfUncovered(); }

@@ -21,6 +21,12 @@ inline constexpr char POPUP_NAME_POPUP_PREVIEW_IMAGE[] = "V2PreviewImagePopup";
 inline constexpr char POPUP_BUILD_NEED_UPDATE[] = "V2BuildNeedUpdatePopup";
 inline constexpr char POPUP_TOOL_TIP_INDICATORS[] = "ToolTips/V3ToolTipIndicators";
 
+// The toasts, which the popup manager makes from templates of its own
+inline constexpr char POPUP_MESSAGE_TOAST[] = "MessageToast";
+inline constexpr char POPUP_WARNING_TOAST[] = "WarningToast";
+inline constexpr char POPUP_CLICKABLE_TOAST[] = "ClickableToast";
+inline constexpr char POPUP_FEEDBACK_TOAST[] = "FeedbackToast";
+
 // Walls and posts
 inline constexpr char POPUP_NAME_WALL_POST_SHARE[] = "V2WallPanelPostShare";
 inline constexpr char POPUP_NAME_CHECKIN_PANEL_V2[] = "V2CheckinPanel";
@@ -34,6 +40,13 @@ inline constexpr char POPUP_NAME_LIKES_V2[] = "V2LikesPopup";
 inline constexpr char POPUP_NAME_POPUP_REPORT[] = "V2SendReport";
 inline constexpr char POPUP_NAME_CREATE_POST_AT_POSITION[] = "Posts/V3CreatePostAtPositionPopUp";
 inline constexpr char POPUP_INTEGRATIONS_POPUP[] = "V2IntegrationsPopup";
+
+// Signing in and up, whose screens are the states of a machine
+inline constexpr char POPUP_NAME_LOGIN[] = "Authentication/Login";
+inline constexpr char POPUP_NAME_LOGIN_RESET_PASSWORD[] = "Authentication/LoginResetPassword";
+inline constexpr char POPUP_NAME_SIGN_UP_EMAIL_VERIFICATION[] = "Authentication/EmailVerification";
+inline constexpr char POPUP_NAME_ONE_TIME_ACCESS[] = "Authentication/OneTimeAccess";
+inline constexpr char POPUP_NAME_COMPLETE_PROFILE[] = "Authentication/CompleteProfile";
 
 // Accounts, profiles and friends
 inline constexpr char POPUP_NAME_POPUP_USER_REPORT_USER[] = "PopupUserReportUser";
@@ -59,6 +72,12 @@ inline constexpr char POPUP_NAME_USER_MENU[] = "V3UserMenuPopup";
 inline constexpr char POPUP_NAME_GUEST_USER_MENU[] = "V3GuestUserMenuPopup";
 inline constexpr char POPUP_NAME_FAVORITE_BUILDING_VIEW[] = "V2FavoriteBuildingViewPopup";
 inline constexpr char POPUP_NAME_FAVORITE_PLACES_EMPTY[] = "V2EmptyFavListPopup";
+inline constexpr char POPUP_NAME_USER_HOME_NOTIFICATION[] = "V2UserHomeNotification";
+inline constexpr char POPUP_NAME_NOTIFICATION_SETTINGS[] = "V2NotificationSettings";
+inline constexpr char POPUP_NAME_MORE[] = "V2MorePopup";
+inline constexpr char POPUP_NAME_LOGOUT[] = "V2LogoutPopup";
+inline constexpr char POPUP_NAME_DELETE_ACCOUNT[] = "V2DeleteAccountPopup";
+inline constexpr char POPUP_NAME_SEND_FEEDBACK[] = "V2SendFeedbackPopup";
 
 // Feed, highlights and search
 inline constexpr char POPUP_NAME_SEARCH_BUILDING_VIEW[] = "V2SearchBuildingViewPopup";
@@ -98,6 +117,7 @@ inline constexpr char POPUP_NAME_CHAT_SHARE_LOCATION[] = "V2ChatLocationShare";
 inline constexpr char POPUP_NAME_CREATE_FRIEND_PIN[] = "V2CreateFriendPin";
 
 // Communities
+inline constexpr char POPUP_COMMUNITIES_USER_MENU[] = "Communities/V3CommunityUserMenu";
 inline constexpr char POPUP_COMMUNITIES_CREATE[] = "Communities/Create/V3CommunityCreate";
 inline constexpr char POPUP_COMMUNITIES_CREATE_NEW_TYPE[] = "Communities/Create/V3CommunityNewType";
 inline constexpr char POPUP_COMMUNITIES_BROWSE[] = "Communities/Browse/V3CommunityBrowse";

@@ -60,7 +60,7 @@ void ReopenHome() {
 void ReopenHomeIfUncovered(const QStringList& others) {
   if (Engine::Current().IsQuitting()) return;
   const QStringList covers =
-      others + QStringList{"V2HighlightsUserJourney", Constants::POPUP_NAME_HIGHLIGHTS,
+      others + QStringList{Constants::POPUP_NAME_HIGHLIGHT_JOURNEY, Constants::POPUP_NAME_HIGHLIGHTS,
                            Constants::POPUP_NAME_POST_PROPERTIES_V2, Constants::POPUP_NAME_HOMEPANEL};
   const auto isOpen = [](const QString& id) { return Inject<IUISystem>()->PopupIsOpened(id); };
   if (std::ranges::none_of(covers, isOpen)) ReopenHome();

@@ -5,7 +5,9 @@
 #include "core/map/wrld_map_helper.h"
 #include "core/map/zooms.h"
 #include "core/screens/records/accounts_screens.h"
+#include "core/screens/records/chats_screens.h"
 #include "core/screens/records/feed_screens.h"
+#include "core/screens/records/walls_screens.h"
 #include "core/session/sessions_manager.h"
 #include "engine/widgets/button.h"
 #include "map/home/home_start_up.h"
@@ -110,12 +112,12 @@ void HomePanel::OnPressExplore() {
   if (explore) explore->SetOneListener(this);
 }
 
-void HomePanel::OnPressChats() { uiSystem->ShowPopup("V3ConversationsList", true); }
+void HomePanel::OnPressChats() { uiSystem->Open(ConversationsListArgs{}, true); }
 
 void HomePanel::OnPressedAddPin() {
   if (pulsing.IsRunning()) Inject<IPreferences>()->SetInt(HAS_CLICKED_PLUS_BTN, 1);
   StopAddPinBtnAnimation();
-  uiSystem->ShowPopup("Posts/V3CreatePostAtPositionPopUp");
+  uiSystem->Open(CreatePostAtPositionArgs{});
 }
 
 void HomePanel::StopAddPinBtnAnimation() { pulsing.Stop(); }

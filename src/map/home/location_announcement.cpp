@@ -93,7 +93,7 @@ Task LocationAnnouncement::RequestPositionAddress() {
 void LocationAnnouncement::AnnounceLocation() {
   if (!IsAnnouncingZoom() || IsBlank(lastWallData->city + lastWallData->country)) return;
   const auto* home = uiSystem->FindOpenedPopup<HomePanel>(Constants::POPUP_NAME_HOMEPANEL);
-  if ((home && home->IsReviewingHighlights()) || uiSystem->PopupIsOpened("V2HighlightsUserJourney") ||
+  if ((home && home->IsReviewingHighlights()) || uiSystem->PopupIsOpened(Constants::POPUP_NAME_HIGHLIGHT_JOURNEY) ||
       uiSystem->PopupIsOpened(Constants::POPUP_NAME_HIGHLIGHTS)) {
     Restart(lowAnnouncement, AnnounceLowLocation(lastWallData->city));
   } else {

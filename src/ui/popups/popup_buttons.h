@@ -10,7 +10,7 @@ class AndroidButtonBackPressedUIButton : public AndroidButtonBackBase {
   void OnButtonBackComplete() override;
 };
 
-/// Makes the button that it lies in open a popup.
+/// Makes the button that it lies in open a popup, named by the shared ids: `popupId: Popups.POPUP_NAME_ABOUT`.
 class NewUIButtonStartPopup : public Component {
   Q_OBJECT
   /// With or without a leading "UI/".

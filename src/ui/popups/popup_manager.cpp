@@ -91,7 +91,9 @@ void UISystem::ShowLoadingCity(bool show) {
 
 void UISystem::HideLoadingCity() {
   ShowLoadingCity(false);
-  for (const char* id : {DEFAULT_PANEL, "V2Highlights", "V2HighlightsUserJourney", "V2ConversationsWall"}) {
+  using namespace Constants;
+  for (const char* id :
+       {DEFAULT_PANEL, POPUP_NAME_HIGHLIGHTS, POPUP_NAME_HIGHLIGHT_JOURNEY, POPUP_NAME_CONVERSATION_WALL}) {
     if (PopupIsOpened(id)) return;
   }
   ShowPopup(DEFAULT_PANEL);

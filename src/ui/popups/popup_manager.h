@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/helpers/popup_paths.h"
 #include "core/screens/ui_popup_base.h"
 #include "ui/popups/overlays.h"
 
@@ -9,7 +10,7 @@ class UISystem : public Component, public IUISystem {
 
  public:
   static constexpr char POPUPS_PATH[] = "UI/";
-  static constexpr char DEFAULT_PANEL[] = "V3HomePanel";
+  static constexpr auto DEFAULT_PANEL = Constants::POPUP_NAME_HOMEPANEL;
 
   using IUISystem::FindOpenedPopup;
   using IUISystem::MaximizePopup;

@@ -113,7 +113,7 @@ struct ChangePasswordArgs {
 
 /// "V2UserHomeNotification": the inbox on a screen of its own.
 struct HomeNotificationArgs {
-  static constexpr auto ID = "V2UserHomeNotification";
+  static constexpr auto ID = Constants::POPUP_NAME_USER_HOME_NOTIFICATION;
 
   Weak<ICustomEventListener> listener;
   List<Ref<UserNotificationData>> notifications;
@@ -181,7 +181,7 @@ struct CountryCodePickerArgs {
 
 /// "Authentication/Login": signs in with e-mail and password or with a provider.
 struct LoginArgs {
-  static constexpr auto ID = "Authentication/Login";
+  static constexpr auto ID = Constants::POPUP_NAME_LOGIN;
 
   /// After an automatic sign-in with them, which leaves the sign-in.
   std::optional<UserCredentials> credentials;
@@ -189,21 +189,21 @@ struct LoginArgs {
 
 /// "Authentication/LoginResetPassword": sets a new password with the mailed code.
 struct ResetPasswordArgs {
-  static constexpr auto ID = "Authentication/LoginResetPassword";
+  static constexpr auto ID = Constants::POPUP_NAME_LOGIN_RESET_PASSWORD;
 
   QString email;
 };
 
 /// "Authentication/EmailVerification": makes the account with the mailed code and signs in to it.
 struct EmailVerificationArgs {
-  static constexpr auto ID = "Authentication/EmailVerification";
+  static constexpr auto ID = Constants::POPUP_NAME_SIGN_UP_EMAIL_VERIFICATION;
 
   UserSignUpData signUp;
 };
 
 /// "Authentication/OneTimeAccess": takes an access code before the profile step of a sign-up.
 struct OneTimeAccessArgs {
-  static constexpr auto ID = "Authentication/OneTimeAccess";
+  static constexpr auto ID = Constants::POPUP_NAME_ONE_TIME_ACCESS;
 
   AuthSocialNetwork signUpType = AuthSocialNetwork::Email;
   /// For a sign-up with a provider.
@@ -216,7 +216,7 @@ struct OneTimeAccessArgs {
 /// "Authentication/CompleteProfile": the profile step (state `CompleteProfileName`). The sign-in scene's form reads
 /// the kind of sign-up; the overlay's name step reads nothing.
 struct CompleteProfileArgs {
-  static constexpr auto ID = "Authentication/CompleteProfile";
+  static constexpr auto ID = Constants::POPUP_NAME_COMPLETE_PROFILE;
 
   AuthSocialNetwork signUpType = AuthSocialNetwork::Email;
   QString socialToken;

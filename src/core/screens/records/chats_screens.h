@@ -65,6 +65,16 @@ struct ConversationsNewArgs {
   LatLongAltitude position;
 };
 
+/// "V3ConversationsList": the user's chats.
+struct ConversationsListArgs {
+  static constexpr auto ID = Constants::POPUP_NAME_CONVERSATION_LIST;
+};
+
+/// "V2LeftChatNoticePopup": tells that the user is no longer in a chat that has just closed.
+struct LeftChatNoticeArgs {
+  static constexpr auto ID = Constants::POPUP_LEFT_CHAT_NOTICE_POPUP;
+};
+
 /// "V2ConversationsWall": one chat, given by its record, by the wall of its place or by its id.
 struct ConversationsWallArgs {
   static constexpr auto ID = Constants::POPUP_NAME_CONVERSATION_WALL;

@@ -22,7 +22,7 @@ R OpenedAs(const Args& args) {
 
 /// "MessageToast": a toast that slides down from the top edge and leaves by itself.
 struct MessageToastArgs {
-  static constexpr auto ID = "MessageToast";
+  static constexpr auto ID = Constants::POPUP_MESSAGE_TOAST;
 
   QString text;
   /// How long it stays; none keeps the template's.
@@ -31,12 +31,12 @@ struct MessageToastArgs {
 
 /// "WarningToast": the same toast in a warning's colours.
 struct WarningToastArgs : MessageToastArgs {
-  static constexpr auto ID = "WarningToast";
+  static constexpr auto ID = Constants::POPUP_WARNING_TOAST;
 };
 
 /// "ClickableToast": a toast that runs `onClicked` when it is tapped.
 struct ClickableToastArgs {
-  static constexpr auto ID = "ClickableToast";
+  static constexpr auto ID = Constants::POPUP_CLICKABLE_TOAST;
 
   QString text;
   std::function<void()> onClicked;
@@ -44,7 +44,7 @@ struct ClickableToastArgs {
 
 /// "FeedbackToast": a toast with a title.
 struct FeedbackToastArgs {
-  static constexpr auto ID = "FeedbackToast";
+  static constexpr auto ID = Constants::POPUP_FEEDBACK_TOAST;
 
   QString text;
   QString title;
