@@ -17,8 +17,8 @@ constexpr qsizetype LARGEST_VIDEO = 100'000'000;
 constexpr int JPEG_QUALITY = 88;
 /// The longest side that a JPEG can have.
 constexpr int LONGEST_SIDE = 65'500;
-/// As many as Qt decodes by default, 256 MB at four bytes a pixel; also as many as are decoded at once.
-constexpr int MOST_PIXELS = 64 * 1024 * 1024;
+/// As many as Qt decodes by default, 128 MiB at four bytes a pixel; also as many as are decoded at once.
+constexpr int MOST_PIXELS = 32 * 1024 * 1024;
 /// Threads that decode pictures, each of which takes a core.
 constexpr int DECODING_THREADS = 4;
 
@@ -65,7 +65,7 @@ QSemaphoreReleaser Hold(QSemaphore* pixels, int count) {
 void CheckDimensions(const QSize& size) {
   if (size.width() > LONGEST_SIDE || size.height() > LONGEST_SIDE)
     throw BadRequest("The file is wider or taller than 65,500 pixels");
-  if (qint64(size.width()) * size.height() > MOST_PIXELS) throw BadRequest("The file has more than 64 megapixels");
+  if (qint64(size.width()) * size.height() > MOST_PIXELS) throw BadRequest("The file has more than 32 megapixels");
 }
 
 /// Decodes the picture whatever its label says, and writes it anew as the app does its own. A GIF is kept as it

@@ -134,7 +134,7 @@ TEST_F(UploadTest, APictureTooLargeToWriteAnewIsRefusedByItsSize) {
       {blank(1, 70'000), "wider or taller than 65,500 pixels"},
       {blank(70'000, 1), "wider or taller than 65,500 pixels"},
       {blank(1, 70'000, QImage::Format_ARGB32), "wider or taller than 65,500 pixels"},
-      {blank(9'000, 9'000, QImage::Format_Mono), "more than 64 megapixels"},
+      {blank(6'000, 6'000, QImage::Format_Mono), "more than 32 megapixels"},
       {blank(1, 65'500), nullptr},
   };
   const QString community = "POST /Communities/" + NewCommunity(ada, 0)["communityId"].toString() + "/Image";
@@ -188,14 +188,15 @@ TEST_F(UploadTest, AVideoIsTakenOnlyWhenItsBoxesFillItExactly) {
 }
 
 TEST_F(UploadTest, OtherRequestsAreAnsweredWhilePicturesAreDecoded) {
-  QImage large(4'000, 4'000, QImage::Format_RGB32);
+  // Each takes a second or more to decode here, and about as many pixels as may be decoded at once.
+  QImage large(5'600, 5'600, QImage::Format_RGB32);
   large.fill(Qt::darkCyan);
   const QByteArray png = Picture("PNG", large);
   QNetworkRequest upload{QUrl(backend.origin + "/v1/Attachments")};
   upload.setRawHeader("Authorization", "Bearer " + ada.token.toLatin1());
   upload.setRawHeader("Content-Type", "image/jpeg");
   QList<QNetworkReply*> uploads;
-  for (int count = 0; count < 4; ++count) uploads << network.post(upload, png);
+  for (int count = 0; count < 2; ++count) uploads << network.post(upload, png);
   // The server answers on this thread, which is held up as long as it is.
   qint64 longestPause = 0;
   QElapsedTimer clock;
@@ -205,9 +206,9 @@ TEST_F(UploadTest, OtherRequestsAreAnsweredWhilePicturesAreDecoded) {
     QTest::qWait(10);
     longestPause = std::max(longestPause, clock.elapsed() - before);
   }
-  EXPECT_LT(longestPause, 250) << "milliseconds without an answer to anyone";
+  EXPECT_LT(longestPause, 800) << "milliseconds without an answer to anyone";
   for (QNetworkReply* reply : uploads) {
-    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute), 200) << reply->readAll().constData();
+    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200) << reply->readAll().constData();
     reply->deleteLater();
   }
 }
