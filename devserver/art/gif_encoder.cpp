@@ -1,4 +1,5 @@
 #include <QDataStream>
+#include <QHash>
 #include <vector>
 
 #include "art/encoding.h"
@@ -61,13 +62,22 @@ class Compressor {
   int pendingBits = 0;
 };
 
-/// Numbers colours as they come, taking near ones as one; flat drawings then keep their exact main colours.
+/// Numbers colours as they come, taking those within `closeness` of one already numbered as that one, and any as the
+/// nearest once the table is full. Flat drawings then keep their exact main colours, and a frame of a GIF all of its.
 class Palette {
  public:
+  /// The last index stands for transparent pixels.
+  static constexpr int TRANSPARENT = 255;
+
+  explicit Palette(int closeness) : closeness(closeness) {}
+
   uchar IndexOf(QRgb colour) {
-    short& index = indices[(colour >> 9 & 0x7C00) | (colour >> 6 & 0x3E0) | (colour >> 3 & 0x1F)];
-    if (index < 0) index = Choose(colour);
-    return static_cast<uchar>(index);
+    if (qAlpha(colour) < 128) return TRANSPARENT;
+    if (colour == lastColour) return lastIndex;
+    const auto known = indices.constFind(colour);
+    lastIndex = known != indices.cend() ? *known : *indices.insert(colour, Choose(colour));
+    lastColour = colour;
+    return lastIndex;
   }
 
   void Write(QDataStream& out) const {
@@ -78,24 +88,27 @@ class Palette {
   }
 
  private:
-  short Choose(QRgb colour) {
+  uchar Choose(QRgb colour) {
     const auto distance = [colour](QRgb other) {
       return qAbs(qRed(colour) - qRed(other)) + qAbs(qGreen(colour) - qGreen(other)) +
              qAbs(qBlue(colour) - qBlue(other));
     };
     const auto nearest = std::ranges::min_element(colours, {}, distance);
-    if (!colours.isEmpty() && (distance(*nearest) < 24 || colours.size() == 256))
-      return short(nearest - colours.begin());
+    if (!colours.isEmpty() && (distance(*nearest) <= closeness || colours.size() == TRANSPARENT))
+      return uchar(nearest - colours.begin());
     colours << colour;
-    return short(colours.size() - 1);
+    return uchar(colours.size() - 1);
   }
 
+  int closeness;
   QList<QRgb> colours;
-  std::vector<short> indices = std::vector<short>(1 << 15, -1);
+  QHash<QRgb, uchar> indices;
+  QRgb lastColour = 0;
+  uchar lastIndex = TRANSPARENT;
 };
 
 QByteArray Compress(const QImage& frame, Palette& palette) {
-  const QImage pixels = frame.convertToFormat(QImage::Format_RGB32);
+  const QImage pixels = frame.convertToFormat(QImage::Format_ARGB32);
   Compressor compressor;
   for (int y = 0; y < pixels.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
@@ -110,30 +123,40 @@ void WriteRaw(QDataStream& out, const QByteArray& bytes) {
 
 }  // namespace
 
-QByteArray EncodeGif(const QList<QImage>& frames, int framesPerSecond) {
-  Palette palette;
-  QList<QByteArray> compressed;
-  for (const QImage& frame : frames) compressed << Compress(frame, palette);
-
-  QByteArray file;
+GifWriter::GifWriter(QSize size, int loopCount, int closeness) : size(size), closeness(closeness) {
   QDataStream out(&file, QIODevice::WriteOnly);
   out.setByteOrder(QDataStream::LittleEndian);
-  const auto width = quint16(frames.first().width());
-  const auto height = quint16(frames.first().height());
   WriteRaw(out, "GIF89a");
-  out << width << height << quint8(0xF7) << quint16(0);  // One table of 256 colours follows.
+  out << quint16(size.width()) << quint16(size.height()) << quint8(0x70) << quint16(0);  // Each frame has a table.
+  if (loopCount == 0) return;
+  // Qt counts an endless loop -1, and the file 0.
+  WriteRaw(out, QByteArray::fromHex("21ff0b") + "NETSCAPE2.0" + QByteArray::fromHex("0301"));
+  out << quint16(loopCount < 0 ? 0 : loopCount) << quint8(0);
+}
+
+void GifWriter::Add(const QImage& frame, int delay) {
+  Palette palette(closeness);
+  const QByteArray compressed = Compress(frame.copy(QRect({}, size)), palette);
+  QDataStream out(&file, QIODevice::Append);
+  out.setByteOrder(QDataStream::LittleEndian);
+  // Each frame is whole: the one before is cleared, and transparent pixels show the background.
+  WriteRaw(out, QByteArray::fromHex("21f904") + char(2 << 2 | 1));
+  out << quint16((delay + 5) / 10) << quint8(Palette::TRANSPARENT) << quint8(0);
+  out << quint8(',') << quint32(0) << quint16(size.width()) << quint16(size.height()) << quint8(0x87);
   palette.Write(out);
-  WriteRaw(out, QByteArray::fromHex("21ff0b") + "NETSCAPE2.0" + QByteArray::fromHex("0301000000"));  // Loop for ever.
-  for (const QByteArray& frame : compressed) {
-    WriteRaw(out, QByteArray::fromHex("21f90400"));
-    out << quint16(100 / framesPerSecond) << quint16(0);
-    out << quint8(',') << quint32(0) << width << height << quint8(0) << quint8(8);
-    for (qsizetype start = 0; start < frame.size(); start += 255) {
-      const QByteArray block = frame.mid(start, 255);
-      WriteRaw(out, static_cast<char>(block.size()) + block);
-    }
-    out << quint8(0);
+  out << quint8(8);
+  for (qsizetype start = 0; start < compressed.size(); start += 255) {
+    const QByteArray block = compressed.mid(start, 255);
+    WriteRaw(out, static_cast<char>(block.size()) + block);
   }
-  out << quint8(';');
-  return file;
+  out << quint8(0);
+}
+
+QByteArray GifWriter::Finish() { return file + ';'; }
+
+QByteArray EncodeGif(const QList<QImage>& frames, int framesPerSecond) {
+  constexpr int DRAWING_CLOSENESS = 23;
+  GifWriter writer(frames.first().size(), -1, DRAWING_CLOSENESS);
+  for (const QImage& frame : frames) writer.Add(frame, 1000 / framesPerSecond);
+  return writer.Finish();
 }

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QtEndian>
 
+#include "art/encoding.h"
 #include "base/secrets.h"
 
 namespace {
@@ -19,6 +20,8 @@ constexpr int JPEG_QUALITY = 88;
 constexpr int LONGEST_SIDE = 65'500;
 /// As many as Qt decodes by default, 128 MiB at four bytes a pixel; also as many as are decoded at once.
 constexpr int MOST_PIXELS = 32 * 1024 * 1024;
+/// The frames of a GIF together, such as 1,000 of 512 by 512.
+constexpr qint64 MOST_FRAME_PIXELS = 256 * 1024 * 1024;
 /// Threads that decode pictures, each of which takes a core.
 constexpr int DECODING_THREADS = 4;
 
@@ -68,8 +71,25 @@ void CheckDimensions(const QSize& size) {
   if (qint64(size.width()) * size.height() > MOST_PIXELS) throw BadRequest("The file has more than 32 megapixels");
 }
 
-/// Decodes the picture whatever its label says, and writes it anew as the app does its own. A GIF is kept as it
-/// came, for its frames; it has no EXIF. While it is decoded, its pixels are held from `pixels`, when given.
+/// A GIF of its frames, their delays and its loop count alone: its comments, its other extensions (XMP may tell where
+/// it was made) and whatever follows its end are left behind. Frames are read and written one at a time.
+Upload RewriteGif(QImageReader& reader, QSize size) {
+  const int frames = reader.imageCount();
+  if (qint64(frames) * size.width() * size.height() > MOST_FRAME_PIXELS)
+    throw BadRequest("The file has too many frames");
+  GifWriter writer(size, reader.loopCount());
+  for (int index = 0; index < std::max(frames, 1); ++index) {
+    const QImage frame = reader.read();
+    // A file cut off keeps the frames before the cut, as viewers show them.
+    if (frame.isNull() && index == 0) throw BadRequest("The file is not a picture");
+    if (frame.isNull()) break;
+    writer.Add(frame, reader.nextImageDelay());
+  }
+  return {writer.Finish(), ".gif"};
+}
+
+/// Decodes the picture whatever its label says, and writes it anew as the app does its own. While it is decoded, its
+/// pixels are held from `pixels`, when given.
 Upload CleanPicture(QByteArray bytes, QSemaphore* pixels) {
   QBuffer buffer(&bytes);
   QImageReader reader(&buffer);
@@ -80,9 +100,9 @@ Upload CleanPicture(QByteArray bytes, QSemaphore* pixels) {
   const QSize size = reader.size();
   CheckDimensions(size);
   const QSemaphoreReleaser held = Hold(pixels, size.isValid() ? int(size.width() * size.height()) : MOST_PIXELS);
+  if (format == "gif") return RewriteGif(reader, size);
   const QImage picture = reader.read();
   if (picture.isNull()) throw BadRequest("The file is not a picture");
-  if (format == "gif") return {bytes, ".gif"};
   return Encoded(Bare(picture));
 }
 

@@ -38,6 +38,33 @@ QByteArray Box(const char* type, const QByteArray& content, std::optional<quint6
   return BigEndian<quint32>(content.size() + 8) + type + content;
 }
 
+/// A GIF extension of `label` and `type`, its content in blocks.
+QByteArray Extension(char label, const QByteArray& type, const QByteArray& content) {
+  QByteArray extension = QByteArray("\x21") + label + type;
+  for (qsizetype start = 0; start < content.size(); start += 255) {
+    const QByteArray block = content.mid(start, 255);
+    extension += char(block.size()) + block;
+  }
+  return extension + '\0';
+}
+
+/// Each frame of a GIF with its delay, and its loop count.
+struct Animation {
+  QList<std::pair<QImage, int>> frames;
+  int loopCount;
+};
+
+Animation Read(QByteArray gif) {
+  QBuffer buffer(&gif);
+  QImageReader reader(&buffer);
+  Animation animation{{}, reader.loopCount()};
+  for (int frame = 0; frame < reader.imageCount(); ++frame) {
+    const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+    animation.frames.append({image, reader.nextImageDelay()});
+  }
+  return animation;
+}
+
 /// Red on the left, blue on the right.
 QImage Halves() {
   QImage image(40, 20, QImage::Format_RGB32);
@@ -119,6 +146,43 @@ TEST_F(UploadTest, APhotoIsServedUprightWithoutItsExif) {
     EXPECT_GT(qRed(image.pixel(10, 5)), 200);
     EXPECT_GT(qBlue(image.pixel(10, 35)), 200);
   }
+}
+
+TEST_F(UploadTest, AGifIsWrittenAnewWithItsFramesDelaysAndLoopsAlone) {
+  QImage holed = Halves().convertToFormat(QImage::Format_ARGB32);
+  for (int x = 10; x < 30; ++x) holed.setPixel(x, 10, qRgba(0, 0, 0, 0));
+  GifWriter writer({40, 20}, 3);
+  writer.Add(Halves(), 30);
+  writer.Add(Halves().mirrored(true, false), 120);
+  writer.Add(holed, 500);
+  const QByteArray plain = writer.Finish();
+  // Where a GIF carries what it is not shown with: a comment, an application's XMP and bytes after its end.
+  const QByteArray xmp = R"(<x:xmpmeta><rdf:Description exif:GPSLatitude="51,30.0N"/></x:xmpmeta>)";
+  const QByteArray gif = plain.left(13) + Extension('\xFE', {}, "secret comment") +
+                         Extension('\xFF', "\x0BXMP DataXMP", xmp) + plain.mid(13) + "appended GPS 51.5,-0.1";
+  const Animation sent = Read(gif);
+  ASSERT_EQ(sent.frames.size(), 3);
+  ASSERT_EQ(sent.frames[1].second, 120);
+  ASSERT_EQ(sent.loopCount, 3);
+  for (const auto& upload : PictureUploads()) {
+    const Response served = Fetch(guest, "GET " + upload(gif, "image/jpeg"));
+    EXPECT_EQ(served.contentType, "image/gif");
+    for (const char* kept : {"secret", "XMP", "GPS", "appended"}) EXPECT_FALSE(served.body.contains(kept)) << kept;
+    const Animation read = Read(served.body);
+    EXPECT_EQ(read.loopCount, sent.loopCount);
+    EXPECT_EQ(read.frames, sent.frames);
+  }
+
+  QImage square(1'000, 1'000, QImage::Format_RGB32);
+  square.fill(Qt::darkCyan);
+  GifWriter one({1'000, 1'000}, 0);
+  one.Add(square, 40);
+  const QByteArray file = one.Finish();
+  const QByteArray endless = file.left(13) + file.mid(13).chopped(1).repeated(300) + ';';
+  ASSERT_LT(endless.size(), 4'000'000);
+  const Response refused = Fetch(ada, "POST /Attachments", endless, "image/gif");
+  EXPECT_EQ(refused.status, 400);
+  EXPECT_THAT(refused.body.toStdString(), HasSubstr("too many frames"));
 }
 
 TEST_F(UploadTest, APictureTooLargeToWriteAnewIsRefusedByItsSize) {
