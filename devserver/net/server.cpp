@@ -11,6 +11,9 @@ namespace {
 
 const QString PUSH_PATH = "/push";
 const QString LIVE_PATH = "/live";
+/// A WebSocket's message is read whole before it is looked at. A device sends nothing; a host sends pictures.
+constexpr qint64 LARGEST_PUSH_MESSAGE = 64 * 1024;
+constexpr qint64 LARGEST_LIVE_MESSAGE = 4'000'000;
 
 }  // namespace
 
@@ -59,7 +62,10 @@ void Server::AcceptWebSockets() {
   while (QWebSocket* socket = webSockets.nextPendingConnection()) {
     socket->setParent(this);
     connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
-    if (socket->requestUrl().path() == PUSH_PATH) {
+    const bool isPush = socket->requestUrl().path() == PUSH_PATH;
+    socket->setMaxAllowedIncomingFrameSize(isPush ? LARGEST_PUSH_MESSAGE : LARGEST_LIVE_MESSAGE);
+    socket->setMaxAllowedIncomingMessageSize(isPush ? LARGEST_PUSH_MESSAGE : LARGEST_LIVE_MESSAGE);
+    if (isPush) {
       pushHub.Accept(socket);
       continue;
     }

@@ -198,3 +198,18 @@ TEST_F(NetworkTest, SocketsTurnedAwayLeaveTheConsoleQuiet) {
   QTest::qWait(200);
   EXPECT_THAT(Console::Lines(), testing::IsEmpty());
 }
+
+TEST_F(NetworkTest, AMessageTooLargeClosesItsSocketUnread) {
+  Publish(ada, cafe, {{"isLiveBroadcast", true}});
+  const auto door = [&](const Person& who, const char* role) {
+    const QJsonValue live = Ok(who, "GET /Walls/" + cafe + "/LivePosts")["data"][0]["attachments"][0]["live"];
+    return backend.origin + "/live?channel=" + live["channel"].toString() + "&token=" + live["token"].toString() +
+           "&role=" + role;
+  };
+  Client host(door(ada, "host"));
+  const Client viewer(door(ben, "audience"));
+  host.socket.sendBinaryMessage(QByteArray(4'000'001, 'x'));
+  EXPECT_TRUE(Eventually([&] { return host.socket.state() == QAbstractSocket::UnconnectedState; }));
+  EXPECT_EQ(host.socket.closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
+  EXPECT_TRUE(viewer.frames.isEmpty());
+}
