@@ -7,6 +7,7 @@
 
 #include "platform/desktop/media/jpeg.h"
 #include "platform/desktop/network/socket_address.h"
+#include "platform/desktop/network/socket_limits.h"
 
 namespace {
 
@@ -47,9 +48,10 @@ void RelayEngine::Join(const QString& token, const QString& channel, quint32 uid
   connect(socket, &QWebSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
     if (state == QAbstractSocket::UnconnectedState) OnClosed();
   });
-  socket->open(SocketAddress(
+  const QUrl address = SocketAddress(
       serverUrl, "/live",
-      {{"channel", channel}, {"token", token}, {"uid", QString::number(uid)}, {"role", isHost ? "host" : "audience"}}));
+      {{"channel", channel}, {"token", token}, {"uid", QString::number(uid)}, {"role", isHost ? "host" : "audience"}});
+  OpenWithin(*socket, QNetworkRequest(address));
 }
 
 void RelayEngine::Leave() {
