@@ -8,13 +8,17 @@
 #include "platform/desktop/notifications/socket_push.h"
 #include "platform/desktop/storage/sodium_secrets.h"
 #include "platform/events.h"
+#include "platform/test_certificate.h"
 
 namespace {
 
-struct PushTest : testing::Test, QObject {
+/// The push service through a server of either scheme; a secure one has the test certificate.
+struct PushTest : testing::TestWithParam<bool>, QObject {
   void SetUp() override {
+    if (IsSecure()) server.setSslConfiguration(TestServerTls());
     server.listen(QHostAddress::LocalHost);
-    push.emplace(QString("http://127.0.0.1:%1").arg(server.serverPort()), keys, banner);
+    push.emplace(QString("%1://127.0.0.1:%2").arg(IsSecure() ? "https" : "http").arg(server.serverPort()), keys,
+                 banner);
     push->onToken.Subscribe(this, [this](const QString& given) { token = given; });
     push->onMessage.Subscribe(this, [this](const RemoteMessage& message) { messages.push_back(message); });
     push->Start();
@@ -25,18 +29,21 @@ struct PushTest : testing::Test, QObject {
     peer.reset(server.nextPendingConnection());
   }
 
+  static bool IsSecure() { return GetParam(); }
+
+  TrustTestCertificate trust;
   QTemporaryDir folder;
   SodiumSecrets secrets{folder.filePath("key")};
   DeviceKeys keys{folder.filePath("device"), secrets};
   Banner banner;
-  QWebSocketServer server{"test", QWebSocketServer::NonSecureMode};
+  QWebSocketServer server{"test", IsSecure() ? QWebSocketServer::SecureMode : QWebSocketServer::NonSecureMode};
   std::unique_ptr<QWebSocket> peer;
   std::optional<SocketPush> push;
   QString token;
   std::vector<RemoteMessage> messages;
 };
 
-TEST_F(PushTest, ProvesItsTokenWithTheKeyItIsTheDigestOfSkipsNonsenseAndReconnects) {
+TEST_P(PushTest, ProvesItsTokenWithTheKeyItIsTheDigestOfSkipsNonsenseAndReconnects) {
   const QByteArray scheme = "Bearer ";
   const QByteArray authorization = peer->request().rawHeader("Authorization");
   ASSERT_TRUE(authorization.startsWith(scheme));
@@ -52,7 +59,7 @@ TEST_F(PushTest, ProvesItsTokenWithTheKeyItIsTheDigestOfSkipsNonsenseAndReconnec
   EXPECT_EQ(messages[0].data, (QMap<QString, QString>{{"ActionType", "300"}, {"wallId", "w1"}}));
 }
 
-TEST_F(PushTest, ACampaignIsShownOnlyToItsUser) {
+TEST_P(PushTest, ACampaignIsShownOnlyToItsUser) {
   QStringList heard;
   push->onWillDisplay.Subscribe(this, [&](const RemoteMessage& message) { heard << message.notification->title; });
   push->onClicked.Subscribe(this, [&] { heard << "clicked"; });
@@ -64,6 +71,24 @@ TEST_F(PushTest, ACampaignIsShownOnlyToItsUser) {
   banner.Tap();
   EXPECT_EQ(heard, (QStringList{"For Ann", "clicked"}));
   EXPECT_TRUE(messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, PushTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Wss" : "Ws"; });
+
+/// The same server as the secure one above, which is spoken to when its certificate is trusted.
+TEST(PushTls, AServerWithACertificateThatIsNotTrustedIsNeverSpokenTo) {
+  QTemporaryDir folder;
+  SodiumSecrets secrets{folder.filePath("key")};
+  DeviceKeys keys{folder.filePath("device"), secrets};
+  Banner banner;
+  QWebSocketServer server{"test", QWebSocketServer::SecureMode};
+  server.setSslConfiguration(TestServerTls());
+  server.listen(QHostAddress::LocalHost);
+  SocketPush push(QString("https://127.0.0.1:%1").arg(server.serverPort()), keys, banner);
+  push.Start();
+  QTest::qWait(1000);
+  EXPECT_FALSE(server.hasPendingConnections());
 }
 
 TEST(PushLifetime, OneThatGoesBeforeItsSocketIsMadeNeitherConnectsNorCrashes) {

@@ -1,5 +1,7 @@
-/// libavutil, under Qt's video player, never frees a few bytes.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libavutil\n"; }
+/// libavutil, under Qt's video player, never frees a few bytes. libcrypto keeps an error state for each thread that
+/// loaded it until the thread ends, and the worker that loads it for the push socket is still alive at exit; its frames
+/// carry no frame pointers, so the trace stops inside it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libavutil\nleak:libcrypto\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 /// Short allocation traces keep the tests quick. The leak check at exit walks the thread-local blocks of the libraries
 /// loaded since the start, as its hook on glibc's lookup of them recorded them; for libjpeg, which Qt's JPEG plug-in

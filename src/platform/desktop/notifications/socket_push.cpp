@@ -3,12 +3,13 @@
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSslSocket>
+#include <QWebSocket>
 
+#include "engine/async/background.h"
 #include "platform/desktop/network/socket_address.h"
 
 namespace {
-
-constexpr std::chrono::seconds RECONNECT_INTERVAL{3};
 
 RemoteMessage MessageOf(const QJsonObject& push) {
   const auto text = [](const QJsonValue& value) { return value.toVariant().toString(); };
@@ -23,15 +24,25 @@ RemoteMessage MessageOf(const QJsonObject& push) {
 
 }  // namespace
 
-SocketPush::SocketPush(QString serverUrl, DeviceKeys& keys, Banner& banner)
-    : serverUrl(std::move(serverUrl)), keys(keys), banner(banner) {
+SocketPush::SocketPush(QString serverUrl, DeviceKeys& keys, Banner& banner, PushTiming timing)
+    : serverUrl(std::move(serverUrl)),
+      keys(keys),
+      banner(banner),
+      timing(timing),
+      waits(timing.firstWait, timing.longestWait) {
+  reconnect.setSingleShot(true);
   connect(&reconnect, &QTimer::timeout, this, &SocketPush::Connect);
 }
 
+// The socket is a child, and must tell nothing to what is left of this as it goes.
+SocketPush::~SocketPush() {
+  if (socket) socket->disconnect(this);
+}
+
+// Qt's socket loads the TLS library as it is made, whatever the address, which would hold up the start: it is loaded
+// off the main thread first.
 void SocketPush::Start() {
-  socket.onText.Subscribe(this, &SocketPush::Receive);
-  Connect();
-  reconnect.start(RECONNECT_INTERVAL);
+  InBackground(&QSslSocket::supportsSsl).Then(this, [this](const auto&) { Connect(); });
   QTimer::singleShot(0, this, [this] { onToken.Raise(Token()); });
 }
 
@@ -40,11 +51,31 @@ QString SocketPush::Token() const {
 }
 
 void SocketPush::Connect() {
-  if (!socket.IsClosed()) return;
-  // Until the token is registered the server turns the socket away, and the timer tries again.
+  socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+  connect(socket, &QWebSocket::textMessageReceived, this, &SocketPush::Receive);
+  connect(socket, &QWebSocket::connected, this, [this] { sinceConnected.start(); });
+  connect(socket, &QWebSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
+    if (state == QAbstractSocket::UnconnectedState) OnClosed();
+  });
   QNetworkRequest request(SocketAddress(serverUrl, "/push", {}));
   request.setRawHeader("Authorization", "Bearer " + Key().toUtf8());
-  socket.Open(request);
+  OpenWithin(*socket, request, timing.limits);
+}
+
+// Until the token is registered the server turns the socket away, and it tries again later.
+void SocketPush::OnClosed() {
+  socket->disconnect(this);
+  socket->deleteLater();
+  if (sinceConnected.isValid() && sinceConnected.elapsed() >= timing.held.count()) waits.Reset();
+  sinceConnected.invalidate();
+  reconnect.start(waits.Next());
+}
+
+// A member's sign-in is when the app registers this device's token, and the server may let the socket in at last.
+void SocketPush::Login(const QString& userId) {
+  user = userId;
+  waits.Reset();
+  if (reconnect.isActive()) reconnect.start(waits.Next());
 }
 
 void SocketPush::Receive(const QString& text) {
