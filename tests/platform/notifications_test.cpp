@@ -1,19 +1,18 @@
 #include <QCryptographicHash>
-#include <QTemporaryDir>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
 #include "platform/desktop/notifications/argument_links.h"
 #include "platform/desktop/notifications/banner_notifications.h"
 #include "platform/desktop/notifications/socket_push.h"
-#include "platform/desktop/storage/sodium_secrets.h"
 #include "platform/events.h"
+#include "platform/push_device.h"
 #include "platform/test_certificate.h"
 
 namespace {
 
 /// The push service through a server of either scheme; a secure one has the test certificate.
-struct PushTest : testing::TestWithParam<bool>, QObject {
+struct PushTest : testing::TestWithParam<bool>, QObject, PushDevice {
   void SetUp() override {
     if (IsSecure()) server.setSslConfiguration(TestServerTls());
     server.listen(QHostAddress::LocalHost);
@@ -32,10 +31,6 @@ struct PushTest : testing::TestWithParam<bool>, QObject {
   static bool IsSecure() { return GetParam(); }
 
   TrustTestCertificate trust;
-  QTemporaryDir folder;
-  SodiumSecrets secrets{folder.filePath("key")};
-  DeviceKeys keys{folder.filePath("device"), secrets};
-  Banner banner;
   QWebSocketServer server{"test", IsSecure() ? QWebSocketServer::SecureMode : QWebSocketServer::NonSecureMode};
   std::unique_ptr<QWebSocket> peer;
   std::optional<SocketPush> push;
@@ -78,29 +73,23 @@ INSTANTIATE_TEST_SUITE_P(Schemes, PushTest, testing::Bool(),
 
 /// The same server as the secure one above, which is spoken to when its certificate is trusted.
 TEST(PushTls, AServerWithACertificateThatIsNotTrustedIsNeverSpokenTo) {
-  QTemporaryDir folder;
-  SodiumSecrets secrets{folder.filePath("key")};
-  DeviceKeys keys{folder.filePath("device"), secrets};
-  Banner banner;
+  PushDevice device;
   QWebSocketServer server{"test", QWebSocketServer::SecureMode};
   server.setSslConfiguration(TestServerTls());
   server.listen(QHostAddress::LocalHost);
-  SocketPush push(QString("https://127.0.0.1:%1").arg(server.serverPort()), keys, banner);
+  SocketPush push(QString("https://127.0.0.1:%1").arg(server.serverPort()), device.keys, device.banner);
   push.Start();
   QTest::qWait(1000);
   EXPECT_FALSE(server.hasPendingConnections());
 }
 
 TEST(PushLifetime, OneThatGoesBeforeItsSocketIsMadeNeitherConnectsNorCrashes) {
-  QTemporaryDir folder;
-  SodiumSecrets secrets{folder.filePath("key")};
-  DeviceKeys keys{folder.filePath("device"), secrets};
-  Banner banner;
+  PushDevice device;
   QWebSocketServer server{"test", QWebSocketServer::NonSecureMode};
   server.listen(QHostAddress::LocalHost);
   for (int round = 0; round < 20; ++round) {
-    std::optional<SocketPush> push(std::in_place, QString("http://127.0.0.1:%1").arg(server.serverPort()), keys,
-                                   banner);
+    std::optional<SocketPush> push(std::in_place, QString("http://127.0.0.1:%1").arg(server.serverPort()), device.keys,
+                                   device.banner);
     push->Start();
     push.reset();
   }

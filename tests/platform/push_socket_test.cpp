@@ -2,18 +2,17 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 
 #include "platform/desktop/notifications/socket_push.h"
-#include "platform/desktop/storage/sodium_secrets.h"
 #include "platform/events.h"
+#include "platform/push_device.h"
 
 namespace {
 
 using std::chrono::milliseconds;
 
 /// A server that speaks to the push service by hand, and as badly as it likes. The service's waits are short.
-struct HostilePushTest : testing::Test, QObject {
+struct HostilePushTest : testing::Test, QObject, PushDevice {
   static constexpr char UPGRADE[] = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n";
   static constexpr PushTiming TIMING{
       .limits = {.opening = milliseconds(300)},
@@ -62,10 +61,6 @@ struct HostilePushTest : testing::Test, QObject {
     return QByteArray(1, char(0x80 | opcode)) + char(payload.size()) + payload;
   }
 
-  QTemporaryDir folder;
-  SodiumSecrets secrets{folder.filePath("key")};
-  DeviceKeys keys{folder.filePath("device"), secrets};
-  Banner banner;
   QTcpServer server;
   std::unique_ptr<QTcpSocket> peer;
   QByteArray heard;
