@@ -15,6 +15,8 @@ constexpr int LONGEST_SIDE = 960;
 constexpr int QUALITY = 65;
 constexpr qint64 MIN_PICTURE_GAP_MS = 50;
 constexpr qint64 MAX_BACKLOG = 512 * 1024;
+/// The largest message that the server relays: a picture.
+constexpr qint64 LARGEST_MESSAGE = 4'000'000;
 constexpr int JOIN_FAILED = 1;
 constexpr int BAD_PICTURE = 2;
 
@@ -51,7 +53,7 @@ void RelayEngine::Join(const QString& token, const QString& channel, quint32 uid
   const QUrl address = SocketAddress(
       serverUrl, "/live",
       {{"channel", channel}, {"token", token}, {"uid", QString::number(uid)}, {"role", isHost ? "host" : "audience"}});
-  OpenWithin(*socket, QNetworkRequest(address));
+  OpenWithin(*socket, QNetworkRequest(address), {.mostReceived = LARGEST_MESSAGE});
 }
 
 void RelayEngine::Leave() {
