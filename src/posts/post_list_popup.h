@@ -33,6 +33,8 @@ class PostListPopup : public WallPopupBase, public IDataSource, public ICustomEv
 
  public:
   static constexpr char CANNOT_GET_POSTS[] = "Cannot get posts for this wall";
+  /// The rows kept ready beyond each edge of the view.
+  static constexpr int EXTRA_CARDS = 4;
 
   PostListPopup();
 
@@ -45,7 +47,7 @@ class PostListPopup : public WallPopupBase, public IDataSource, public ICustomEv
   int ItemsCount() const override { return StartingDataIndex() + posts.Count() + 1; }
   CellPrototype GetPrototypeCell(int cellIndex) const override;
   void SetCellData(ICell* cell, int cellIndex) override;
-  int ExtraItemsVisible() const override { return 4; }
+  int ExtraItemsVisible() const override { return EXTRA_CARDS; }
   void CellCreated(int cellIndex, ICell* cell, QQuickItem* cellGo) override;
 
  protected:

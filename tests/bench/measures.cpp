@@ -13,6 +13,7 @@
 #include "core/screens/records/walls_screens.h"
 #include "engine/engine.h"
 #include "map/kit/map_view.h"
+#include "posts/post_list_popup.h"
 #include "support/harness.h"
 
 namespace {
@@ -71,7 +72,9 @@ TEST(Measure, json_ratio) {
   Report("json_ratio", reading / parsing);
 }
 
-TEST(Measure, scroll_ratio) { Report("scroll_ratio", ScrollRatio()); }
+TEST(Measure, scroll_ratio) { Report("scroll_ratio", ScrollRatio(PostListPopup::EXTRA_CARDS)); }
+
+TEST(Measure, scroll_ratio_none_beyond) { Report("scroll_ratio_none_beyond", ScrollRatio(0)); }
 
 TEST(Measure, scroll_growth) { Report("scroll_growth", ScrollGrowth()); }
 

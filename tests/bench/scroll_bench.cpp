@@ -4,6 +4,7 @@
 
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "posts/post_list_popup.h"
 #include "support/stage.h"
 #include "ui/list/recyclable_scroll_rect.h"
 
@@ -67,15 +68,16 @@ int FirstItem(int count) { return count / 2 - 50; }
 /// The cards of one of our lists.
 class Cards : public IDataSource {
  public:
-  Cards(int count, QQmlComponent* card) : count(count), card(card) {}
+  Cards(int count, int extra, QQmlComponent* card) : count(count), extra(extra), card(card) {}
 
  private:
   int ItemsCount() const override { return count; }
   CellPrototype GetPrototypeCell(int) const override { return card; }
   void SetCellData(ICell* cell, int index) override { cell->As<BenchCard>()->Fill(index); }
-  int ExtraItemsVisible() const override { return 0; }
+  int ExtraItemsVisible() const override { return extra; }
 
   int count;
+  int extra;
   QQmlComponent* card;
 };
 
@@ -93,9 +95,8 @@ struct Side {
 /// Lists of cards, scrolled from a card in their first half, and the CPU time of a whole frame: tick, layout and
 /// drawing.
 ///
-/// Both lists make and fill a card only as it comes into view. Ours would keep two cards beyond each edge and
-/// `ListView` 320 units: with cards of about 800 units that is five times the reach, and five times the cards kept
-/// ready, so neither keeps any, which is the same work on both sides. For the same reason both clip their cards.
+/// Both lists keep the same cards ready beyond each edge of the view: ours a number of them, as the screens do, and
+/// `ListView` as many units as that number of its cards measures on average. Both clip their cards.
 ///
 /// The two lists of a measure lie in one window, and are shown and scrolled in turns of a few frames, so that the
 /// machine's speed, which drifts over a fraction of a second, is the same for both.
@@ -107,12 +108,12 @@ class ScrollScene {
     QCoreApplication::processEvents();
   }
 
-  Side OurList(int count) {
+  Side OurList(int count, int extra) {
     QQuickItem* root =
         LoadQml("RecyclingList { anchors.fill: parent; clip: true; property Component card: " + Card("") + "}",
                 engine.Canvas());
     auto* list = qobject_cast<RecyclableScrollRect*>(root);
-    list->Initialize(&sources.emplace_back(count, root->property("card").value<QQmlComponent*>()));
+    list->Initialize(&sources.emplace_back(count, extra, root->property("card").value<QQmlComponent*>()));
     list->ScrollToCell(FirstItem(count), false, true, 10);
     while (list->IsAnimating()) engine.Tick(FRAME);
     return Shelved({.item = root,
@@ -121,7 +122,7 @@ class ScrollScene {
                     .restart = [list, start = list->ScrollPosition()] { list->SetScrollPosition(start); }});
   }
 
-  Side QtListView(int count) {
+  Side QtListView(int count, int extra) {
     const QString delegate = Card(
         "required property int index; width: 1080; "
         "Component.onCompleted: cell.Fill(index); ListView.onReused: cell.Fill(index)");
@@ -133,6 +134,8 @@ class ScrollScene {
                     .arg(FirstItem(count))
                     .arg(delegate),
                 engine.Canvas());
+    // Its height is an estimate: the cards that it has shown, on average, times the count.
+    view->setProperty("cacheBuffer", qRound(extra * view->property("contentHeight").toDouble() / count));
     // Its positions are estimates from the heights of the cards that it has shown, so after a long way a position
     // no longer stands for the same card.
     const auto restart = [view, first = FirstItem(count)] {
@@ -200,17 +203,17 @@ class ScrollScene {
 
 }  // namespace
 
-double ScrollRatio() {
+double ScrollRatio(int extraCards) {
   ScrollScene scene;
-  Side ours = scene.OurList(10'000);
-  Side qt = scene.QtListView(10'000);
+  Side ours = scene.OurList(10'000, extraCards);
+  Side qt = scene.QtListView(10'000, extraCards);
   return scene.InTurns(ours, qt);
 }
 
 double ScrollGrowth() {
   ScrollScene scene;
-  Side many = scene.OurList(10'000);
-  Side few = scene.OurList(100);
+  Side many = scene.OurList(10'000, PostListPopup::EXTRA_CARDS);
+  Side few = scene.OurList(100, PostListPopup::EXTRA_CARDS);
   return scene.InTurns(many, few);
 }
 
