@@ -31,15 +31,23 @@ TEST_F(Friends, UnfriendingAskingAgainBlockingAndUnblockingReachTheServerAndLeav
   app.Tap("Add friend");
   EXPECT_TRUE(app.Sees("Request pending"));
   EXPECT_EQ(Person(app, "jonas")->friendshipStatus, UserFriendshipStatus::FriendRequestSent);
+  // A page loaded with the request already sent offers nothing more either.
+  for (bool reopened : {false, true}) {
+    if (reopened) app.Open(UserProfileArgs{jonas->id, "V2SearchPopup"});
+    EXPECT_FALSE(app.Sees("Add friend")) << reopened;
+    EXPECT_FALSE(app.Sees("More about this user")) << reopened;
+  }
 
+  const auto felix = Person(app, "felix");
+  app.Open(UserProfileArgs{felix->id, "V2SearchPopup"});
   app.Tap("More about this user");
   app.Tap("Block this user");
   app.Tap("Block");
-  EXPECT_TRUE(app.Sees(jonas->name + " Blocked"));
+  EXPECT_TRUE(app.Sees(felix->name + " Blocked"));
   app.Tap("Done");
   EXPECT_EQ(app.Top(), "V3HomePanel");
 
-  app.Open(UserProfileArgs{jonas->id, "V2SearchPopup"});
+  app.Open(UserProfileArgs{felix->id, "V2SearchPopup"});
   EXPECT_FALSE(app.Sees("Add friend"));
   app.Tap("Unblock");
   EXPECT_EQ(app.Top(), "V3HomePanel");

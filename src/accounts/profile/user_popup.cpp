@@ -95,8 +95,9 @@ Task UserPopup::SendFriendRequest() {
   const auto busy = uiSystem->Busy();
   if (!co_await Post(sendAddFriendRequest).With("userId", userId).Send())
     co_return uiSystem->ShowMessage("Cannot Send Request Now");
-  Objects::SetActive(buttonRequestPending, true);
-  Objects::SetActive(buttonAddFriend, false);
+  // The page then shows what it would show if it were loaded now.
+  friendData->friendshipStatus = UserFriendshipStatus::FriendRequestSent;
+  SetProfileButton(false, *friendData);
 }
 
 Task UserPopup::Unblock() {
