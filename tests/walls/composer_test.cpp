@@ -4,6 +4,7 @@
 #include "engine/widgets/label.h"
 #include "map/kit/map_view.h"
 #include "map/pins/building_picker.h"
+#include "posts/attachments/attachment_carousel.h"
 #include "support/chats.h"
 #include "support/composing.h"
 #include "support/people.h"
@@ -37,9 +38,15 @@ TEST(Composer, SendsTextHashtagAndPhotosAndOpensTheFeed) {
   Harness app({.user = Town::MAYA});
   OpenAtCafe(app);
   EXPECT_FALSE(app.Find("Post")->isEnabled());
-  Chats::FillGallery(app, {Qt::red, Qt::blue});
+  Chats::FillGallery(app, {Qt::red, Qt::blue, Qt::green});
   AddFromLibrary(app, "PHOTO");
   EXPECT_TRUE(app.Find("Post")->isEnabled());
+  app.Step(1);
+  // The photos show in the order picked, from the first.
+  const auto* carousel = Objects::GetComponentsInChildren<AttachmentCarousel>(app.ui->CurrentPopup()->Item())[0];
+  ASSERT_TRUE(carousel->CurrentView());
+  const QColor shown = carousel->CurrentView()->GetPreview().pixelColor(0, 0);
+  EXPECT_TRUE(shown.red() > 240 && shown.green() < 16 && shown.blue() < 16) << qPrintable(shown.name());
   app.Fill(INPUT, "Buns <3");
   app.Tap("#coffee");
   app.Tap("Post", 2);
@@ -47,7 +54,7 @@ TEST(Composer, SendsTextHashtagAndPhotosAndOpensTheFeed) {
   const QJsonObject body = app.http.Last(SEND).Json();
   EXPECT_EQ(body["text"].toString(),
             "Buns <3 " + TextHelper::TextToHyperlinkFormat("#coffee", "#coffee", "#F2762E", false));
-  EXPECT_EQ(body["attchmentIds"].toArray().size(), 2);
+  EXPECT_EQ(body["attchmentIds"].toArray().size(), 3);
   EXPECT_EQ(body["category"].toInt(), 4);
   EXPECT_FALSE(app.IsOpen(COMPOSER));
   EXPECT_EQ(app.Top(), Constants::POPUP_FEED_VIEW);

@@ -139,10 +139,12 @@ Task WallNewPostPopup::AddMedia(Async<List<PickedMedium>> picking) {
   const List<PickedMedium> media = co_await picking;
   if (media.empty()) co_return;
   carousel->SetActive(true);
+  const int firstAdded = carousel->Views().Count();
   for (const PickedMedium& medium : media) carousel->Add(medium.type, medium.args);
   OnPostContentChanged();
   co_await Seconds(TURN_TO_NEW_PAGE_DELAY);
-  if (!carousel->Views().empty()) carousel->Pager()->GoToScreen(carousel->Views().Count() - 1);
+  // Several picked at once show from the first, in the order that the picker numbered them.
+  if (carousel->Views().Count() > firstAdded) carousel->Pager()->GoToScreen(firstAdded);
 }
 
 void WallNewPostPopup::OnPressedSendPost() {
