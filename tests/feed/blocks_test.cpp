@@ -1,4 +1,5 @@
 #include "core/helpers/popup_paths.h"
+#include "core/loaders/wall_posts_request_system.h"
 #include "core/map/i_pins_manager.h"
 #include "core/profile/i_user_profile.h"
 #include "core/screens/records/feed_screens.h"
@@ -15,6 +16,36 @@ constexpr auto LOCATION = Constants::POPUP_LOCATION_VIEW;
 
 V3BaseBlock* CurrentBlock(Harness& app) { return app.All<BlockPages>().back()->Current(); }
 bool IsFavorite(Harness& app) { return qobject_cast<Toggle*>(app.Find("Favorite"))->IsOn(); }
+
+QStringList MarkedTabs(Harness& app) {
+  QStringList marked;
+  for (auto* tab : Objects::GetComponentsInChildren<SingleTabController>(app.ui->CurrentPopup()->Item())) {
+    if (tab->IsTabEnabled()) marked << tab->Item()->property("text").toString();
+  }
+  return marked;
+}
+
+TEST(BlockPages, MarkTheTabOfThePageThatTheyOpenOn) {
+  Harness app({.user = Town::MAYA});
+  Inject<WallPostsRequestSystem>()->RequestWallPosts(WallOf(app, "Forno Rosso"));
+  app.Settle();
+  app.Tap("Back", 2);  // which opens the place as the feed's closing ends
+  ASSERT_EQ(app.Top(), LOCATION);
+  EXPECT_EQ(MarkedTabs(app), QStringList{"Wall"});
+  app.Back();
+
+  const QString wallId = Town::WallId("Corner Cup");
+  const std::tuple<QString, Args, QString> openings[] = {
+      {LOCATION, Args::Of(LocationArgs{.wallId = wallId}), "Wall"},
+      {LOCATION, Args::Of(LocationArgs{.wallId = wallId, .page = BlockType::Experiences}), "Experiences"},
+      {EXPLORE, Args::Of(ExploreWallArgs{BlockType::Communities}), "Communities"},
+  };
+  for (const auto& [id, args, tab] : openings) {
+    app.Open(id, args);
+    EXPECT_EQ(MarkedTabs(app), QStringList{tab});
+    app.Back();
+  }
+}
 
 TEST(Explore, LoadsEachPageOnceAndOpensTheFeedOnAThumbnail) {
   Harness app({.user = Town::MAYA});

@@ -19,6 +19,9 @@ void BlockPages::StartOn(BlockType type) { horizontalScrollSnap->SetPageSilently
 
 void BlockPages::Initialize(const Args& args) {
   if (std::exchange(initialized, true)) return;
+  // The tabs may start after the pages have told their first, as when the feed opens this screen as it closes, and
+  // none of them is a default.
+  selector->MarkSilently(Current()->GetBlockType());
   for (V3BaseBlock* block : blocks) block->Initialize(args);
   Current()->ActivateBlock();
 }

@@ -3,6 +3,12 @@
 #include "core/session/user_auth.h"
 #include "engine/tween/tween.h"
 
+namespace {
+auto IsOf(BlockType type) {
+  return [type](const V3ExploreWallSelectorController* tab) { return tab->ExploreWallBlockType() == type; };
+}
+}  // namespace
+
 void V3ExploreWallSelectorController::OnCreated() {
   toggle->onClick.Subscribe(this, [this] { onTapped.Raise(); });
 }
@@ -25,11 +31,19 @@ void V3ExploreWallBlockTypeSelector::OnStarted() {
 }
 
 void V3ExploreWallBlockTypeSelector::OnExploreSelectorClicked(BlockType blockType) {
-  const auto isChosen = [=](const auto* tab) { return tab->ExploreWallBlockType() == blockType; };
-  for (V3ExploreWallSelectorController* tab : toggles) tab->SetSelected(isChosen(tab));
+  Mark(blockType);
   if (blockType == std::exchange(currentBlockType, blockType)) return;
   OnExploreSelectorClickedAction.Raise(blockType);
-  StartRoutine(Centre(toggles[toggles.FindIndex(isChosen)]->Item()));
+  StartRoutine(Centre(toggles[toggles.FindIndex(IsOf(blockType))]->Item()));
+}
+
+void V3ExploreWallBlockTypeSelector::MarkSilently(BlockType blockType) {
+  currentBlockType = blockType;
+  Mark(blockType);
+}
+
+void V3ExploreWallBlockTypeSelector::Mark(BlockType blockType) {
+  for (V3ExploreWallSelectorController* tab : toggles) tab->SetSelected(IsOf(blockType)(tab));
 }
 
 Task V3ExploreWallBlockTypeSelector::Centre(QQuickItem* tab) {

@@ -38,6 +38,8 @@ class V3ExploreWallBlockTypeSelector : public Component {
  public:
   void OnHSSPageScrolled(int pageNumber) { OnExploreSelectorClicked(toggles[pageNumber]->ExploreWallBlockType()); }
   void OnExploreSelectorClicked(BlockType blockType);
+  /// Marks the tab of the page that the screen opened on, which no tab's default stands for, and raises nothing.
+  void MarkSilently(BlockType blockType);
 
   /// Another kind of page was selected, by a tap or a swipe.
   Event<BlockType> OnExploreSelectorClickedAction;
@@ -45,6 +47,7 @@ class V3ExploreWallBlockTypeSelector : public Component {
  private:
   void OnCreated() override;
   void OnStarted() override;
+  void Mark(BlockType blockType);
   Task Centre(QQuickItem* tab);
 
   BlockType currentBlockType = BlockType::None;
