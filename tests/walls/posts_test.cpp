@@ -1,7 +1,10 @@
 #include "core/screens/records/walls_screens.h"
+#include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 #include "posts/post_text.h"
 #include "posts/wall_post_item.h"
+#include "support/chats.h"
+#include "support/composing.h"
 #include "support/harness.h"
 #include "support/hostile_text.h"
 #include "support/town_feed.h"
@@ -20,20 +23,14 @@ WallPostItem* CardOfNewPost(Harness& app, const QString& author, const QString& 
   return app.All<WallPostItem>().Find([&](auto* card) { return card->BoundPost()->text == text; });
 }
 
-/// How many pixels outside its cell, the item that carries a `Cell`, the label of that text changes.
-template <class Cell>
-int PixelsDrawnOutsideTheCell(Harness& app, const QString& text) {
-  auto labels = app.All<Label>();
-  labels.RemoveIf([&](Label* each) { return each->Text() != text; });
-  if (labels.empty()) return -1;
-  Label* label = labels.back();
-  auto* cell = Objects::GetComponentInParent<Cell>(label);
+/// How many pixels outside `box` change when `drawn` is hidden.
+int PixelsDrawnOutside(Harness& app, QQuickItem* drawn, const QQuickItem* box) {
   const QImage shown = app.Grab();
-  label->setOpacity(0);
+  drawn->setOpacity(0);
   const QImage hidden = app.Grab();
-  label->setOpacity(1);
+  drawn->setOpacity(1);
   const double scale = shown.devicePixelRatio();
-  const QRectF bounds = cell->Item()->mapRectToScene(QRectF(0, 0, cell->Item()->width(), cell->Item()->height()));
+  const QRectF bounds = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
   const QRect inside(QPoint(std::floor(bounds.left() * scale), std::floor(bounds.top() * scale)),
                      QPoint(std::ceil(bounds.right() * scale), std::ceil(bounds.bottom() * scale)));
   int outside = 0;
@@ -42,6 +39,16 @@ int PixelsDrawnOutsideTheCell(Harness& app, const QString& text) {
       outside += !inside.contains(x, y) && shown.pixel(x, y) != hidden.pixel(x, y);
   }
   return outside;
+}
+
+/// The same for the label of that text and the item that carries its `Cell`.
+template <class Cell>
+int PixelsDrawnOutsideTheCell(Harness& app, const QString& text) {
+  auto labels = app.All<Label>();
+  labels.RemoveIf([&](Label* each) { return each->Text() != text; });
+  if (labels.empty()) return -1;
+  Label* label = labels.back();
+  return PixelsDrawnOutside(app, label, Objects::GetComponentInParent<Cell>(label)->Item());
 }
 
 QQuickItem* ButtonOf(Harness& app, WallPostItem* card, const QString& name) {
@@ -64,6 +71,28 @@ TEST(PostText, PiledUpMarksStayInsideTheirCard) {
   app.Back();
   app.Open(PostCommentsArgs{.wall = post->wall, .post = post});
   EXPECT_EQ(PixelsDrawnOutsideTheCell<WallPopupCommentBlock>(app, text), 0) << "among the comments";
+}
+
+TEST(PostText, PiledUpMarksStayInsideTheInputs) {
+  Harness app({.user = Town::MAYA});
+  const auto post = PostsOf(app, "Corner Cup").front();
+  const std::pair<std::function<void()>, QString> inputs[] = {
+      {[&] { Composing::OpenAtCafe(app); }, Composing::INPUT},
+      {[&] { app.Open(PostCommentsArgs{.wall = post->wall, .post = post}); }, "Write a comment"},
+      {[&] { Chats::Open(app, Chats::SAIL); }, "Message"},
+  };
+  for (const auto& [open, placeholder] : inputs) {
+    open();
+    QQuickItem* found = app.Find(placeholder);
+    while (found && !qobject_cast<InputField*>(found)) found = found->parentItem();
+    auto* input = qobject_cast<InputField*>(found);
+    ASSERT_TRUE(input) << placeholder.toStdString();
+    input->SetText(PiledUpMarks());
+    app.Settle();
+    EXPECT_EQ(PixelsDrawnOutside(app, input, input), 0) << placeholder.toStdString();
+    app.ui->CloseAllOpenedPopupsExceptHome(true, false);
+    app.Settle();
+  }
 }
 
 TEST(PostText, LinksOnlyHashtagsThatStartAWordAndHaveALatinLetter) {

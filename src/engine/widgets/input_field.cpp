@@ -157,6 +157,7 @@ void InputField::Store(const QString& value, int caret) {
     text = editor->property("text").toString();
     SetCaretPosition(caret);
   }
+  ClipPiledUpMarks(text);
   Restyle();
   Q_EMIT textChanged();
 }

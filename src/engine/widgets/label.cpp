@@ -1,7 +1,6 @@
 #include "engine/widgets/label.h"
 
 #include "engine/text/direction.h"
-#include "engine/text/marks.h"
 
 namespace {
 
@@ -41,17 +40,9 @@ bool Label::IsTruncated() const { return view->property("truncated").toBool(); }
 void Label::Show(const QString& plain) {
   text = plain;
   rightToLeft = HasRightToLeftLetter(text);
-  ClipPiledUpMarks();
+  ClipPiledUpMarks(text);
   Restyle();
   Q_EMIT textChanged();
-}
-
-void Label::ClipPiledUpMarks() {
-  // Ordinary text keeps what reaches a little past its lines, and costs the renderer no clip.
-  const bool piledUp = HasPiledUpMarks(text);
-  if (piledUp == clipsMarks) return;
-  clipsMarks = piledUp;
-  setClip(piledUp);
 }
 
 void Label::Restyle() {

@@ -55,8 +55,6 @@ class Label : public TextControl, public IPressHandler {
 
  private:
   void Show(const QString& plain);
-  /// Keeps marks piled up on a letter inside the label, where they would otherwise cover what lies around it.
-  void ClipPiledUpMarks();
   void Style(QQuickItem* item, RichText::Links links) const;
   void Measure();
   std::optional<RichText::Link> LinkAt(QPointF point) const;
@@ -65,7 +63,6 @@ class Label : public TextControl, public IPressHandler {
   QString markup;
   std::optional<RichText> rich;
   bool rightToLeft = false;
-  bool clipsMarks = false;
   QQuickItem* view;
   /// An unseen twin of the view that holds the links, which Qt would underline.
   mutable QQuickItem* linkMap = nullptr;

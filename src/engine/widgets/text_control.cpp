@@ -1,5 +1,6 @@
 #include "engine/widgets/text_control.h"
 
+#include "engine/text/marks.h"
 #include "engine/widgets/dynamic_text_size.h"
 
 namespace {
@@ -35,6 +36,13 @@ QFont TextControl::ShownFont() const {
 int TextControl::AlignmentFor(bool rightToLeft) const {
   if (horizontalAlignment != 0) return horizontalAlignment;
   return rightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+void TextControl::ClipPiledUpMarks(QStringView text) {
+  // Ordinary text keeps what reaches a little past its lines, and costs the renderer no clip.
+  const bool piledUp = HasPiledUpMarks(text);
+  if (piledUp == std::exchange(clipsMarks, piledUp)) return;
+  setClip(piledUp);
 }
 
 QFont TextControl::DefaultFont() {

@@ -33,7 +33,12 @@ class TextControl : public Control {
   QFont ShownFont() const;
   QMarginsF Padding() const { return {leftPadding, topPadding, rightPadding, bottomPadding}; }
   int AlignmentFor(bool rightToLeft) const;
+  /// Keeps marks piled up on a letter of the shown text inside the control, where they would otherwise cover what
+  /// lies around it.
+  void ClipPiledUpMarks(QStringView text);
 
  private:
   static QFont DefaultFont();
+
+  bool clipsMarks = false;
 };
