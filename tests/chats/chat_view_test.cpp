@@ -39,6 +39,25 @@ TEST_F(ChatView, ListShowsUnreadCountsAndLoadsAgainAfterAChat) {
   EXPECT_FALSE(SeesUnreadBadge());
 }
 
+TEST_F(ChatView, TheOpenListFollowsAPushAboutAChat) {
+  const auto sail = Chats::Find(app, Chats::SAIL);
+  app.SignIn();
+  app.Open("V3ConversationsList");
+  const auto top = [&](const QString& title) { return app.Find(title)->mapToScene({}).y(); };
+  ASSERT_LT(top(Chats::PIZZA), top(Chats::SAIL));
+  const QString loads = "GET .*/Conversations\\?";
+  const int loaded = app.http.Count(loads);
+  app.platform.push.Receive({{"ActionType", "301"}, {"wallId", Town::WallId("Corner Cup")}});
+  app.Settle();
+  EXPECT_EQ(app.http.Count(loads), loaded) << "a place's news";
+
+  Chats::JonasSays(app, *sail, "Wind from the west");
+  app.platform.push.Receive({{"ActionType", "301"}, {"wallId", sail->id}, {"postType", "privatepost"}});
+  app.Settle();
+  EXPECT_GT(top(Chats::PIZZA), top(Chats::SAIL));
+  EXPECT_TRUE(app.FindAll("1").Any([](QQuickItem* item) { return item->property("text").toString() == "1"; }));
+}
+
 TEST_F(ChatView, PagesBackToTheStartAndPollingLeavesTheReaderInPlace) {
   const auto chat = LongChat();
   Chats::Open(app, Chats::SAIL);

@@ -2,11 +2,23 @@
 
 #include "chats/messages/chat_events.h"
 #include "core/helpers/popup_paths.h"
+#include "core/notifications/notification_content.h"
+#include "core/notifications/notification_targets.h"
 #include "core/rest/request.h"
 #include "core/screens/i_home_screen.h"
 #include "core/screens/records/chats_screens.h"
 #include "core/screens/records/walls_screens.h"
 #include "walls/choices/conversations_button.h"
+
+void ConversationsList::Setup(const Args&) {
+  // The server's next reply has the chat's unread count and puts it first.
+  Inject<INotificationsManager>()->OnNewNotificationReceived.Subscribe(this, [this](const NotificationContent& push) {
+    const bool aboutAChat =
+        NotificationTargets::IsChatWall(push.userInfo) || NotificationTargets::IsChatMessage(push.userInfo);
+    if (aboutAChat && !isUnderChat) Reload();
+  });
+  Reload();
+}
 
 void ConversationsList::Reload() {
   if (!loading.IsRunning()) loading = Run(Load());

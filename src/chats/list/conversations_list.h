@@ -8,7 +8,8 @@
 #include "ui/list/data_source.h"
 #include "ui/list/recyclable_scroll_rect.h"
 
-/// The user's chats. It waits, minimized, under the chat that it opened, and loads again when that closes.
+/// The user's chats. It waits, minimized, under the chat that it opened, and loads again when that closes, and in view
+/// when a push tells of a chat.
 class ConversationsList : public UIPopupBase, public IDataSource, public ICustomEventListener {
   Q_OBJECT
   FIELD(PathItemAsset*, getMyConversationsRequest)
@@ -18,7 +19,7 @@ class ConversationsList : public UIPopupBase, public IDataSource, public ICustom
   FIELD(RecyclableScrollRect*, recyclableScrollRect)
 
  public:
-  void Setup(const Args& args) override { Reload(); }
+  void Setup(const Args& args) override;
   void Minimize(double heightFactor, bool instant) override;
   void Maximize() override;
   void ShowAnimation(Callback onFinish, Callback onUpdate) override;
