@@ -85,12 +85,13 @@ QString SampleWallId(const QString& placeName) {
 
 namespace {
 
-/// A link that opens the wall of the place at its newest post for everyone, or nothing.
-QString LinkToWall(Database& db, const QString& place) {
+/// A link that opens the wall of the place at its newest post of this kind for everyone, or nothing. A broadcast must
+/// be running.
+QString LinkToWall(Database& db, const QString& place, const QString& kind) {
   const Row post = db.One(
-      "SELECT * FROM posts WHERE wall_id = ? AND kind = 'post' AND NOT friends_only "
-      "AND id NOT IN (SELECT post_id FROM broadcasts) ORDER BY position DESC",
-      {SampleWallId(place)});
+      "SELECT * FROM posts WHERE wall_id = ? AND kind = ? AND NOT friends_only "
+      "AND (kind != 'broadcast' OR id IN (SELECT post_id FROM broadcasts)) ORDER BY position DESC",
+      {SampleWallId(place), kind});
   if (!post) return {};
   const QStringList link{LINK_HOST,     "OpenWallOnSpecificPost", post.Text("wall_id"), post.Id(),
                          TokenOf(post), post.Text("author_id")};
@@ -105,10 +106,10 @@ QStringList SampleTownWelcome(Database& db, const Settings& settings) {
   QStringList lines{QString("sample accounts: %1 and %2 (password: %3)")
                         .arg(SampleEmail("maya"), SampleEmail("jonas"),
                              isDefault ? settings.samplePassword : "as given with --sample-password")};
-  // The wall board, which only a link or a push opens, holds the strip of live broadcasts.
-  for (const auto& [label, place] :
-       {std::pair{"sample live broadcast", LIVE_PLACE}, {"sample post link", BUSIEST_PLACE}}) {
-    const QString link = LinkToWall(db, place);
+  // The wall board, which only a link or a push opens, holds the strip of live broadcasts, where it shows the first.
+  for (const auto& [label, place, kind] :
+       {std::tuple{"sample live broadcast", LIVE_PLACE, "broadcast"}, {"sample post link", BUSIEST_PLACE, "post"}}) {
+    const QString link = LinkToWall(db, place, kind);
     if (!link.isEmpty()) lines << QString(label) + ": " + link;
   }
   return lines;

@@ -57,11 +57,11 @@ TEST_F(Broadcast, AViewerSeesTheHostAndAFailedLikeIsUndone) {
   other.Init(live["applicationId"].toString(), BROADCASTER);
   other.StartStream(live["token"].toString(), live["channel"].toString(), live["userId"].toString().toUInt());
 
-  const auto linked = app.server.Get<Ref<PostRootData>>(Town::MAYA, "/v1/Walls/" + wall->id + "/Posts")->data.front();
+  // A link to the broadcast lands on the strip, where it is watched.
+  const auto linked = NewestLivePost(Town::MAYA);
   app.OpenLink(Format("https://tirvo.example/301/{0}/{1}/{2}/u", wall->id, linked->postId, linked->continuationToken));
-  app.Step(4);
-  app.Wheel(app.Centre(), 30);
-  app.Step(2);
+  EXPECT_FALSE(app.StepUntil([&] { return app.Find("This post no longer exists."); }, 4));
+  EXPECT_TRUE(app.Sees("Live now"));
   app.Tap("Hi");
   ASSERT_EQ(app.Top(), "V2BroadcastPopup");
   EXPECT_TRUE(app.WaitUntil([&] { return !static_cast<Picture*>(Objects::Find("video"))->IsEmpty(); }));

@@ -110,8 +110,9 @@ TEST_F(SampleTownTest, ANewcomerWatchesTheLiveBroadcastFromTheWallThatThePrinted
   const QString line = welcome.filter("sample live broadcast: ").value(0);
   const QString wallId = line.split('/').value(4);
   EXPECT_EQ(wallId, SampleWallId("The Velvet Anchor"));
-  const QJsonValue live =
-      Get(newcomer, "GET /Walls/{wallId}/LivePosts", {{"wallId", wallId}})["data"][0]["attachments"][0]["live"];
+  const QJsonValue broadcast = Get(newcomer, "GET /Walls/{wallId}/LivePosts", {{"wallId", wallId}})["data"][0];
+  EXPECT_EQ(line.split('/').value(5), broadcast["postId"].toString()) << "the link is to the broadcast itself";
+  const QJsonValue live = broadcast["attachments"][0]["live"];
   QWebSocket viewer;
   int pictures = 0;
   QObject::connect(&viewer, &QWebSocket::binaryMessageReceived,

@@ -27,6 +27,12 @@ void WallPopupLiveStreams::Initialize(const Ref<SimpleWallData>& data) {
   load = Run(Load(Down));
 }
 
+bool WallPopupLiveStreams::Show(const QString& postId) {
+  const int index = postsData.IndexOf(postId);
+  if (index >= 0) scrollRect->ScrollToCell(index, false, true);
+  return index >= 0;
+}
+
 void WallPopupLiveStreams::RequestPosts(WallPostsDirection direction) {
   const bool allowed = direction == Up ? canFetchAtPullToRefresh : canFetchAtScrollEnd && hasMorePostsAtEnd;
   if (!allowed) return TellIfEmpty();

@@ -45,6 +45,10 @@ class WallPopupLiveStreams : public Component,
   static constexpr int MAX_RETRIES_WITH_NO_RESULTS = 2;
 
   void Initialize(const Ref<SimpleWallData>& data);
+  /// A page is on its way, as from `Initialize` until the first has come or failed.
+  bool IsLoading() const { return load.IsRunning(); }
+  /// Brings a broadcast that it holds into view; false when it holds none of that id.
+  bool Show(const QString& postId);
   void OnEvent(QObject* sender, const QString& evName, const Arg& args) override {
     events.Handle(sender, evName, args);
   }

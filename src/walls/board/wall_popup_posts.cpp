@@ -106,7 +106,14 @@ void WallPopup::StartJump(const QString& postId, const QString& continuationToke
 }
 
 Task WallPopup::JumpToPost(QString postId, QString continuationToken, ScrollToData arrival) {
-  co_await Until([this] { return scrollRectPosts->IsInitialized() && firstPosts != FirstPosts::Awaited; });
+  co_await Until([this] {
+    return scrollRectPosts->IsInitialized() && firstPosts != FirstPosts::Awaited && !wallPopupLiveStreams->IsLoading();
+  });
+  // A running broadcast is not among the posts: it is watched from the strip, which leads the list.
+  if (wallPopupLiveStreams->Show(postId)) {
+    scrollRectPosts->ScrollToTopRight();
+    co_return RevealList();
+  }
   if (firstPosts != FirstPosts::Created) {
     if (firstPosts == FirstPosts::None) uiSystem->ShowMessage(POST_IS_GONE);
     co_return RevealList();
