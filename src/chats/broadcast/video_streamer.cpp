@@ -32,20 +32,21 @@ void VideoStreamer::Init(const QString& appId, CLIENT_TYPE clientType) {
 void VideoStreamer::ListenToEngine() {
   engine->onJoined.Subscribe(this, &VideoStreamer::OnJoinChannelSuccess);
   engine->onLeft.Subscribe(this, [this] { sharing.Stop(); });
-  engine->onWarning.Subscribe(
-      this, [](int code, const QString& text) { Log::Info(Format("OnSDKWarning warn: {0}, msg: {1}", code, text)); });
+  engine->onWarning.Subscribe(this, [](int code, const QString& text) {
+    Log::Warning(Format("OnSDKWarning warn: {0}, msg: {1}", code, text));
+  });
   engine->onError.Subscribe(
-      this, [](int code, const QString& text) { Log::Info(Format("OnSDKError error: {0}, msg: {1}", code, text)); });
+      this, [](int code, const QString& text) { Log::Error(Format("OnSDKError error: {0}, msg: {1}", code, text)); });
   engine->onConnectionLost.Subscribe(this, [this] {
-    Log::Info("OnConnectionLost ");
+    Log::Warning("OnConnectionLost ");
     sharing.Stop();
   });
   engine->onRemoteAudioChanged.Subscribe(this, [this](quint32 uid, RemoteStreamChange change) {
-    Log::Error(Format("Audio state changed: {0} | {1}", uid, change));
+    Log::Info(Format("Audio state changed: {0} | {1}", uid, change));
     OnRemoteAudioStateChanged.Raise(ToRemoteState(change));
   });
   engine->onRemoteVideoChanged.Subscribe(this, [this](quint32 uid, RemoteStreamChange change) {
-    Log::Error(Format("Video state changed: {0} | {1}", uid, change));
+    Log::Info(Format("Video state changed: {0} | {1}", uid, change));
     OnRemoteVideoStateChanged.Raise(ToRemoteState(change));
   });
   engine->onUserJoined.Subscribe(this, [this](quint32 uid) {

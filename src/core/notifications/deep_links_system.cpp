@@ -64,7 +64,7 @@ void DeepLinksSystem::OnDynamicLink(QString data) {
 void DeepLinksSystem::ProceedDeepLinkData(const QStringList& queries) {
   const auto type = ParseEnum<NotificationActionType>(queries.value(1));
   if (!type) return Log::Error("Deeplink doesn't contain ActionType parameter");
-  Log::Error("cmd: " + EnumName(*type));
+  Log::Info("cmd: " + EnumName(*type));
   const QStringList keys = KeysOf(*type);
   if (queries.size() < FIRST_ARGUMENT + keys.size()) return Log::Error("Deeplink lacks an argument");
 

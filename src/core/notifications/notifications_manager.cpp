@@ -74,7 +74,7 @@ void NotificationsManager::OnPushNotificationTokenReceived(const QString& token)
 }
 
 void NotificationsManager::OnMessageReceived(const RemoteMessage& message) {
-  Log::Error("A push message was received");
+  Log::Info("A push message was received");
   if (!message.notification) return;
   const NotificationContent content = ToNotificationContent(message);
   if (message.opened) {

@@ -51,7 +51,7 @@ Task UserAuthSystem::SignUpDeviceIDRequest() {
     const auto reply = co_await TokenEndpoint::DeviceGrant();
     busy.Release();
     if (!reply && reply.Error().ServerText.contains("reserved") && attempt < MOST_DEVICE_IDS) {
-      Log::Error("GUID is reserved. Generating new GUID");
+      Log::Info("GUID is reserved. Generating new GUID");
       TokenEndpoint::GenerateNewGUID();
       continue;
     }
@@ -86,7 +86,7 @@ Task UserAuthSystem::RefreshToken() {
     lastTimeCheck = Time::Elapsed();
     // Only the first attempt blocks the screen, or a server that is down would lock the app.
     auto busy = failures == 0 ? uiSystem->Busy() : ScopeGuard();
-    Log::Error("REFRESH TOKEN");
+    Log::Info("REFRESH TOKEN");
     state = AuthState::GettingCredentials;
     const auto reply = co_await TokenEndpoint::RefreshGrant(*refreshed);
     busy.Release();

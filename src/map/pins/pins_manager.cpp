@@ -91,7 +91,8 @@ Task PinsManager::SendGetPinsRequest(bool landmarksOnly) {
   After(REQUEST_TIMEOUT, [handle = pinsRequest] { handle.Abort(); });
 
   const auto walls = co_await request;
-  if (!walls) co_return Log::Error("getPinsError: " + walls.Error().Message);
+  // A newer request replaces this one as the map moves.
+  if (!walls) co_return (walls.Error().IsAborted() ? Log::Info : Log::Error)("getPinsError: " + walls.Error().Message);
   wallPinsData = *walls;
   wallPinsData.Remove(nullptr);
   pool->Rebuild(wallPinsData, this);
