@@ -93,9 +93,10 @@ bool HttpConnection::ReadHead() {
 }
 
 void HttpConnection::HandOver() {
-  // The WebSocket server reads the head itself, so this connection lets go first. It also looks at what is waiting
-  // on its own: a second look, once it has turned a socket away and closed it, warns on the console each time.
-  socket->disconnect(this);
+  // The WebSocket server reads the head itself and owns the socket from now on, so this connection lets go of both
+  // first. It also looks at what is waiting on its own: a second look, once it has turned a socket away and closed
+  // it, warns on the console each time.
+  socket->disconnect();
   socket->setReadBufferSize(0);
   pause.stop();
   setParent(nullptr);
