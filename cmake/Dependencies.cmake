@@ -1,5 +1,5 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS
-             Core Gui Network Qml Quick Multimedia Svg Positioning WebSockets HttpServer Sql Test)
+             Core Gui Network Qml Quick Multimedia Svg Positioning WebSockets Sql Test)
 find_package(nlohmann_json 3.11 REQUIRED)
 find_package(Fontconfig 2.14 REQUIRED)
 find_package(GTest REQUIRED)
