@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+
 #include "accounts/account_steps.h"
 #include "chats/settings/chat_invitation.h"
 #include "core/helpers/popup_paths.h"
@@ -177,6 +179,22 @@ TEST(Dispatch, APushThatArrivesInFrontOpensWhenItsBannerIsTapped) {
   app.platform.push.Receive({{"ActionType", "500"}, {"hashtag", "coffee"}});
   app.Settle();
   EXPECT_EQ(app.Top(), POPUP_NAME_HOMEPANEL);
+  app.platform.notifications.TapLast();
+  app.Settle();
+  EXPECT_EQ(app.Top(), POPUP_NAME_HASHTAG_POST);
+}
+
+TEST(Dispatch, APushWithAHundredThousandKeysTakesNoLongerThanItsSize) {
+  Harness app({.user = Town::MAYA});
+  app.Step(3);
+  Data data{{"ActionType", "500"}, {"hashtag", "coffee"}};
+  for (int key = 0; key < 100'000; ++key) data.insert(QString("key%1").arg(key), "value");
+  QElapsedTimer clock;
+  clock.start();
+  app.platform.push.Receive(data);
+  // It takes about a second under the sanitizers, and took more than four minutes while it grew with the square.
+  EXPECT_LT(clock.elapsed(), 30'000);
+  app.Settle();
   app.platform.notifications.TapLast();
   app.Settle();
   EXPECT_EQ(app.Top(), POPUP_NAME_HASHTAG_POST);

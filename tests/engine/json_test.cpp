@@ -74,6 +74,10 @@ TEST(Json, TextsReadBackAsWritten) {
   EXPECT_EQ(Json::Read<QString>(R"("\ufeffHi")"), QStringLiteral(u"\uFEFFHi"));
 }
 
+TEST(Json, RepeatedKeysKeepTheirFirstPlaceAndLastValue) {
+  EXPECT_EQ(Json::Write(JsonValue::Object{{"b", 1}, {"a", 2}, {"b", 3}}), R"({"b":3,"a":2})");
+}
+
 TEST(Json, ReadsBareValues) {
   EXPECT_EQ(Json::Read<bool>("false"), false);
   EXPECT_EQ(Json::Read<Shade>("1"), Shade::Dark);

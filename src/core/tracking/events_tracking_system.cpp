@@ -22,8 +22,8 @@ void IEventsTrackingSystem::TrackUserEvent(const QString& evName, JsonValue::Obj
 }
 
 void EventsTrackingSystem::TrackEvent(const QString& evName, const JsonValue::Object& properties) {
-  EventTrackData event{evName};
-  for (const auto& [key, value] : properties) event.properties.Set(key, value);
+  // Set one by one, 100,000 properties of a push took seconds; the writer keeps the last value of a repeated key.
+  const EventTrackData event{evName, properties};
   Post(addEventsRequest).Body(event).Send().Always([](const auto& reply) {
     if (!reply) Log::Error(reply.Error().Message);
   });

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/json/json_builder.h"
 #include "engine/text/format.h"
@@ -110,10 +111,28 @@ struct Writer {
     if constexpr (std::is_scalar_v<T>) {
       return value;
     } else {
-      auto object = Document::object();
-      for (const auto& [key, member] : T(value)) object[key.toStdString()] = (*this)(member);
-      return object;
+      return WriteMembers(T(value));
     }
+  }
+
+  /// ordered_json finds a key by walking its members, so adding them one by one by key takes steps that grow with
+  /// the square of their number; a push of 100,000 keys took seconds. An index keeps that linear.
+  template <class Members>
+  Document WriteMembers(const Members& members) const {
+    auto object = Document::object();
+    auto& entries = object.get_ref<Document::object_t&>();
+    std::unordered_map<std::string, std::size_t> index;
+    for (const auto& [key, member] : members) {
+      std::string name = key.toStdString();
+      const auto [at, isNew] = index.try_emplace(name, entries.size());
+      if (isNew) {
+        entries.emplace_back(std::move(name), (*this)(member));
+      } else {
+        // The last value of a repeated key, in its first place.
+        (entries.begin() + at->second)->second = (*this)(member);
+      }
+    }
+    return object;
   }
 
   bool keepsNulls;
