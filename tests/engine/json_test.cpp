@@ -74,6 +74,20 @@ TEST(Json, TextsReadBackAsWritten) {
   EXPECT_EQ(Json::Read<QString>(R"("\ufeffHi")"), QStringLiteral(u"\uFEFFHi"));
 }
 
+TEST(Json, ATextBeyondTheLongestIsCutWholeLetterByLetter) {
+  constexpr qsizetype LONGEST = 20'000;
+  const QString smile = QStringLiteral(u"\U0001F600");
+  const std::pair<QString, QString> texts[] = {
+      {QString(LONGEST, 'a'), QString(LONGEST, 'a')},
+      {QString(1'000'000, 'a'), QString(LONGEST, 'a')},
+      {QString(LONGEST - 1, 'a') + smile, QString(LONGEST - 1, 'a')},
+      {QString(LONGEST - 2, 'a') + smile + "b", QString(LONGEST - 2, 'a') + smile}};
+  for (const auto& [sent, kept] : texts) {
+    const auto read = Json::Read<Leaf>(Json::Write(Leaf{.label = sent}).toUtf8());
+    EXPECT_EQ(read->label, kept) << sent.size();
+  }
+}
+
 TEST(Json, RepeatedKeysKeepTheirFirstPlaceAndLastValue) {
   EXPECT_EQ(Json::Write(JsonValue::Object{{"b", 1}, {"a", 2}, {"b", 3}}), R"({"b":3,"a":2})");
 }

@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+
 #include "core/storage/app_data.h"
 #include "core/storage/user_settings.h"
 #include "engine/widgets/label.h"
@@ -194,6 +196,22 @@ TEST(CityBanner, NamesOnlyANewCityAfterAFarMove) {
   app.Step(2.2);
   EXPECT_TRUE(app.Sees("Oak"));
   EXPECT_FALSE(app.Find("City banner"));
+}
+
+TEST(CityBanner, AMillionLettersFromTheServerAreCutAndHoldNothingUp) {
+  MapApp app;
+  app.Step(2.5);
+  app.http.Answer(MapApp::PINS, "[]");
+  const QString country(1'000'000, 'x');
+  app.http.Answer("GET .*/Walls\\?", QJsonDocument(QJsonObject{{"city", "Elm"}, {"country", country}}).toJson());
+  QElapsedTimer clock;
+  clock.start();
+  WrldMapHelper::LocateTo(MapApp::North(300'000), 17);
+  app.Step(2.2);
+  EXPECT_TRUE(app.Sees("Elm"));
+  // This takes about a second under the sanitizers; unbounded, the layout held the main thread for minutes.
+  EXPECT_LT(clock.elapsed(), 60'000);
+  EXPECT_LT(TextOf(app, "City banner").size(), 21'000);
 }
 
 TEST(Home, TheCalloutOverThePlusTakesThePlaceOfMyLocationWhileItShows) {

@@ -12,6 +12,17 @@ namespace {
 using Document = nlohmann::ordered_json;
 using Kind = JsonType::Kind;
 
+/// A longer text is read as its first this many UTF-16 units. Laying out a text of a million characters held the app
+/// for minutes, and this is where every text comes in, before anything else touches it. The server keeps posts of up
+/// to 20,000 units, and sends nothing else that is meant to be longer.
+constexpr qsizetype LONGEST_TEXT = 20'000;
+
+/// Never between the halves of a surrogate pair.
+QString Bounded(QString text) {
+  if (text.size() > LONGEST_TEXT) text.truncate(LONGEST_TEXT - text[LONGEST_TEXT].isLowSurrogate());
+  return text;
+}
+
 /// Hands the parser's tokens to a builder.
 struct Tokens {
   bool null() { return builder.Scalar(nullptr); }
@@ -21,7 +32,7 @@ struct Tokens {
     return std::in_range<qint64>(number) ? builder.Scalar(number) : builder.Scalar(static_cast<double>(number));
   }
   bool number_float(double number, const std::string&) { return builder.Scalar(number); }
-  bool string(std::string& text) { return builder.IsSkipping() || builder.Scalar(DecodeUtf8(text)); }
+  bool string(std::string& text) { return builder.IsSkipping() || builder.Scalar(Bounded(DecodeUtf8(text))); }
   bool binary(Document::binary_t&) { return false; }
   bool start_object(std::size_t) { return builder.Open(true); }
   bool start_array(std::size_t) { return builder.Open(false); }
