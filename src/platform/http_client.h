@@ -25,6 +25,9 @@ struct HttpRequest {
   QString route;
   /// Called whenever bytes of the exchange move, either way.
   std::function<void()> onProgress;
+  /// A file, such as a picture, which goes over connections of its own: however long a server holds files up, they
+  /// never keep the requests of the API waiting for a connection.
+  bool isDownload = false;
 };
 
 /// Why no answer came.

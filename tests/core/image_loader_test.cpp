@@ -102,6 +102,18 @@ TEST_F(ImageLoader, RunsTenDownloadsAtATime) {
   EXPECT_EQ(http.Last("GET").url, QUrl(url + "11"));
 }
 
+TEST_F(ImageLoader, ADownloadThatHearsNothingForHalfAMinuteFailsAndLeavesNoFile) {
+  http.Hold("a.jpg");
+  first.Load(url);
+  engine.Tick(29);
+  EXPECT_EQ(first.failures, 0);
+  engine.Tick(1.5);
+  Step();
+  EXPECT_EQ(first.failures, 1);
+  EXPECT_TRUE(CacheFiles().isEmpty());
+  EXPECT_TRUE(http.Last("a.jpg").isDownload) << "over connections of its own";
+}
+
 TEST_F(ImageLoader, TellsOfAFailureAndTriesAFailedDownloadAgainNextTime) {
   http.Refuse("a.jpg", 500, 1);
   first.Load(url);

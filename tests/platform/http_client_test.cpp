@@ -39,6 +39,20 @@ QByteArray Answer(const QByteArray& status, const QByteArray& body) {
 
 QByteArray RedirectTo(const QUrl& url) { return Answer("302 Found\r\nLocation: " + url.toEncoded(), ""); }
 
+/// Answers at once, but never answers a request for a file under /media.
+struct StallingFileServer : QTcpServer {
+  StallingFileServer() {
+    listen(QHostAddress::LocalHost);
+    connect(this, &QTcpServer::newConnection, [this] {
+      QTcpSocket* socket = nextPendingConnection();
+      connect(socket, &QTcpSocket::readyRead, [socket] {
+        if (!socket->readAll().startsWith("GET /media/")) socket->write(Answer("200 OK", "answered"));
+      });
+    });
+  }
+  QUrl Url(const QString& path) const { return QString("http://127.0.0.1:%1%2").arg(serverPort()).arg(path); }
+};
+
 struct HttpClientTest : testing::Test {
   HttpHandle Start(const HttpRequest& request) {
     responses.clear();
@@ -117,6 +131,14 @@ TEST_F(HttpClientTest, ACutOffBodyIsANetworkError) {
 TEST_F(HttpClientTest, ASilentServerTimesOut) {
   const RawServer server;
   EXPECT_EQ(Fetch({.url = server.Url(), .timeout = 30ms}).networkError, NetworkError::TimedOut);
+}
+
+TEST_F(HttpClientTest, FilesThatTheServerHoldsUpLeaveTheApiItsConnections) {
+  const StallingFileServer server;
+  for (int file = 0; file < 10; ++file) {
+    client.Send({.url = server.Url(QString("/media/%1.png").arg(file)), .isDownload = true}, [](const auto&) {});
+  }
+  EXPECT_EQ(Fetch({.url = server.Url("/v1/Systems")}).body, "answered");
 }
 
 TEST_F(HttpClientTest, AnAbortIsAnsweredOnceAndLater) {

@@ -90,14 +90,14 @@ TEST_F(Pictures, AVideoThatCannotBeReadTellsSo) {
 }
 
 TEST_F(Pictures, ThePoolKeepsIdlePlayersForTwoMinutes) {
-  http.Hold("GET");
-  const QString url = "https://files.test/clip.mp4";
+  const QString url = Serve("clip.mp4", RedThenBlue("mp4"));
   MediaPlayerPool& pool = MediaPlayerPool::Current();
   const Weak older = pool.GetMediaPlayer(url);
   const Weak newer = pool.GetMediaPlayer(url);
   EXPECT_NE(older.Get(), newer.Get());
   pool.ReturnMediaPlayer(newer);
   pool.ReturnMediaPlayer(older);
+  Step();  // a download that hears nothing for half a minute fails
 
   const auto pass = [this](int seconds) {
     for (int i = 0; i < seconds; ++i) engine.Tick(1);

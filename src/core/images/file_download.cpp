@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include "core/rest/time_limit.h"
 #include "engine/base/log.h"
-#include "engine/scene/container.h"
 
 FileDownload::FileDownload(const QString& url, QString path, const QString& partialPath, Callback onEnded)
     : path(std::move(path)), partial(partialPath), onEnded(std::move(onEnded)) {
@@ -22,10 +22,10 @@ FileDownload::FileDownload(const QString& url, QString path, const QString& part
     const auto append = [self](const QByteArray& bytes) {
       if (self) self->Append(bytes);
     };
-    request = Inject<IHttpClient>()->Send({.url = QUrl(url), .onData = append, .route = "(download)"},
-                                          [self](const HttpResponse& response) {
-                                            if (self) self->End(self->Store(response));
-                                          });
+    request = SendWithTimeLimit({.url = QUrl(url), .onData = append, .route = "(download)", .isDownload = true},
+                                [self](const HttpResponse& response) {
+                                  if (self) self->End(self->Store(response));
+                                });
   }
 }
 

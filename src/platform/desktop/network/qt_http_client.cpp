@@ -96,9 +96,10 @@ QNetworkReply* QtHttpClient::Start(const HttpRequest& request) {
   outgoing.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
   outgoing.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
 
-  if (request.method == "GET" && request.body.isEmpty()) return manager.get(outgoing);
-  if (request.method == "HEAD") return manager.head(outgoing);
-  return manager.sendCustomRequest(outgoing, request.method, request.body);
+  QNetworkAccessManager& through = request.isDownload ? downloads : manager;
+  if (request.method == "GET" && request.body.isEmpty()) return through.get(outgoing);
+  if (request.method == "HEAD") return through.head(outgoing);
+  return through.sendCustomRequest(outgoing, request.method, request.body);
 }
 
 void QtHttpClient::Deliver(Callback callback, HttpResponse response) {

@@ -17,4 +17,7 @@ class QtHttpClient : public IHttpClient {
 
   QByteArray userAgent;
   QNetworkAccessManager manager;
+  /// Qt opens at most six connections to a server for each manager, so files that a server holds up would
+  /// otherwise take them all.
+  QNetworkAccessManager downloads;
 };
