@@ -5,6 +5,7 @@
 #include "core/screens/records/feed_screens.h"
 #include "feed/explore/block_pages.h"
 #include "feed/explore/v3_explore_wall_categories_bar.h"
+#include "feed/location/place_header.h"
 #include "posts/attachments/attachment_carousel.h"
 #include "posts/attachments/post_graphic_item_video.h"
 #include "support/stage.h"
@@ -85,8 +86,12 @@ TEST(Explore, AGuestHasNoFriendsPageAndAFailedFirstPageIsTold) {
   app.http.Refuse("/Area/Posts");
   app.Open(EXPLORE);
   EXPECT_TRUE(app.SeesSoon("Cannot get posts data"));
-  EXPECT_TRUE(app.Sees("No posts in this part of the map yet."));
+  EXPECT_FALSE(app.Sees("No posts in this part of the map yet."));
   EXPECT_FALSE(app.Find("Friends"));
+  app.http.ClearRules();
+  app.Tap("Try again");
+  EXPECT_TRUE(app.StepUntil([&] { return CurrentBlock(app)->ItemsCount() > 0; }));
+  EXPECT_FALSE(app.Sees("Try again"));
   app.Drag({900, 1000}, {100, 1000});
   EXPECT_TRUE(app.SeesSoon("Alder Runners"));
 
@@ -97,6 +102,19 @@ TEST(Explore, AGuestHasNoFriendsPageAndAFailedFirstPageIsTold) {
   app.ui->onChangeFocus.Once(&owner, [&](const QString& id) { opened = id; });
   app.Tap("Alder Runners");
   EXPECT_EQ(opened, Constants::POPUP_COMMUNITIES_BROWSE);
+}
+
+TEST(Explore, AFirstPageThatGotNoAnswerLoadsAgainOnceTheServerAnswers) {
+  Harness app;
+  app.http.Hold("/Area/Posts", 1);
+  app.Open(EXPLORE);
+  app.Step(31);
+  EXPECT_TRUE(app.Sees("Cannot get posts data"));
+  EXPECT_TRUE(app.Sees("Try again"));
+  EXPECT_FALSE(app.Sees("No posts in this part of the map yet."));
+  // The probe of the server, every 15 s, is answered.
+  EXPECT_TRUE(app.StepUntil([&] { return CurrentBlock(app)->ItemsCount() > 0; }, 16));
+  EXPECT_EQ(app.http.Count("/Area/Posts"), 2);
 }
 
 TEST(Explore, ItsNewPostButtonLeadsToTheDropScreen) {
@@ -226,4 +244,22 @@ TEST(LocationPage, WorksWithoutItsWallAndSendsAGuestToSignUp) {
   EXPECT_EQ(app.http.Count("POST .*/Favorites"), 0);
   EXPECT_TRUE(app.SeesSoon("Sign up"));
 }
+TEST(LocationPage, APlaceAndPostsThatCannotBeHadSayEachSoAndTryAgain) {
+  Harness app;
+  const QString cafe = Town::WallId("Corner Cup");
+  app.http.Refuse("GET /v1/Walls/[^/]*$", 500, 1);
+  app.http.Refuse("GET .*/Walls/" + cafe + "/Posts", 500, 1);
+  app.Open(LocationArgs{.wallId = cafe});
+  EXPECT_TRUE(app.Sees("Cannot get posts data"));
+  EXPECT_FALSE(app.Sees("No posts here yet."));
+  EXPECT_TRUE(app.All<PlaceHeader>().front()->IsShowingFailure()) << "in place of the skeleton";
+  const auto retries = app.FindAll("Try again");
+  ASSERT_EQ(retries.Count(), 2);
+  for (QQuickItem* retry : retries) app.Tap(retry);
+  app.Settle();
+  EXPECT_TRUE(app.Sees("Corner Cup"));
+  EXPECT_GT(CurrentBlock(app)->ItemsCount(), 0);
+  EXPECT_FALSE(app.Find("Try again"));
+}
+
 }  // namespace

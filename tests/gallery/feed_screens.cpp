@@ -54,6 +54,12 @@ SCREEN("Explore/V3ExploreWall") {
   app.Tap("Fun");
   app.Shot("Explore/V3ExploreWall-categories");
   Objects::Remove(strip);
+
+  app.Back();
+  app.http.Refuse("/Area/Posts", 500, 1);
+  app.Open(ExploreWallArgs{BlockType::Area});
+  app.Step(4);
+  app.Shot("Explore/V3ExploreWall-failed");
 }
 
 SCREEN("Location/V3LocationPopup") {
@@ -64,6 +70,14 @@ SCREEN("Location/V3LocationPopup") {
   app.Shot("Location/V3LocationPopup-wall");
   app.Tap("Communities", 1);
   app.Shot("Location/V3LocationPopup-empty");
+  app.Back();
+
+  const QString cafe = Town::WallId("Corner Cup");
+  app.http.Refuse("GET /v1/Walls/[^/]*$", 500, 1);
+  app.http.Refuse("GET .*/Walls/" + cafe + "/Posts", 500, 1);
+  app.Open(LocationArgs{.wallId = cafe});
+  app.Step(4);
+  app.Shot("Location/V3LocationPopup-failed");
   app.Tap("Experiences");
 }
 

@@ -19,7 +19,7 @@ BlockView {
     Layout.fillHeight: true
     clip: true
     scrollRect: list
-    skeletonPanel: bones; emptyPanel: empty
+    skeletonPanel: bones; emptyPanel: empty; failurePanel: failed; failureText: failed.textLabel
     headerLoadingPanel: refreshing; loadingPanel: footer
     quickLoadingIndicator: spinner; noMoreIndicator: end
 
@@ -55,4 +55,10 @@ BlockView {
     }
     Item { id: bones; anchors { fill: parent; topMargin: view.topInset } }
     EmptyState { id: empty; visible: false; anchors { fill: parent; topMargin: view.topInset } }
+    EmptyState {
+        id: failed
+        visible: false; icon: "cloud_off"
+        anchors { fill: parent; topMargin: view.topInset }
+        OutlinedButton { Layout.alignment: Qt.AlignHCenter; small: true; text: "Try again"; target: view; action: "OnPressedTryAgain" }
+    }
 }

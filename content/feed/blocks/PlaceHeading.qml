@@ -14,7 +14,8 @@ ColumnLayout {
             id: header
             addWallToFavorite: Api.path("/v{version}/Me/Favorites/{wallId}")
             deleteFavoriteRequest: Api.path("/v{version}/Me/Favorites/{wallId}")
-            buildingNameLabel: name; buildingDescLabel: address; skeletonGo: bones; favoriteToggle: star
+            buildingNameLabel: name; buildingDescLabel: address; skeletonGo: bones; failureGo: failure
+            favoriteToggle: star
             poiLayer: pois; poiContent: pois.row
             poiLabelTemplate: Badge {
                 leftPadding: Theme.gap; topPadding: Theme.step
@@ -37,8 +38,16 @@ ColumnLayout {
                     Bone { width: 3 * Theme.touch }
                     Bone { width: 4 * Theme.touch }
                 }
-                Title { id: name; visible: !bones.visible; maxLines: 1; minimumSize: Theme.bodySize }
-                Secondary { id: address; visible: !bones.visible; maxLines: 2 }
+                RowLayout {
+                    id: failure
+                    visible: false
+                    spacing: Theme.gap
+                    Icon { icon: "cloud_off"; color: Theme.secondaryText }
+                    Secondary { Layout.fillWidth: true; maxLines: 2; text: "Cannot get data for this wall" }
+                    PlainButton { small: true; text: "Try again"; target: header; action: "OnPressedTryAgain" }
+                }
+                Title { id: name; visible: !bones.visible && !failure.visible; maxLines: 1; minimumSize: Theme.bodySize }
+                Secondary { id: address; visible: !bones.visible && !failure.visible; maxLines: 2 }
             }
             Toggle {
                 id: star

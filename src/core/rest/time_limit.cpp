@@ -1,5 +1,6 @@
 #include "core/rest/time_limit.h"
 
+#include "core/rest/server_connection.h"
 #include "engine/async/waits.h"
 #include "engine/scene/container.h"
 #include "engine/time.h"
@@ -9,10 +10,15 @@ namespace {
 struct Exchange {
   HttpHandle handle;
   IHttpClient::Callback callback;
+  /// Files may come from other servers.
+  bool isDownload = false;
   double lastProgress = Time::Elapsed();
 
   void Finish(const HttpResponse& response) {
-    if (const auto answer = std::exchange(callback, nullptr)) answer(response);
+    const auto answer = std::exchange(callback, nullptr);
+    if (!answer) return;
+    if (!isDownload) AppWide<ServerConnection>().Note(response);
+    answer(response);
   }
 };
 
@@ -29,7 +35,8 @@ Task EndWhenSilent(std::shared_ptr<Exchange> exchange) {
 }  // namespace
 
 HttpHandle SendWithTimeLimit(HttpRequest request, IHttpClient::Callback callback) {
-  const auto exchange = std::make_shared<Exchange>(Exchange{.callback = std::move(callback)});
+  const auto exchange =
+      std::make_shared<Exchange>(Exchange{.callback = std::move(callback), .isDownload = request.isDownload});
   request.onProgress = [exchange, inner = std::move(request.onProgress)] {
     exchange->lastProgress = Time::Elapsed();
     if (inner) inner();

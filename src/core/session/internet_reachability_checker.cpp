@@ -2,6 +2,7 @@
 
 #include "core/data/screen_modes.h"
 #include "core/helpers/popup_paths.h"
+#include "core/rest/server_connection.h"
 #include "core/screens/records/ui_screens.h"
 #include "core/screens/ui_system.h"
 #include "platform/device.h"
@@ -18,7 +19,10 @@ Async<bool> Probe() {
   if (!Inject<IDevice>()->HasNetwork()) co_return false;
   const Promise<bool> answered;
   Inject<IHttpClient>()->Send({.url = Inject<Settings>()->serverUrl + PATH, .timeout = TIMEOUT_SECONDS, .route = PATH},
-                              [answered](const HttpResponse& response) { answered.Resolve(response.IsSuccess()); });
+                              [answered](const HttpResponse& response) {
+                                AppWide<ServerConnection>().Note(response);
+                                answered.Resolve(response.IsSuccess());
+                              });
   co_return *co_await answered;
 }
 

@@ -16,6 +16,7 @@ void PlaceHeader::SetWall(Ref<WallData> wall) {
 void PlaceHeader::Show(Ref<WallData> wall) {
   SetWall(wall);
   Objects::SetActive(skeletonGo, false);
+  Objects::SetActive(failureGo, false);
   buildingNameLabel->SetText(TextHelper::GetWallShortName(wall->name));
   buildingDescLabel->SetText(wall->address);
 
@@ -24,6 +25,17 @@ void PlaceHeader::Show(Ref<WallData> wall) {
   pois.resize(std::min(pois.Count(), Constants::POI_SCROLL_ITEM_LIMIT));
   Objects::SetActive(poiLayer, !pois.empty());
   for (const QString& poi : pois) Objects::Instantiate<Label>(poiLabelTemplate, poiContent)->SetText(poi);
+}
+
+void PlaceHeader::ShowFailure() {
+  Objects::SetActive(skeletonGo, false);
+  Objects::SetActive(failureGo, true);
+}
+
+void PlaceHeader::OnPressedTryAgain() {
+  Objects::SetActive(failureGo, false);
+  Objects::SetActive(skeletonGo, true);
+  onTryAgain.Raise();
 }
 
 void PlaceHeader::OnPressedToggleToFavorites(bool value) {

@@ -13,6 +13,8 @@ class PlaceHeader : public Component {
   FIELD(Label*, buildingNameLabel)
   FIELD(Label*, buildingDescLabel)
   FIELD(QQuickItem*, skeletonGo)
+  /// In place of the skeleton when the place could not be had, with a way to try again.
+  FIELD(QQuickItem*, failureGo)
   FIELD(Toggle*, favoriteToggle)
   FIELD(QQuickItem*, poiLayer)
   FIELD(QQmlComponent*, poiLabelTemplate)
@@ -22,6 +24,12 @@ class PlaceHeader : public Component {
   /// Keeps the skeleton; the buttons work with what the record has.
   void SetWall(Ref<WallData> wall);
   void Show(Ref<WallData> wall);
+  void ShowFailure();
+  bool IsShowingFailure() const { return Objects::IsActiveSelf(failureGo); }
+
+  Q_INVOKABLE void OnPressedTryAgain();
+  /// The skeleton shows again, and the screen is to ask for the place.
+  Event<> onTryAgain;
 
   Q_INVOKABLE void OnPressedToggleToFavorites(bool value);
   Q_INVOKABLE void OnPressedExternalLocation();

@@ -3,6 +3,7 @@
 #include <QtMath>
 
 #include "core/map/i_wrld_map_controller.h"
+#include "core/rest/server_connection.h"
 #include "core/screens/records/feed_screens.h"
 #include "engine/tween/tween.h"
 
@@ -19,6 +20,10 @@ void V3LocationPopup::Setup(const Args& args) {
   const auto opened = args.Opened<LocationArgs>();
   wallData = opened.wall ? opened.wall : MakeRef(WallData(opened.wallId));
   header->SetWall(wallData);
+  header->onTryAgain.Subscribe(this, [this] { Run(LoadWall()); });
+  AppWide<ServerConnection>().onRestored.Subscribe(this, [this] {
+    if (header->IsShowingFailure()) header->OnPressedTryAgain();
+  });
   pages->StartOn(opened.page);
   Run(LoadWall());
 }
@@ -27,6 +32,7 @@ Task V3LocationPopup::LoadWall() {
   const auto wall = co_await Get(getWallDataFromWallId).With("wallId", wallData->id).As<WallData>();
   if (IsClosing()) co_return;
   if (!wall) {
+    header->ShowFailure();
     uiSystem->ShowMessage("Cannot get data for this wall");
     co_return ReportFailure(wall.Error());
   }

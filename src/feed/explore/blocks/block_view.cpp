@@ -1,9 +1,16 @@
 #include "feed/explore/blocks/block_view.h"
 
 void BlockView::Show(const QQuickItem* panel) {
-  for (QQuickItem* each : {skeletonPanel, emptyPanel, loadingPanel}) Objects::SetActive(each, each == panel);
-  Objects::SetActive(scrollRect->Content(), panel != emptyPanel);
-  scrollRect->SetScrollable(panel != emptyPanel);
+  for (QQuickItem* each : {skeletonPanel, emptyPanel, failurePanel, loadingPanel})
+    Objects::SetActive(each, each == panel);
+  const bool hasList = panel != emptyPanel && panel != failurePanel;
+  Objects::SetActive(scrollRect->Content(), hasList);
+  scrollRect->SetScrollable(hasList);
+}
+
+void BlockView::ShowFailure(const QString& text) {
+  failureText->SetText(text);
+  Show(failurePanel);
 }
 
 void BlockView::ShowItems(IDataSource* source) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/label.h"
 #include "ui/list/recyclable_scroll_rect.h"
 
 /// What a block shows: its list, with the skeleton, the empty state and the loading rows at both ends.
@@ -11,6 +12,9 @@ class BlockView : public Widget {
   OPTIONAL_FIELD(QQmlComponent*, textCellTemplate, nullptr)
   OPTIONAL_FIELD(QQuickItem*, skeletonPanel, nullptr)
   FIELD(QQuickItem*, emptyPanel)
+  /// In place of the empty panel when the first page could not be had, with a way to try again.
+  FIELD(QQuickItem*, failurePanel)
+  FIELD(Label*, failureText)
   /// The row above the list during a pull to refresh; the template makes room for it while it shows.
   FIELD(QQuickItem*, headerLoadingPanel)
   /// The row under the list, which holds the two indicators.
@@ -25,11 +29,16 @@ class BlockView : public Widget {
 
   void ShowSkeleton() { Show(skeletonPanel); }
   void ShowEmpty() { Show(emptyPanel); }
+  void ShowFailure(const QString& text);
+  bool IsShowingFailure() const { return Objects::IsActiveSelf(failurePanel); }
   void ShowItems(IDataSource* source);
 
   void SetQuickLoading(bool loading);
   void SetHeaderShowing(bool showing);
   bool IsHeaderShowing() const { return Objects::IsActiveSelf(headerLoadingPanel); }
+
+  Q_INVOKABLE void OnPressedTryAgain() { onTryAgain.Raise(); }
+  Event<> onTryAgain;
 
  private:
   void Show(const QQuickItem* panel);

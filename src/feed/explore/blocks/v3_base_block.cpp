@@ -1,8 +1,17 @@
 #include "feed/explore/blocks/v3_base_block.h"
 
+#include "core/rest/server_connection.h"
+
 V3BaseBlock::V3BaseBlock() {
   events.On<DataRequestResultArgs>(DataRequestManagerBase::ON_REQUEST_RESULT_EVENT,
                                    [this](const DataRequestResultArgs& result) { OnRequestResult(result); });
+}
+
+void V3BaseBlock::OnCreated() {
+  view->onTryAgain.Subscribe(this, &V3BaseBlock::StartFirstLoad);
+  AppWide<ServerConnection>().onRestored.Subscribe(this, [this] {
+    if (view->IsShowingFailure()) StartFirstLoad();
+  });
 }
 
 void V3BaseBlock::Initialize(const Args&) {
@@ -21,12 +30,13 @@ void V3BaseBlock::CellCreated(int, ICell* cell, QQuickItem*) {
 void V3BaseBlock::OnRequestResult(const DataRequestResultArgs& result) {
   view->SetQuickLoading(false);
   if (ItemsCount() == 0 || result.direction == WallPostsDirection::Up) view->SetHeaderShowing(false);
+  const bool failed = result.requestFailureType == RequestFailureType::RequestFailed;
   if (ItemsCount() == 0) {
-    view->ShowEmpty();
+    failed ? view->ShowFailure(FailureMessage()) : view->ShowEmpty();
   } else if (result.newDataAdded) {
     view->ShowItems(this);
   }
-  if (result.requestFailureType == RequestFailureType::RequestFailed) uiSystem->ShowMessage(FailureMessage());
+  if (failed) uiSystem->ShowMessage(FailureMessage());
 }
 
 bool V3BaseBlock::IsPullToRefresh(const DataRequestManagerBase* loader, WallPostsDirection direction) const {

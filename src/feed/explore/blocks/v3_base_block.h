@@ -34,6 +34,8 @@ class V3BaseBlock : public Component, public ICustomEventListener, public ICusto
   void CellCreated(int cellIndex, ICell* cell, QQuickItem* cellGo) override;
 
  protected:
+  /// A first page that failed loads again on a tap, or once the server answers again.
+  void OnCreated() override;
   /// For request parameters that are computed once. The loader is not ready yet.
   virtual void OnInitializationFinished() {}
   virtual void StartFirstLoad() = 0;
