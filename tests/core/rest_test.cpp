@@ -109,6 +109,7 @@ TEST_F(RestTest, TellsAnswersAndFailuresApart) {
   };
   EXPECT_EQ(exchange({200, R"({"Name": "Pier"})"})->name, "Pier");
   EXPECT_EQ(exchange({404, "gone"}).Error().Details(), "404 | gone");
+  EXPECT_EQ(exchange({500, QByteArray(1'000'000, 'x')}).Error().ServerText, QString(20'000, 'x'));
   EXPECT_TRUE(exchange(HttpResponse::Failure(NetworkError::Failed, "down")).Error().IsNetworkError());
   for (const char* body : {"", "null", "[]", R"({"name": "Pi)"}) {
     const auto failure = exchange({200, body}).Error();

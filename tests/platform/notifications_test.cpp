@@ -113,6 +113,13 @@ TEST(LocalNotificationsTest, ATappedOneIsReportedUntilItIsCancelled) {
   EXPECT_FALSE(notifications.LastOpened());
 }
 
+TEST(LocalNotificationsTest, ABannerShowsNoMoreOfAPushThanTheLongestText) {
+  Banner banner;
+  banner.Show({.title = QString(1'000'000, 't'), .text = QString(30'000, 'b')});
+  EXPECT_EQ(banner.property("title").toString(), QString(20'000, 't'));
+  EXPECT_EQ(banner.property("text").toString(), QString(20'000, 'b'));
+}
+
 TEST(LinksTest, EveryFormOfALinkGivesItsPathOnceAndStillEncoded) {
   const QString path = "/InviteToChat/c1/a%2Fb%2B%3D";
   const QString plain = "https://tirvo.example" + path;

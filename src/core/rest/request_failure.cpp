@@ -1,13 +1,14 @@
 #include "core/rest/request_failure.h"
 
 #include "engine/scene/container.h"
+#include "engine/text/bounded_text.h"
 #include "engine/text/format.h"
 #include "platform/http_client.h"
 #include "platform/reports.h"
 
 RequestFailure RequestFailure::From(const HttpResponse& response) {
   if (response.IsNetworkError()) return {response.IsAborted() ? Kind::Aborted : Kind::Network, response.error};
-  return {Kind::Http, response.error, response.status, QString::fromUtf8(response.body)};
+  return {Kind::Http, response.error, response.status, BoundedUtf8(response.body)};
 }
 
 QString RequestFailure::Details() const { return Format("{0} | {1}", StatusCode, ServerText); }

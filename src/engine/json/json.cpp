@@ -5,23 +5,13 @@
 #include <unordered_map>
 
 #include "engine/json/json_builder.h"
+#include "engine/text/bounded_text.h"
 #include "engine/text/format.h"
 
 namespace {
 
 using Document = nlohmann::ordered_json;
 using Kind = JsonType::Kind;
-
-/// A longer text is read as its first this many UTF-16 units. Laying out a text of a million characters held the app
-/// for minutes, and this is where every text comes in, before anything else touches it. The server keeps posts of up
-/// to 20,000 units, and sends nothing else that is meant to be longer.
-constexpr qsizetype LONGEST_TEXT = 20'000;
-
-/// Never between the halves of a surrogate pair.
-QString Bounded(QString text) {
-  if (text.size() > LONGEST_TEXT) text.truncate(LONGEST_TEXT - text[LONGEST_TEXT].isLowSurrogate());
-  return text;
-}
 
 /// Hands the parser's tokens to a builder.
 struct Tokens {

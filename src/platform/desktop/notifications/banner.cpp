@@ -1,6 +1,7 @@
 #include "platform/desktop/notifications/banner.h"
 
 #include "engine/base/log.h"
+#include "engine/text/bounded_text.h"
 
 namespace {
 constexpr std::chrono::seconds SHOW_TIME{4};
@@ -13,8 +14,8 @@ Banner::Banner() {
 
 void Banner::Show(Notice notice) {
   icon = notice.icon;
-  title = notice.title;
-  text = notice.text;
+  title = Bounded(notice.title);
+  text = Bounded(notice.text);
   onTap = std::move(notice.onTap);
   shown = true;
   timer.start(SHOW_TIME);
