@@ -8,11 +8,20 @@ void PostListFooter::Show(bool loading, bool hasPosts) {
   failureState->setVisible(false);
 }
 
-void PostListFooter::ShowFailure(const QString& text) {
+void PostListFooter::ShowFailure(const QString& text, std::function<void()> again) {
   Show(false, true);
   noMorePostIndicator->setVisible(false);
   failureText->SetText(text);
   failureState->setVisible(true);
+  tryAgain = std::move(again);
+  tryAgainButton->setVisible(static_cast<bool>(tryAgain));
+}
+
+void PostListFooter::OnPressedTryAgain() {
+  const auto again = std::exchange(tryAgain, nullptr);
+  if (!again) return;
+  Show(true, false);
+  again();
 }
 
 PostListPopup::PostListPopup() {

@@ -17,11 +17,16 @@ class PostListFooter : public Widget {
   FIELD(QQuickItem*, emptyState)
   FIELD(QQuickItem*, failureState)
   FIELD(Label*, failureText)
+  FIELD(QQuickItem*, tryAgainButton)
 
  public:
   void Show(bool loading, bool hasPosts);
-  /// In place of the empty state, when what the list needed could not be had.
-  void ShowFailure(const QString& text);
+  /// In place of the empty state, when what the list needed could not be had; with `tryAgain`, a button offers it.
+  void ShowFailure(const QString& text, std::function<void()> tryAgain = {});
+  Q_INVOKABLE void OnPressedTryAgain();
+
+ private:
+  std::function<void()> tryAgain;
 };
 
 /// A screen whose list is some leading rows, then post cards, then a footer.

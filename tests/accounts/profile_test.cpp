@@ -120,6 +120,18 @@ TEST_F(Friends, AMemberWithoutAPictureSeesTheirPostsAndAnUnknownUserClosesThePag
   EXPECT_EQ(app.Top(), "V3HomePanel");
 }
 
+TEST_F(Friends, PostsThatCannotBeHadSaySoInPlaceOfNoneAndLoadAgainOnATap) {
+  app.http.Refuse("/Users/.*/Posts", 500, 1);
+  app.Open("V2UserProfile");
+  EXPECT_TRUE(app.Sees("Cannot get posts for this user"));
+  EXPECT_FALSE(app.Sees("No posts yet."));
+  EXPECT_TRUE(app.All<WallPostItem>().empty());
+  app.Tap("Try again");
+  app.Settle();
+  EXPECT_FALSE(app.All<WallPostItem>().empty());
+  EXPECT_FALSE(app.Find("Try again"));
+}
+
 TEST_F(Friends, TheJourneyPagesInAFeedOfItsOwnAndLeadsBackToThePageOrToAPlace) {
   constexpr auto FEED = Constants::POPUP_FEED_VIEW;
   const auto post = PostsOf(app, "Corner Cup").front();

@@ -18,6 +18,11 @@ SCREEN("V2UserProfile") {
   app.SignIn();
   app.Open(UserProfileArgs{Person(app, "jonas")->id});
   app.Shot("V2UserProfile-friend");
+  app.Back();
+  app.http.Refuse("/Users/.*/Posts", 500, 1);
+  app.Open(UserProfileArgs{Person(app, "jonas")->id});
+  app.Step(4);
+  app.Shot("V2UserProfile-failed");
   app.Open("V2UserProfile");
 }
 

@@ -154,6 +154,11 @@ TEST(Board, AWallThatFailsOrStallsLeavesItsPlaceholdersForWhatWentWrong) {
   app.Step(4);
   EXPECT_TRUE(app.Sees(WallPopup::CANNOT_GET_POSTS));
   EXPECT_FALSE(app.Sees("No posts to show."));
+  const int pages = app.http.Count(PAGE);
+  app.Tap("Try again");
+  app.Settle();
+  EXPECT_EQ(app.http.Count(PAGE), pages + 1);
+  EXPECT_FALSE(app.Find("Try again"));
 }
 
 TEST(Board, PullingAboveAnOlderPostBringsTheNewerOnesNewestFirst) {

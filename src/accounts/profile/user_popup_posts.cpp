@@ -37,10 +37,15 @@ void UserPopup::RequestUserPosts(WallPostsDirection direction) {
 }
 
 void UserPopup::OnPostsResult(const DataRequestResultArgs& result) {
-  loadingPanel->Show(false, !Posts().empty());
+  constexpr auto CANNOT_GET_POSTS = "Cannot get posts for this user";
+  const bool failed = result.requestFailureType == RequestFailureType::RequestFailed;
+  if (failed && Posts().empty()) {
+    loadingPanel->ShowFailure(CANNOT_GET_POSTS, [this] { RequestUserPosts(Down); });
+  } else {
+    loadingPanel->Show(false, !Posts().empty());
+  }
   if (result.success) scrollRectPosts->ReloadData(true);
-  if (result.requestFailureType == RequestFailureType::RequestFailed)
-    uiSystem->ShowMessage("Cannot get posts for this user");
+  if (failed) uiSystem->ShowMessage(CANNOT_GET_POSTS);
   if (journey)
     journey->OnEvent(this, FeedEvents::ON_RECEIVE_FEED_VIEW_DATA, FeedArgs(result.direction, result.newDataAdded));
 }

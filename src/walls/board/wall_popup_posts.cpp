@@ -36,7 +36,8 @@ Task WallPopup::RequestPostsInfo(QString continuationToken, WallPostsDirection d
   if (!page) {
     NoteFirstPosts(FirstPosts::Failed);
     ReportFailure(page.Error());
-    if (direction == Down && posts.IsEmpty()) loadingPanel->ShowFailure(CANNOT_GET_POSTS);
+    if (direction == Down && posts.IsEmpty())
+      loadingPanel->ShowFailure(CANNOT_GET_POSTS, [this] { Run(RequestPostsInfo("", Down)); });
     co_return uiSystem->ShowMessage(CANNOT_GET_POSTS);
   }
   MarkEnds(direction, *postRootData);
