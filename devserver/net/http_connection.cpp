@@ -10,6 +10,9 @@ namespace {
 
 /// How much of what a client sends waits here; the rest waits in the system, which slows the client down.
 constexpr qint64 READ_BUFFER = 1024 * 1024;
+/// How much of its answers a client may leave unread before its next request waits: a client that sends requests
+/// behind one another and reads nothing would otherwise pile up every answer here.
+constexpr qint64 UNREAD_ANSWERS = 1024 * 1024;
 const QByteArray BLANK_LINE = "\r\n\r\n";
 
 void Drop(QTcpSocket* socket) {
@@ -29,6 +32,7 @@ HttpConnection::HttpConnection(QTcpSocket* socket, HttpService& service)
   connect(socket, &QTcpSocket::readyRead, this, &HttpConnection::Read);
   connect(socket, &QTcpSocket::bytesWritten, this, [this] {
     if (stage == Stage::Closing && this->socket->bytesToWrite() == 0) HalfClose();
+    if (stage == Stage::Head && this->socket->bytesToWrite() <= UNREAD_ANSWERS) Read();
   });
   connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
   Read();
@@ -50,6 +54,7 @@ void HttpConnection::Read() {
 
 bool HttpConnection::Step() {
   if (stage == Stage::Answering) return false;
+  if (stage == Stage::Head && socket->bytesToWrite() > UNREAD_ANSWERS) return false;
   if (!started.isValid()) started.start();
   if (started.elapsed() > LONGEST_REQUEST_MS) throw ApiError(408, "The request took too long");
   pause.start();

@@ -1,6 +1,8 @@
+#include <QFile>
 #include <QTcpSocket>
 
 #include "http_test.h"
+#include "model/media.h"
 #include "net/http_connection.h"
 
 using testing::StartsWith;
@@ -135,4 +137,26 @@ TEST_F(RequestTest, ARequestThatStopsArrivingIsGivenUp) {
     EXPECT_THAT(client->Answer(late).toStdString(), StartsWith("HTTP/1.1 408"));
     EXPECT_TRUE(client->IsClosed());
   }
+}
+
+TEST_F(RequestTest, RequestsBehindAnswersThatAreNotReadWait) {
+  const QByteArray video(512 * 1024, 'v');
+  QFile file(MediaFolder(backend.settings.dataDir) + "/0123abcd.mp4");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(video) == video.size());
+  file.close();
+  const QByteArray feedback = R"({"text": "Nice app"})";
+  const int videos = 24;
+  RawClient client(backend.origin);
+  // Reads nothing for now, so that the answers fill what the system holds for them.
+  client.socket.setReadBufferSize(4096);
+  client.Send(QByteArray("GET /media/0123abcd.mp4 HTTP/1.1\r\n\r\n").repeated(videos) +
+              Post("/Feedback", guest.token, "Content-Length: " + QByteArray::number(feedback.size()) + "\r\n") +
+              feedback);
+  QTest::qWait(2'000);
+  EXPECT_EQ(backend.db.Number("SELECT count(*) FROM journal WHERE kind = 'feedback'"), 0)
+      << "the server took the request behind every answer that waits for the client";
+  client.socket.setReadBufferSize(0);
+  for (int answer = 0; answer < videos; ++answer) ASSERT_EQ(client.Answer(), "HTTP/1.1 200 OK " + video) << answer;
+  EXPECT_EQ(client.Answer(), "HTTP/1.1 200 OK ");
+  EXPECT_EQ(backend.db.Number("SELECT count(*) FROM journal WHERE kind = 'feedback'"), 1);
 }
