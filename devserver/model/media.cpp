@@ -137,19 +137,29 @@ std::optional<Box> ReadBox(QByteArrayView bytes) {
   return box;
 }
 
-/// The types of the boxes that fill `bytes` exactly, those in containers checked too; nothing when they do not.
-std::optional<QByteArrayList> BoxTypes(QByteArrayView bytes, int depth) {
+/// What a video's boxes hold that matters: the first one's type and how many name the file type and the index.
+struct BoxCounts {
+  QByteArray first;
+  int fileTypes = 0;
+  int indexes = 0;
+};
+
+/// The boxes that fill `bytes` exactly, those in containers checked too; nothing when they do not. Counted, not
+/// listed, as a file may hold millions of tiny boxes.
+std::optional<BoxCounts> CountBoxes(QByteArrayView bytes, int depth) {
   if (depth > DEEPEST_BOX) return {};
-  QByteArrayList types;
+  BoxCounts counts;
   while (!bytes.isEmpty()) {
     const std::optional<Box> box = ReadBox(bytes);
     if (!box) return {};
     const QByteArrayView content = bytes.sliced(box->header, box->size - box->header);
-    if (CONTAINERS.contains(box->type) && !BoxTypes(content, depth + 1)) return {};
-    types << box->type;
+    if (CONTAINERS.contains(box->type) && !CountBoxes(content, depth + 1)) return {};
+    if (counts.first.isEmpty()) counts.first = box->type;
+    counts.fileTypes += box->type == "ftyp";
+    counts.indexes += box->type == "moov";
     bytes = bytes.sliced(box->size);
   }
-  return types;
+  return counts;
 }
 
 /// The call's body as it is kept, checked now unless that was done beforehand.
@@ -165,8 +175,8 @@ QString MediaFolder(const QString& dataDir) { return dataDir + "/media"; }
 
 bool LooksLikeVideo(const QByteArray& bytes) {
   // The boxes at the top of an MP4 file must fill it exactly, the first naming the file type and one holding the index.
-  const auto types = BoxTypes(bytes, 0);
-  return types && types->value(0) == "ftyp" && types->count("ftyp") == 1 && types->count("moov") == 1;
+  const auto counts = CountBoxes(bytes, 0);
+  return counts && counts->first == "ftyp" && counts->fileTypes == 1 && counts->indexes == 1;
 }
 
 qsizetype LargestBody(Body body, const QByteArray& contentType) {
