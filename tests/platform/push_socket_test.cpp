@@ -132,6 +132,22 @@ TEST_F(HostilePushTest, EachRefusalDoublesTheWaitUntilAConnectionHoldsOrAMemberS
   EXPECT_LT(Accept(), 400);
 }
 
+TEST_F(HostilePushTest, AnAnswerToTheUpgradeThatNeverEndsIsReadOnlyToItsLimit) {
+  Accept();
+  peer->write("HTTP/1.1 101 Switching Protocols\r\n");
+  QByteArray lines;
+  for (int i = 0; i < 1000; ++i) lines += "X-Long: " + QByteArray(1000, 'a') + "\r\n";
+  qint64 held = 0;  // by the socket under Qt's, which the push service owns
+  while (peer->state() == QAbstractSocket::ConnectedState) {
+    if (peer->bytesToWrite() < 1 << 20) peer->write(lines);
+    QTest::qWait(1);
+    for (const auto* transport : push->findChildren<QAbstractSocket*>())
+      held = std::max(held, transport->bytesAvailable());
+  }
+  EXPECT_GT(held, 0);
+  EXPECT_LE(held, TIMING.limits.mostHeader);
+}
+
 /// What a client must not take from a server: each case drops the connection, and the push that follows is unheard.
 TEST_F(HostilePushTest, AServerThatBreaksTheProtocolIsCutOff) {
   const QByteArray push = Frame(1, R"({"title": "t", "body": "b"})");

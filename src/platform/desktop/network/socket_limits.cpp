@@ -23,8 +23,11 @@ void OpenWithin(QWebSocket& socket, const QNetworkRequest& request, const Socket
   auto* deadline = new QTimer(&socket);
   deadline->setSingleShot(true);
   QObject::connect(deadline, &QTimer::timeout, &socket, &QWebSocket::abort);
+  // Past the answer's limit nothing more is read, and the deadline ends the wait.
+  socket.setReadBufferSize(limits.mostHeader);
   QObject::connect(&socket, &QWebSocket::connected, deadline, [&socket, deadline, mostQueued = limits.mostQueued] {
     deadline->stop();
+    socket.setReadBufferSize(0);
     BoundQueue(socket, mostQueued);
   });
   deadline->start(limits.opening);

@@ -12,6 +12,8 @@ struct SocketLimits {
   std::chrono::milliseconds opening{10'000};
   /// What may wait to be sent. Qt answers every ping itself, so a peer that pings and reads nothing would fill memory.
   qint64 mostQueued = 2 << 20;
+  /// What the answer to the upgrade may take, which Qt holds until the answer has ended.
+  qint64 mostHeader = 64 * 1024;
   /// The longest frame or message taken.
   qint64 mostReceived = 1 << 20;
 };
