@@ -14,7 +14,7 @@ Item {
         input.y = -Math.max(0, Math.min(scroll, input.implicitHeight - height))
     }
 
-    clip: input.implicitHeight > height
+    clip: field.clipsMarks || input.implicitHeight > height
     onHeightChanged: followCaret()
 
     TextEdit {

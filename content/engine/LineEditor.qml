@@ -9,7 +9,7 @@ TextInput {
     readonly property Item editor: input
     readonly property bool secret: field.contentType === InputField.Password || field.contentType === InputField.Pin
 
-    clip: contentWidth > width
+    clip: field.clipsMarks || contentWidth > width
     color: field.color
     selectionColor: field.selectionColor
     selectedTextColor: field.color

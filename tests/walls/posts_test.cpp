@@ -1,3 +1,4 @@
+#include "core/helpers/popup_paths.h"
 #include "core/screens/records/walls_screens.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
@@ -80,6 +81,7 @@ TEST(PostText, PiledUpMarksStayInsideTheInputs) {
       {[&] { Composing::OpenAtCafe(app); }, Composing::INPUT},
       {[&] { app.Open(PostCommentsArgs{.wall = post->wall, .post = post}); }, "Write a comment"},
       {[&] { Chats::Open(app, Chats::SAIL); }, "Message"},
+      {[&] { app.Open(Constants::POPUP_NAME_SEND_FEEDBACK); }, "Your feedback"},
   };
   for (const auto& [open, placeholder] : inputs) {
     open();
@@ -89,7 +91,10 @@ TEST(PostText, PiledUpMarksStayInsideTheInputs) {
     ASSERT_TRUE(input) << placeholder.toStdString();
     input->SetText(PiledUpMarks());
     app.Settle();
-    EXPECT_EQ(PixelsDrawnOutside(app, input, input), 0) << placeholder.toStdString();
+    // The text's own lines, not the label over a form's box.
+    const QList<QQuickItem*> parts = input->childItems();
+    auto* lines = *std::ranges::find_if(parts, [](auto* part) { return part->property("editor").isValid(); });
+    EXPECT_EQ(PixelsDrawnOutside(app, lines, lines), 0) << placeholder.toStdString();
     app.ui->CloseAllOpenedPopupsExceptHome(true, false);
     app.Settle();
   }

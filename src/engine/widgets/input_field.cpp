@@ -157,7 +157,7 @@ void InputField::Store(const QString& value, int caret) {
     text = editor->property("text").toString();
     SetCaretPosition(caret);
   }
-  ClipPiledUpMarks(text);
+  NotePiledUpMarks(text);  // which the editor clips to its lines, leaving out the label over the box
   Restyle();
   Q_EMIT textChanged();
 }

@@ -40,7 +40,9 @@ bool Label::IsTruncated() const { return view->property("truncated").toBool(); }
 void Label::Show(const QString& plain) {
   text = plain;
   rightToLeft = HasRightToLeftLetter(text);
-  ClipPiledUpMarks(text);
+  NotePiledUpMarks(text);
+  // Ordinary text keeps what reaches a little past its lines, and costs the renderer no clip.
+  setClip(ClipsMarks());
   Restyle();
   Q_EMIT textChanged();
 }

@@ -38,11 +38,9 @@ int TextControl::AlignmentFor(bool rightToLeft) const {
   return rightToLeft ? Qt::AlignRight : Qt::AlignLeft;
 }
 
-void TextControl::ClipPiledUpMarks(QStringView text) {
-  // Ordinary text keeps what reaches a little past its lines, and costs the renderer no clip.
+void TextControl::NotePiledUpMarks(QStringView text) {
   const bool piledUp = HasPiledUpMarks(text);
-  if (piledUp == std::exchange(clipsMarks, piledUp)) return;
-  setClip(piledUp);
+  if (piledUp != std::exchange(clipsMarks, piledUp)) Q_EMIT clipsMarksChanged();
 }
 
 QFont TextControl::DefaultFont() {

@@ -8,6 +8,9 @@
 /// What labels and inputs share: a font that follows the app's font scale, a colour, alignment and padding.
 class TextControl : public Control {
   Q_OBJECT
+  /// Whether a letter of the shown text carries more marks than any script stacks on one, which Qt draws however far
+  /// they reach: the text is then clipped.
+  Q_PROPERTY(bool clipsMarks READ ClipsMarks NOTIFY clipsMarksChanged)
   LOOK(QFont, font, DefaultFont())
   LOOK(QColor, color, Qt::black)
   /// One of `Text.AlignLeft`, `AlignHCenter` and `AlignRight`; by default the side on which the text starts.
@@ -26,6 +29,10 @@ class TextControl : public Control {
   void SetFontSize(int size);
   void SetBold(bool bold);
   void SetAlignment(Qt::Alignment alignment) { horizontalAlignmentWrite(alignment & Qt::AlignHorizontal_Mask); }
+  bool ClipsMarks() const { return clipsMarks; }
+
+ Q_SIGNALS:
+  void clipsMarksChanged();
 
  protected:
   void componentComplete() override;
@@ -33,9 +40,8 @@ class TextControl : public Control {
   QFont ShownFont() const;
   QMarginsF Padding() const { return {leftPadding, topPadding, rightPadding, bottomPadding}; }
   int AlignmentFor(bool rightToLeft) const;
-  /// Keeps marks piled up on a letter of the shown text inside the control, where they would otherwise cover what
-  /// lies around it.
-  void ClipPiledUpMarks(QStringView text);
+  /// Looks for marks piled up on a letter of the shown text, which would otherwise cover what lies around it.
+  void NotePiledUpMarks(QStringView text);
 
  private:
   static QFont DefaultFont();
