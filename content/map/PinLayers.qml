@@ -21,7 +21,7 @@ Item {
     }
     WallPinPool {
         id: pool
-        map: layers.map; wallsRoot: walls; landmarksRoot: landmarks; pinTemplate: WallPin {}
+        map: layers.map; wallsRoot: walls; landmarksRoot: landmarks; reach: Theme.largeIcon; pinTemplate: WallPin {}
         looks: [
             PinLook { icon: "fiber_manual_record"; iconColor: Theme.brand },
             PinLook { icon: "star"; color: Theme.warning },

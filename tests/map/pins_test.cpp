@@ -28,6 +28,35 @@ bool IsNear(const QColor& colour, const QColor& wanted, int slack) {
          std::abs(colour.blue() - wanted.blue()) <= slack;
 }
 
+/// Every wall of the reply that stands in view has a pin, unless no pin stands out of view to spare.
+testing::AssertionResult PinsFollowTheView(const MapApp& app) {
+  const QRectF view = Screen::Bounds();
+  const QRectF beyond = view + QMarginsF(240, 240, 240, 240);
+  QSet<QString> pinned;
+  bool spare = false;
+  for (WallActivityPin* pin : app.ShownPins()) {
+    pinned.insert(pin->Wall()->id);
+    spare |= !beyond.contains(pin->Rect().ScreenPosition());
+  }
+  for (const Ref<WallData>& wall : app.pins->WallPinsData()) {
+    if (!spare || pinned.contains(wall->id)) continue;
+    if (view.contains(app.map->ScreenPositionOf(wall->indicatorPosition->ToLatLong())))
+      return testing::AssertionFailure() << wall->id.toStdString() << " in view has no pin";
+  }
+  return testing::AssertionSuccess();
+}
+
+/// Walls in a grid over screen points, `step` units apart, centred on the view's centre.
+QJsonArray WallGrid(const MapApp& app, QSize cells, QSizeF step) {
+  QJsonArray walls;
+  const QPointF corner = app.Centre() - QPointF(step.width() * (cells.width() - 1), step.height() * (cells.height() - 1)) / 2;
+  for (int i = 0; i < cells.width() * cells.height(); ++i) {
+    const QPointF point = corner + QPointF(i % cells.width() * step.width(), i / cells.width() * step.height());
+    walls << MapApp::Wall(QString("grid-%1").arg(i), app.map->PositionAt(point), {{"categories", 4}});
+  }
+  return walls;
+}
+
 }  // namespace
 
 TEST(Pins, ADragGlidesAndRefreshesOnceAndPinsThatStayDoNotPopAgain) {
@@ -230,8 +259,7 @@ TEST(Pins, AReplyOfMoreWallsThanAViewCanShowMakesABoundedPool) {
   EXPECT_EQ(app.All<WallActivityPin>().Count(), WallPinPool::MOST_PINS);
 
   // A pan moves the pins with the map, though only their layers move.
-  WallActivityPin* pin = app.PinOf("crowd-0");
-  ASSERT_TRUE(pin);
+  WallActivityPin* pin = app.ShownPins().at(0);
   app.Drag(app.Centre(), app.Centre() + QPointF(150, 90), 0.3, 0);
   EXPECT_LT(app.UnitsBetween(pin->PinPosition()->ToLatLong(), pin->Rect().ScreenPosition()), 0.1);
   app.ShowWalls(QJsonArray{walls[0]});
@@ -309,4 +337,78 @@ TEST(CommunityPins, GoToTheNearestAdministeredCommunities) {
   ScreenRequests screens(app);
   app.Tap("Your community");
   EXPECT_EQ(screens.ids.value(0), "Communities/Browse/V3CommunityBrowse");
+}
+
+TEST(Pins, OfACrowdedTownAreThoseOfTheWallsInView) {
+  MapApp app;
+  // The town's walls around the start, after a crowd that the server's order by name puts first.
+  app.map->SetZoom(Constants::DEFAULT_CAMERA_ZOOM - 2);
+  app.Step(2);
+  QJsonArray reply = WallGrid(app, {20, 24}, {Screen::Width() / 10, Screen::Height() / 12});
+  for (const QJsonValue wall : QJsonDocument::fromJson(Json::Write(app.pins->WallPinsData(), JsonWriter::General).toUtf8()).array())
+    reply << wall;
+  app.map->SetZoom(Constants::DEFAULT_CAMERA_ZOOM);
+  app.ShowWalls(reply);
+  for (int step = 0; step <= 2; ++step) {
+    app.map->SetZoom(Constants::DEFAULT_CAMERA_ZOOM - step);
+    app.Step(2);
+    ASSERT_GT(app.pins->WallPinsData().Count(), WallPinPool::MOST_PINS);
+    for (const char* place : {"The Velvet Anchor", "Tirvo HQ", "Town Library"}) {
+      const QString id = Town::WallId(place);
+      if (app.pins->WallPinsData().Any([&](const auto& wall) { return wall->id == id; }))
+        EXPECT_TRUE(app.PinOf(id)) << place << ", " << step << " steps out";
+    }
+    EXPECT_TRUE(PinsFollowTheView(app));
+  }
+}
+
+TEST(Pins, OfAReplyLargerThanThePoolGoToWallsInViewLiveAndFriendsFirst) {
+  MapApp app({.user = Town::MAYA});
+  // A view crowded beyond the pool, whose last walls in reply order are at its edge.
+  QJsonArray walls = WallGrid(app, {24, 20}, {Screen::Width() / 24, Screen::Height() / 20});
+  const QJsonArray friends{app.profile->Friends().front()->id};
+  walls << MapApp::Wall("live", app.map->PositionAt({10, 10}), {{"containsLive", true}})
+        << MapApp::Wall("friends", app.map->PositionAt(Screen::Bounds().topRight() - QPointF(10, 10)),
+                        {{"friendsPosts", true}, {"friends", friends}});
+  app.ShowWalls(walls);
+  EXPECT_EQ(app.ShownPins().Count(), WallPinPool::MOST_PINS);
+  EXPECT_TRUE(app.PinOf("live"));
+  EXPECT_TRUE(app.PinOf("friends"));
+  // Those left without a pin are the furthest from the centre.
+  QSet<QString> pinned;
+  for (WallActivityPin* pin : app.ShownPins()) pinned.insert(pin->Wall()->id);
+  double furthestPinned = 0;
+  double nearestUnpinned = INFINITY;
+  for (const Ref<WallData>& wall : app.pins->WallPinsData()) {
+    if (wall->id == "live" || wall->id == "friends") continue;
+    const double away = QLineF(app.map->ScreenPositionOf(wall->indicatorPosition->ToLatLong()), app.Centre()).length();
+    if (pinned.contains(wall->id)) {
+      furthestPinned = std::max(furthestPinned, away);
+    } else {
+      nearestUnpinned = std::min(nearestUnpinned, away);
+    }
+  }
+  EXPECT_LE(furthestPinned, nearestUnpinned + 1);
+}
+
+TEST(Pins, OfAReplyLargerThanThePoolFollowTheViewAsItMoves) {
+  MapApp app;
+  // Three views by three, more walls than the pool holds and fewer than one view holds.
+  app.ShowWalls(WallGrid(app, {18, 30}, {Screen::Width() / 6, Screen::Height() / 10}));
+  ASSERT_TRUE(PinsFollowTheView(app));
+  const QPointF centre = app.Centre();
+  for (const QPointF move : {QPointF(24, 0), QPointF(0, -36), QPointF(-30, 30)}) {
+    for (int frame = 0; frame < 40; ++frame) {
+      app.map->Carry(centre, centre + move);
+      app.Step();
+      ASSERT_TRUE(PinsFollowTheView(app)) << "frame " << frame << " of " << move.x() << ", " << move.y();
+    }
+  }
+  app.map->SetHeading(40);
+  app.map->SetZoom(app.map->Zoom() - 0.5);
+  app.Step();
+  EXPECT_TRUE(PinsFollowTheView(app));
+  // A pin that comes to a wall in the middle of a pan stands on it.
+  for (WallActivityPin* pin : app.ShownPins())
+    EXPECT_LT(app.UnitsBetween(pin->PinPosition()->ToLatLong(), pin->Rect().ScreenPosition()), 0.1);
 }

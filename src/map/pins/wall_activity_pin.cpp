@@ -14,11 +14,6 @@ constexpr double PULSE_SECONDS = 0.75;
 constexpr double BADGE_SECONDS = 0.15;
 constexpr double BADGE_DELAY = 0.175;
 
-Ref<GeoPointData> PositionOf(const Ref<WallData>& wall) {
-  if (!wall) return nullptr;
-  return wall->IsExperience() && wall->experience->Location ? wall->experience->Location : wall->indicatorPosition;
-}
-
 List<PostCategoryType> CategoriesOf(const WallData& wall) {
   auto categories = EnumExtensions::GetFlags(wall.categories);
   categories.Remove(PostCategoryType::None);
@@ -39,6 +34,11 @@ List<IconType> IconTypesOf(const WallData& wall) {
 }
 
 }  // namespace
+
+Ref<GeoPointData> WallActivityPin::PositionOf(const Ref<WallData>& wall) {
+  if (!wall) return nullptr;
+  return wall->IsExperience() && wall->experience->Location ? wall->experience->Location : wall->indicatorPosition;
+}
 
 void WallActivityPin::Setup(Ref<WallData> data, bool reinit) {
   StopAllRoutines();

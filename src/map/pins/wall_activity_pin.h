@@ -33,6 +33,8 @@ class WallActivityPin : public Component, public ICustomEventSender {
   static constexpr double NORMAL_SCALE = 3;
   static constexpr double SMALL_SCALE = 2.15;
 
+  /// Where the pin of a wall stands: an experience's place, or else the wall's. Null for none.
+  static Ref<GeoPointData> PositionOf(const Ref<WallData>& wall);
   /// Shows a wall, popping in if `reinit`. No wall, or one without a position, empties the pin.
   void Setup(Ref<WallData> data, bool reinit);
   bool IsShown() const { return static_cast<bool>(pinPosition); }
