@@ -10,6 +10,7 @@ Item {
         body: body; rootParent: scaled; pinEdge: rim; face: face; parts: parts
         livePulseTemplate: Component {
             Panel {
+                objectName: "_live_pulse_"
                 z: -1
                 anchors.centerIn: parent
                 width: 2 * rim.size

@@ -1,3 +1,6 @@
+#include "engine/async/waits.h"
+#include "engine/engine.h"
+#include "engine/tween/tween_runner.h"
 #include "map/pins/building_picker.h"
 #include "map/pins/pin_disc.h"
 #include "map/pins/user_location_pin.h"
@@ -46,10 +49,28 @@ testing::AssertionResult PinsFollowTheView(const MapApp& app) {
   return testing::AssertionSuccess();
 }
 
+/// Plays frames for so long as the loop would make them on a display of `rate` frames a second, and looks at each.
+/// While only slow tweens run it spaces its frames out for them; while nothing moves it sleeps, and the frame that
+/// wakes it when a wait falls due takes next to no time.
+void Play(MapApp& app, double rate, double seconds, const std::function<void()>& look) {
+  Engine& engine = Engine::Current();
+  for (const double end = Time::Elapsed() + seconds; Time::Elapsed() < end; look()) {
+    const double untilDue = engine.Waits().NextDue() - Time::Elapsed();
+    if (!engine.NeedsFrame()) {
+      app.Frame(std::max(0.0, std::min(untilDue, end - Time::Elapsed()) - 1e-4));
+      app.Frame(1e-4);
+    } else {
+      const double spaced = std::min(engine.Animations().LongestInterval(), untilDue);
+      app.Frame(std::max(1 / rate, std::isfinite(spaced) ? spaced : 0));
+    }
+  }
+}
+
 /// Walls in a grid over screen points, `step` units apart, centred on the view's centre.
 QJsonArray WallGrid(const MapApp& app, QSize cells, QSizeF step) {
   QJsonArray walls;
-  const QPointF corner = app.Centre() - QPointF(step.width() * (cells.width() - 1), step.height() * (cells.height() - 1)) / 2;
+  const QPointF corner =
+      app.Centre() - QPointF(step.width() * (cells.width() - 1), step.height() * (cells.height() - 1)) / 2;
   for (int i = 0; i < cells.width() * cells.height(); ++i) {
     const QPointF point = corner + QPointF(i % cells.width() * step.width(), i / cells.width() * step.height());
     walls << MapApp::Wall(QString("grid-%1").arg(i), app.map->PositionAt(point), {{"categories", 4}});
@@ -345,7 +366,8 @@ TEST(Pins, OfACrowdedTownAreThoseOfTheWallsInView) {
   app.map->SetZoom(Constants::DEFAULT_CAMERA_ZOOM - 2);
   app.Step(2);
   QJsonArray reply = WallGrid(app, {20, 24}, {Screen::Width() / 10, Screen::Height() / 12});
-  for (const QJsonValue wall : QJsonDocument::fromJson(Json::Write(app.pins->WallPinsData(), JsonWriter::General).toUtf8()).array())
+  for (const QJsonValue wall :
+       QJsonDocument::fromJson(Json::Write(app.pins->WallPinsData(), JsonWriter::General).toUtf8()).array())
     reply << wall;
   app.map->SetZoom(Constants::DEFAULT_CAMERA_ZOOM);
   app.ShowWalls(reply);
@@ -411,4 +433,54 @@ TEST(Pins, OfAReplyLargerThanThePoolFollowTheViewAsItMoves) {
   // A pin that comes to a wall in the middle of a pan stands on it.
   for (WallActivityPin* pin : app.ShownPins())
     EXPECT_LT(app.UnitsBetween(pin->PinPosition()->ToLatLong(), pin->Rect().ScreenPosition()), 0.1);
+}
+
+TEST(Pins, DrawEveryFrameOfTheirTurnsAndPulsesRightAtAnyRate) {
+  for (const double rate : {12.0, 60.0}) {
+    SCOPED_TRACE(rate);
+    MapApp app;
+    app.ShowWalls({MapApp::Wall("live", MapApp::HOME, {{"events", true}, {"containsLive", true}, {"categories", 4}})});
+    WallActivityPin* pin = app.PinOf("live");
+    const auto* disc = pin->Face()->property("disc").value<QObject*>();
+    QString icon = disc->property("icon").toString();
+    const auto flip = [pin] { return pin->property("flip").toDouble(); };
+    double width = flip();
+    double pulseAlpha = 0;
+    bool widening = false;
+    int turns = 0;
+    int turning = 0;
+    int popping = 0;
+    Play(app, rate, 7, [&] {
+      // A face narrows to its edge and the next widens from it, never mirrored.
+      const QString shown = disc->property("icon").toString();
+      EXPECT_TRUE(flip() >= 0 && flip() <= 1) << flip();
+      if (shown != icon) {
+        ++turns;
+        widening = true;
+        EXPECT_LT(flip(), 0.5) << "the next face comes in at its edge";
+      } else if (flip() > 0 && flip() < 1) {
+        ++turning;
+        if (widening) EXPECT_GE(flip(), width) << "and widens until it is whole";
+      }
+      widening &= flip() < 1;
+      icon = shown;
+      width = flip();
+
+      // The badge pops on the faces that show it, and the pulse grows as it fades.
+      const QQuickItem* badge = app.Find("LIVE");
+      const double badgeScale = badge ? badge->scale() : 0;
+      EXPECT_TRUE(badgeScale >= 0 && badgeScale <= 1) << badgeScale;
+      popping += badgeScale > 0 && badgeScale < 1;
+      if (shown == "local_activity") EXPECT_EQ(badgeScale, 0) << "the event's face has no badge";
+      const QQuickItem* pulse = Objects::Find("_live_pulse_");
+      ASSERT_TRUE(pulse);
+      EXPECT_TRUE(pulse->scale() >= 0.5 && pulse->scale() <= 1) << pulse->scale();
+      if (pulse->opacity() > pulseAlpha) EXPECT_LT(pulse->scale(), 0.55) << "a ring that comes back starts small";
+      pulseAlpha = pulse->opacity();
+    });
+    EXPECT_EQ(turns, 2);
+    // Both are drawn at the display's rate: a turn lasts 0.35 s and a pop 0.15 s.
+    EXPECT_GE(turning, 2 * std::floor(0.3 * rate));
+    EXPECT_GE(popping, std::floor(0.1 * rate));
+  }
 }

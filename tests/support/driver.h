@@ -27,6 +27,8 @@ class Driver {
   /// Runs frames for this long on the app's clock. Before each, requests and background work are let finish.
   void Step(double seconds = FRAME);
   void Settle() { Step(SETTLE); }
+  /// One frame of exactly this length, for a test that plays the loop's own timing.
+  void Frame(double seconds);
   /// Steps until the condition holds, for at most `seconds` on the app's clock.
   [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 15);
   /// Steps in real time, for what runs outside the app's clock: video, sockets.
@@ -87,7 +89,6 @@ class Driver {
   struct Timing;
 
   QQuickItem* Root() const;
-  void Frame(double seconds);
   void SendMouse(QEvent::Type type, Qt::MouseButton button);
 
   std::unique_ptr<Timing> timing;

@@ -49,10 +49,6 @@ class Tween {
 /// Each tween starts from the value that its target has when its delay is over. Two may share a target.
 namespace Tweens {
 
-/// The frames a second that a decoration which repeats at rest, such as a pulse or a turning icon, is drawn with. A
-/// pulse or a turn reads as well at this rate, while every frame costs the renderer a walk of the whole scene.
-constexpr double DECORATION_RATE = 12;
-
 /// The general form: `begin` runs once and gives the function that applies the eased progress.
 Tween Start(const QObject* target, double seconds, std::function<std::function<void(double)>()> begin);
 Tween Value(const QObject* target, double from, double to, double seconds, std::function<void(double)> apply);

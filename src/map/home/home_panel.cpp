@@ -131,10 +131,8 @@ Task HomePanel::PulsePlusButton() {
     button->SetColor(restColor);
   });
   const auto swing = [&](double scale, QColor from, QColor to, Ease ease) {
-    Tweens::Color(button, from, to, PULSE_SECONDS, [button](QColor now) { button->SetColor(now); })
-        .SetEase(ease)
-        .SetFrameRate(Tweens::DECORATION_RATE);
-    return Tweens::Scale(button, scale, PULSE_SECONDS).SetEase(ease).SetFrameRate(Tweens::DECORATION_RATE);
+    Tweens::Color(button, from, to, PULSE_SECONDS, [button](QColor now) { button->SetColor(now); }).SetEase(ease);
+    return Tweens::Scale(button, scale, PULSE_SECONDS).SetEase(ease);
   };
   for (;;) {
     co_await Seconds(PULSE_PAUSE);

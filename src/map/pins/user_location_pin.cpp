@@ -87,10 +87,8 @@ Task UserLocationPin::ScalePulseAnimation() {
   while (showPulse) {
     locationPulseTr->setOpacity(1);
     locationPulseTr->setScale(0);
-    Tweens::Fade(locationPulseTr, 0, PULSE_SECONDS).SetEase(Ease::InCirc).SetFrameRate(Tweens::DECORATION_RATE);
-    co_await Tweens::Scale(locationPulseTr, 1, PULSE_SECONDS)
-        .SetEase(Ease::OutCirc)
-        .SetFrameRate(Tweens::DECORATION_RATE);
+    Tweens::Fade(locationPulseTr, 0, PULSE_SECONDS).SetEase(Ease::InCirc);
+    co_await Tweens::Scale(locationPulseTr, 1, PULSE_SECONDS).SetEase(Ease::OutCirc);
   }
 }
 

@@ -11,6 +11,9 @@ constexpr double SETTLE_SECONDS = 0.25;
 constexpr double CYCLE_SECONDS = 3;
 constexpr double FRIENDS_POLL_SECONDS = 0.2;
 constexpr double PULSE_SECONDS = 0.75;
+/// The ring is soft and fades as it grows: side by side, it looks as smooth at this rate as at 60 frames a second, and
+/// at rest it is what the home screen draws most. At 12 it would jump out of the disc.
+constexpr double PULSE_RATE = 30;
 constexpr double BADGE_SECONDS = 0.15;
 constexpr double BADGE_DELAY = 0.175;
 
@@ -42,6 +45,8 @@ Ref<GeoPointData> WallActivityPin::PositionOf(const Ref<WallData>& wall) {
 
 void WallActivityPin::Setup(Ref<WallData> data, bool reinit) {
   StopAllRoutines();
+  turning.Kill();
+  SetFlip(1);
   iconSetup.Stop();
   appearWait.Stop();
   iconTypesToShow.clear();
@@ -126,36 +131,41 @@ void WallActivityPin::FinishAppearing() {
   if (!popping.IsActive()) rootParent->setScale(pinScale);
 }
 
+// An appeared pin turns over to its next mode like a coin: the face that it shows narrows to its edge, and the next
+// one widens from there. Neither is ever drawn mirrored, in whatever frames the turn is drawn.
 void WallActivityPin::ShowPinMode(IconType iconType) {
+  turning.Kill();
+  SetFlip(1);
+  if (!isAppeared) return ShowFace(iconType);
+  turning = Tweens::Value(this, -1, 1, POP_SECONDS, [this, iconType, isNext = false](double width) mutable {
+              if (width >= 0 && !std::exchange(isNext, true)) ShowFace(iconType);
+              SetFlip(std::abs(width));
+            }).SetEase(Ease::OutCubic);
+}
+
+void WallActivityPin::ShowFace(IconType iconType) {
   currentIconType = iconType;
   pinScale = iconType == IconType::WhiteCircle ? SMALL_SCALE : NORMAL_SCALE;
   // A landmark keeps its size in every mode.
   if (landmark) RectTransform(landmark).SetScale(NORMAL_SCALE / pinScale);
   face->Show(iconType, *wallData, pinScale / NORMAL_SCALE);
-  if (isAppeared) {
-    rootParent->setScale(pinScale);
-    Tweens::Value(this, -1, 1, POP_SECONDS,
-                  [this](double width) {
-                    flip = width;
-                    Q_EMIT flipChanged();
-                  })
-        .SetEase(Ease::OutCubic)
-        .SetFrameRate(Tweens::DECORATION_RATE);
-  }
+  if (isAppeared) rootParent->setScale(pinScale);
 
   const bool isFriend = iconType == IconType::FriendIcon;
   if (isFriend && !face->HasFriendPicture() && wallData->containsLive) return;
   ShowLiveBadge(wallData->containsLive && !isFriend && iconType != IconType::EventIcon);
 }
 
+void WallActivityPin::SetFlip(double width) {
+  if (width == std::exchange(flip, width)) return;
+  Q_EMIT flipChanged();
+}
+
 void WallActivityPin::ShowLiveBadge(bool show) {
   if (!show) return Objects::SetActive(liveBadge, false);
   Objects::SetActive(Part(liveBadge, liveBadgeTemplate), true);
   liveBadge->setScale(0);
-  Tweens::Scale(liveBadge, 1, BADGE_SECONDS)
-      .SetDelay(BADGE_DELAY)
-      .SetEase(Ease::OutCubic)
-      .SetFrameRate(Tweens::DECORATION_RATE);
+  Tweens::Scale(liveBadge, 1, BADGE_SECONDS).SetDelay(BADGE_DELAY).SetEase(Ease::OutCubic);
 }
 
 Task WallActivityPin::ChangeIconsRoutine() {
@@ -170,8 +180,8 @@ Task WallActivityPin::PulseAnimationRoutine() {
   for (;;) {
     livePulseEffect->setScale(0.5);
     livePulseEffect->setOpacity(1);
-    Tweens::Scale(livePulseEffect, 1, PULSE_SECONDS).SetEase(Ease::OutCubic).SetFrameRate(Tweens::DECORATION_RATE);
-    Tweens::Fade(livePulseEffect, 0, PULSE_SECONDS).SetFrameRate(Tweens::DECORATION_RATE);
+    Tweens::Scale(livePulseEffect, 1, PULSE_SECONDS).SetEase(Ease::OutCubic).SetFrameRate(PULSE_RATE);
+    Tweens::Fade(livePulseEffect, 0, PULSE_SECONDS).SetFrameRate(PULSE_RATE);
     co_await Seconds(CYCLE_SECONDS);
   }
 }

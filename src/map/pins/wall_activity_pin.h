@@ -26,8 +26,8 @@ class WallActivityPin : public Component, public ICustomEventSender {
   FIELD(QQmlComponent*, liveBadgeTemplate)
   FIELD(QQmlComponent*, livePulseTemplate)
   FIELD(QQmlComponent*, landmarkTemplate)
-  /// The disc's width while it turns over, from -1 to 1.
-  Q_PROPERTY(double flip MEMBER flip NOTIFY flipChanged)
+  /// The disc's width while it turns over, from 1 to its edge and back.
+  Q_PROPERTY(double flip READ Flip NOTIFY flipChanged)
 
  public:
   static constexpr double NORMAL_SCALE = 3;
@@ -41,6 +41,7 @@ class WallActivityPin : public Component, public ICustomEventSender {
   const Ref<WallData>& Wall() const { return wallData; }
   const Ref<GeoPointData>& PinPosition() const { return pinPosition; }
   IconType CurrentIconType() const { return currentIconType; }
+  double Flip() const { return flip; }
   WallPinFace* Face() const { return face; }
   void UpdatePosition(const MapView& map) const;
 
@@ -64,6 +65,8 @@ class WallActivityPin : public Component, public ICustomEventSender {
   void AppearAnimation(bool reinit);
   void FinishAppearing();
   void ShowPinMode(IconType iconType);
+  void ShowFace(IconType iconType);
+  void SetFlip(double width);
   void ShowLiveBadge(bool show);
   void StartAnimations();
   Task ChangeIconsRoutine();
@@ -83,4 +86,5 @@ class WallActivityPin : public Component, public ICustomEventSender {
   Routine iconSetup;
   Routine appearWait;
   Tween popping;
+  Tween turning;
 };
