@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tirvo
 
-// Turns while it is visible, and fills one way and empties the other.
+// Turns while it can be seen, and fills one way and empties the other.
 Arc {
     id: spinner
 
@@ -14,13 +14,5 @@ Arc {
     thickness: size / 10
     color: Theme.brand
 
-    QuickLoadingIndicator { icon: spinner }
-
-    NumberAnimation on rotation {
-        running: spinner.visible
-        from: 0
-        to: 360
-        duration: 8 * Theme.quick
-        loops: Animation.Infinite
-    }
+    QuickLoadingIndicator { icon: spinner; turnDuration: 8 * Theme.quick / 1000 }
 }

@@ -54,7 +54,9 @@ struct Engine::State {
   bool ticking = false;
   /// Since the end of a frame that found nothing waiting for the next one.
   bool asleep = false;
-  int awakeHolds = 0;
+  /// The holders of `StayAwake`, by the number of their hold.
+  std::map<int, QPointer<const QObject>> awake;
+  int lastHold = 0;
   bool paused = false;
   bool quitting = false;
 };
@@ -110,7 +112,7 @@ void Engine::TickOnTime() {
 void Engine::ScheduleNextFrame() {
   const double spent = state->frameTimer.nsecsElapsed() / 1e9;
   state->asleep = !NeedsFrame();
-  const double wait = (state->asleep ? state->waits.NextDue() - Time::Elapsed() : FrameInterval()) - spent;
+  const double wait = NextFrameDelay(state->interval) - spent;
   if (wait > LONGEST_SLEEP) return state->loop.start(static_cast<int>(LONGEST_SLEEP * 1000));
   // Rounded up, so that the wait is due when the timer fires.
   state->loop.start(std::max(0, static_cast<int>(std::ceil(wait * 1000))));
@@ -127,15 +129,29 @@ void Engine::CountSleep() {
 }
 
 bool Engine::NeedsFrame() const {
-  return state->awakeHolds > 0 || state->input.IsInHand() || !state->tweens.tweens.empty() ||
+  return !state->awake.empty() || state->input.IsInHand() || !state->tweens.tweens.empty() ||
          state->scene.NeedsFrame() || state->waits.NextDue() <= Time::Elapsed();
 }
 
+double Engine::NextFrameDelay(double interval) const {
+  return NeedsFrame() ? FrameInterval(interval) : state->waits.NextDue() - Time::Elapsed();
+}
+
+QStringList Engine::Wakers() const {
+  QStringList wakers = state->scene.Wakers();
+  for (const auto& [hold, holder] : state->awake) wakers << "kept awake by " + Objects::Describe(holder);
+  if (state->input.IsInHand()) wakers << "a pointer that is down";
+  for (const auto& tween : state->tweens.tweens) wakers << "a tween of " + Objects::Describe(tween->target);
+  if (state->waits.NextDue() <= Time::Elapsed()) wakers << "a wait that is due";
+  wakers.removeDuplicates();
+  return wakers;
+}
+
 // Only tweens that want fewer frames may space them out, and only up to the next wait that falls due.
-double Engine::FrameInterval() const {
-  if (state->awakeHolds > 0 || state->input.IsInHand() || state->scene.NeedsFrame()) return state->interval;
+double Engine::FrameInterval(double interval) const {
+  if (!state->awake.empty() || state->input.IsInHand() || state->scene.NeedsFrame()) return interval;
   const double untilDue = state->waits.NextDue() - Time::Elapsed();
-  return std::max(state->interval, std::min(state->tweens.LongestInterval(), untilDue));
+  return std::max(interval, std::min(state->tweens.LongestInterval(), untilDue));
 }
 
 void Engine::RequestFrame() {
@@ -151,11 +167,12 @@ void Engine::RequestFrame() {
   }
 }
 
-ScopeGuard Engine::StayAwake() {
-  ++state->awakeHolds;
+ScopeGuard Engine::StayAwake(const QObject* holder) {
+  const int hold = ++state->lastHold;
+  state->awake[hold] = holder;
   RequestFrame();
-  return ScopeGuard([engine = QPointer(this)] {
-    if (engine && engine->state) --engine->state->awakeHolds;
+  return ScopeGuard([engine = QPointer(this), hold] {
+    if (engine && engine->state) engine->state->awake.erase(hold);
   });
 }
 

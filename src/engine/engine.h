@@ -33,10 +33,16 @@ class Engine : public QObject {
   /// Whether anything waits for the next frame: a behaviour that asks for frames, a tween, a wait in the frame phases,
   /// a creation or destruction, a pointer that is down or a hold of `StayAwake`.
   bool NeedsFrame() const;
+  /// How long the loop lets the next frame wait, at `interval` seconds a frame: that interval, longer for tweens that
+  /// want fewer frames, or while nothing needs a frame the time until the next timed wait (infinite without one).
+  double NextFrameDelay(double interval) const;
+  /// What keeps the loop from sleeping now, one line each; for reports.
+  QStringList Wakers() const;
   /// Wakes the sleeping loop for a frame now; for work that reaches the scene from outside the loop.
   void RequestFrame();
   /// Keeps the loop running every frame while the guard lives: for what changes the screen by itself, such as video.
-  ScopeGuard StayAwake();
+  /// The holder is named in reports.
+  ScopeGuard StayAwake(const QObject* holder);
 
   /// Makes "now" this moment; from then on it advances only with the frames.
   void SetNow(const QDateTime& now);
@@ -68,7 +74,7 @@ class Engine : public QObject {
   struct State;
   void TickOnTime();
   void ScheduleNextFrame();
-  double FrameInterval() const;
+  double FrameInterval(double interval) const;
   void CountSleep();
   void FitCanvas();
 

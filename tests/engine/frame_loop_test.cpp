@@ -81,6 +81,29 @@ TEST_F(FrameLoop, RunsWhileABehaviourAsksOrAPointerIsDownAndUpdatesInEveryFrame)
   EXPECT_EQ(follower->updates - updates, tweening);
 }
 
+TEST_F(FrameLoop, ABehaviourWhoseObjectShowsNothingAsksForNoFrames) {
+  QQuickItem* clipped = stage.Load("Item { width: 200; height: 200; clip: true }");
+  QQuickItem* faded = stage.Load("Item { width: 200; height: 200 }");
+  item->setParentItem(clipped);
+  follower->asking = true;
+  FramesIn(0.05);
+  const std::pair<const char*, std::function<void(bool)>> hiders[] = {
+      {"transparent", [&](bool hide) { item->setOpacity(hide ? 0 : 1); }},
+      {"under a transparent ancestor", [&](bool hide) { faded->setOpacity(hide ? 0 : 1); }},
+      {"outside the clip", [&](bool hide) { item->setX(hide ? 250 : 50); }},
+      {"outside the window", [&](bool hide) { clipped->setY(hide ? -5000 : 0); }},
+      {"inactive", [&](bool hide) { Objects::SetActive(item, !hide); }},
+  };
+  clipped->setParentItem(faded);
+  for (const auto& [name, hide] : hiders) {
+    EXPECT_TRUE(stage.engine.NeedsFrame()) << "before " << name;
+    hide(true);
+    EXPECT_FALSE(stage.engine.NeedsFrame()) << name;
+    hide(false);
+    FramesIn(0.05);
+  }
+}
+
 TEST_F(FrameLoop, WakesAtOnceForInputATweenAnEnabledBehaviourAndAnAnswer) {
   const std::pair<const char*, std::function<void()>> wakers[] = {
       {"a click",

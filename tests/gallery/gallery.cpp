@@ -12,6 +12,28 @@ QStringList& Pictured() {
   return ids;
 }
 
+/// What may go on drawing at rest, and why: a screen by its id, or by its file a template that lies under many screens.
+/// Everything else lets the loop sleep; the timed waits of polls and clocks still wake it.
+const QMap<QString, QString> DRAWS_AT_REST{
+    {"MapLayer.qml", "the home map, beneath most screens: its pins' decorations draw at their own rate"},
+    {"Feed/V3FeedViewPopup", "its last post plays a video"},
+    {"Explore/V3ExploreWall", "a video in the grid plays"},
+    {"Authentication/FirstLoginIntro", "the introduction plays a video"},
+    {"V2UserProfile", "the friend's profile beneath it plays a video: a screen that another covers still draws"},
+    {"Posts/V3CreatePostAtPositionPopUp", "the pin to be dropped bobs over its pulsing point"},
+    {"V2HighlightsUserJourney", "the pin of the highlight in view bobs over its pulsing point"},
+    {"V2BroadcastPopup", "it shows the camera"},
+};
+
+/// Seconds for a screen to come to rest after the last step of its set-up, and seconds then watched.
+constexpr double SETTLING = 3;
+constexpr double WATCHED = 3;
+
+bool MayDraw(const QString& waker) {
+  const auto lies = [&](const QString& file) { return file.endsWith(".qml") && waker.contains(" " + file); };
+  return std::any_of(DRAWS_AT_REST.keyBegin(), DRAWS_AT_REST.keyEnd(), lies);
+}
+
 class ScreenTest : public testing::Test {
  public:
   ScreenTest(QString id, void (*show)(Harness&)) : id(std::move(id)), show(show) {}
@@ -24,9 +46,27 @@ class ScreenTest : public testing::Test {
     const auto items = Objects::GetComponentsInChildren<QQuickItem>(Engine::Current().Canvas());
     EXPECT_TRUE(items.Any([&](QQuickItem* item) { return item->isVisible() && ComesFromTemplate(item); }))
         << "The template is not on screen";
+    ExpectRest(app);
   }
 
  private:
+  /// Within a few seconds the loop stops asking for frames, unless the table says why the screen may not.
+  void ExpectRest(Harness& app) const {
+    if (DRAWS_AT_REST.contains(id)) return;
+    app.Rest(SETTLING);
+    QMap<QString, int> drawing;
+    for (const QStringList& wakers : app.Rest(WATCHED)) {
+      for (const QString& waker : wakers) {
+        if (waker != Driver::TIMED_WAIT && !MayDraw(waker)) ++drawing[waker];
+      }
+    }
+    QStringList report;
+    for (auto each = drawing.begin(); each != drawing.end(); ++each) {
+      report << QString("%1 frames: %2").arg(each.value()).arg(each.key());
+    }
+    EXPECT_TRUE(report.empty()) << "At rest the loop still draws for\n" << report.join('\n').toStdString();
+  }
+
   bool ComesFromTemplate(const QQuickItem* item) const {
     const QQmlContext* context = qmlContext(item);
     return item->objectName() == id || (context && context->baseUrl().path() == "/content/UI/" + id + ".qml");

@@ -105,6 +105,18 @@ bool Driver::StepUntil(const std::function<bool()>& condition, double seconds) {
   return true;
 }
 
+List<QStringList> Driver::Rest(double seconds) {
+  List<QStringList> frames;
+  for (const double end = Time::Elapsed() + seconds;;) {
+    QStringList wakers = Engine::Current().Wakers();
+    if (timing->isRunning()) wakers << "an animation of QML";
+    const double delay = timing->isRunning() ? FRAME : std::max(FRAME, Engine::Current().NextFrameDelay(FRAME));
+    if (Time::Elapsed() + delay > end) return frames;
+    frames.push_back(wakers.isEmpty() ? QStringList{TIMED_WAIT} : wakers);
+    Frame(delay);
+  }
+}
+
 bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
   return StepUntil(
       [&] {

@@ -31,6 +31,11 @@ class Driver {
   void Frame(double seconds);
   /// Steps until the condition holds, for at most `seconds` on the app's clock.
   [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 15);
+  /// What `Rest` says woke a frame that nothing asked for.
+  static constexpr auto TIMED_WAIT = "a timed wait";
+  /// Rests as the window's loop would for this long: a frame only where one is asked for, by the engine or one of
+  /// QML's animations, or where a timed wait falls due. Gives what woke each frame (see `Engine::Wakers`).
+  List<QStringList> Rest(double seconds);
   /// Steps in real time, for what runs outside the app's clock: video, sockets.
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double seconds = 30);
 

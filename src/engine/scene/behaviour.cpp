@@ -85,6 +85,10 @@ void Behaviour::RunStep(Step step) {
   Guarded([&] { step == Fixed ? FixedUpdate() : step == Normal ? Update() : LateUpdate(); });
 }
 
+bool Behaviour::NeedsFrame() const {
+  return enabled && (!started || (NeedsSteps() && AsksForFrames() && Objects::IsShown(Item())));
+}
+
 void Behaviour::End() {
   if (!std::exchange(ended, true)) {
     SyncEnabled();

@@ -61,16 +61,17 @@ class Behaviour {
   virtual void FixedUpdate() { skips[Fixed] = true; }
   virtual void Update() { skips[Normal] = true; }
   virtual void LateUpdate() { skips[Late] = true; }
-  /// Asked after each frame of a behaviour that has an update: whether it needs the next frame. One that follows
-  /// something, or only looks for a change, says no while nothing moves; its updates still run in every frame that
-  /// comes, and what wakes the loop (input, answers, tweens, waits) brings one.
-  virtual bool AsksForFrames() const { return true; }
+  /// Asked after each frame of a behaviour that has an update: whether it has work for the next frame by itself, as an
+  /// animation or a glide has. The default says no, for one that follows something or only looks for a change: its
+  /// updates still run in every frame that comes, and what wakes the loop (input, answers, tweens, waits) brings one.
+  /// A behaviour whose object shows nothing is not asked.
+  virtual bool AsksForFrames() const { return false; }
 
   void Create();
   void SyncEnabled();
   void RunStep(Step step);
   bool NeedsSteps() const { return enabled && !(started && skips[Fixed] && skips[Normal] && skips[Late]); }
-  bool NeedsFrame() const { return enabled && (!started || (NeedsSteps() && AsksForFrames())); }
+  bool NeedsFrame() const;
   void End();
 
   QObject* self;

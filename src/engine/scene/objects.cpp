@@ -2,6 +2,7 @@
 
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQuickWindow>
 
 #include "engine/engine.h"
 #include "engine/scene/component.h"
@@ -70,6 +71,20 @@ bool Objects::IsActiveSelf(const QQuickItem* item) {
   return !parent || parent->isVisible() ? item->isVisible() : IsNotSwitchedOff(item, ACTIVE_SELF);
 }
 
+bool Objects::IsShown(const QQuickItem* item) {
+  if (!item || !item->isVisible() || !item->window()) return false;
+  const QRectF bounds = item->boundingRect();
+  const bool sized = !bounds.isEmpty();
+  if (sized && !item->mapRectToScene(bounds).intersects(QRectF({}, item->window()->size()))) return false;
+  for (const QQuickItem* each = item; each; each = each->parentItem()) {
+    if (each->opacity() <= 0) return false;
+    if (sized && each != item && each->clip() && !item->mapRectToItem(each, bounds).intersects(each->boundingRect())) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void Objects::RelayOut(QQuickItem* root) {
   if (!root) return;
   if (root->inherits("QQuickLayout")) root->polish();
@@ -95,4 +110,15 @@ QQuickItem* Objects::Find(const QString& name, QQuickItem* root) {
     if (QQuickItem* found = Find(name, child)) return found;
   }
   return nullptr;
+}
+
+QString Objects::Describe(const QObject* object) {
+  QStringList files;
+  const QObject* holder = object && !object->isQuickItemType() ? object->parent() : object;
+  for (const QQuickItem* item = qobject_cast<const QQuickItem*>(holder); item; item = item->parentItem()) {
+    const QQmlContext* context = qmlContext(item);
+    const QString file = context ? context->baseUrl().fileName() : QString();
+    if (!file.isEmpty() && !files.contains(file)) files << file;
+  }
+  return QString("%1 in %2").arg(object ? object->metaObject()->className() : "nothing", files.join(" < "));
 }

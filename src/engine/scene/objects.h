@@ -39,6 +39,11 @@ void SetActive(const List<T*>& items, bool active) {
 /// The object's own switch, whatever its ancestors' are. `item->isVisible()` includes theirs.
 bool IsActiveSelf(const QQuickItem* item);
 
+/// Whether anything of the object can be seen: it is active and not wholly transparent, nor is an ancestor, and it lies
+/// at least partly inside the window and every ancestor that clips. One without a size is taken to be seen where it is
+/// active and not transparent, since what it holds may stand outside it.
+bool IsShown(const QQuickItem* item);
+
 /// Has every layout at or below `root` arranged again in the next frame. Qt 6.4 may arrange a nested layout with the
 /// children it knew before a change of its size, and then not again while that size stays, so a child shown during a
 /// set-up can stay without a width; calling this after such a set-up lays them out.
@@ -96,6 +101,9 @@ T* Instantiate(QQmlComponent* source, QQuickItem* parent) {
   Remove(item);
   Fail(QString("The template's root has no %1").arg(typeid(T).name()));
 }
+
+/// The object's class and the files of the templates around it, inner first; for reports.
+QString Describe(const QObject* object);
 
 /// The first object with this `objectName`, below `root` or in the whole scene.
 QQuickItem* Find(const QString& name, QQuickItem* root = nullptr);

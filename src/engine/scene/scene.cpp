@@ -75,6 +75,16 @@ bool Scene::NeedsFrame() const {
   return !pending.empty() || !doomed.empty() || std::any_of(stepping.begin(), stepping.end(), asks);
 }
 
+QStringList Scene::Wakers() const {
+  QStringList wakers;
+  if (!pending.empty()) wakers << QString("%1 to create").arg(pending.size());
+  if (!doomed.empty()) wakers << QString("%1 to destroy").arg(doomed.size());
+  for (const auto& behaviour : stepping) {
+    if (behaviour && behaviour->NeedsFrame()) wakers << Objects::Describe(behaviour->self);
+  }
+  return wakers;
+}
+
 void Scene::RunStep(Behaviour::Step step) {
   // By index, since a hook may add behaviours.
   for (std::size_t i = 0; i < stepping.size(); ++i) {

@@ -29,6 +29,8 @@ class Scene {
   void LateUpdate() { RunStep(Behaviour::Late); }
   /// Whether something is to be created, started, stepped or destroyed in the next frame.
   bool NeedsFrame() const;
+  /// Each behaviour that asks for the next frame, with the templates that it lies in.
+  QStringList Wakers() const;
 
   void Doom(QQuickItem* item);
   bool IsDoomed(const QQuickItem* item) const;

@@ -109,9 +109,10 @@ Task PostGraphicItemVideo::ScanVideoOntoScreen() {
   }
 }
 
+// A view in a pooled cell, or scrolled out of its list, may still lie on the screen's area.
 bool PostGraphicItemVideo::IsFullyOnScreen() const {
   const QRectF rect = GraphicsHelper::RectTransformToScreenSpace(Item());
-  return GraphicsHelper::FitsScreenWidth(rect) && rect.y() > -EDGE_TOLERANCE &&
+  return Objects::IsShown(Item()) && GraphicsHelper::FitsScreenWidth(rect) && rect.y() > -EDGE_TOLERANCE &&
          rect.bottom() < Screen::Height() + EDGE_TOLERANCE;
 }
 

@@ -14,6 +14,7 @@ void QuickLoadingIndicator::Update() {
   const QEasingCurve curve(static_cast<Ease>(fillCurve));
   icon->SetFillAmount(std::clamp(curve.valueForProgress(PingPong(t)), 0.0, 1.0));
   icon->SetClockwise(std::fmod(std::ceil(t), 2) == 0);
+  if (turnDuration > 0) icon->setRotation(std::fmod(icon->rotation() + 360 * Time::Delta() / turnDuration, 360));
 }
 
 Task SkeletonFadeImageAnimation::TakePhaseOnceLaidOut() {

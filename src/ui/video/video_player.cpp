@@ -88,7 +88,7 @@ void VideoPlayer::SetPlaying(bool value) {
 void VideoPlayer::ApplyState() {
   const bool runs = player && !failed && playing && watchers > 0 && !appPaused && !firstFrame.isNull();
   // Its frames arrive by themselves, and what shows or follows them runs in the frames of the loop.
-  if (runs != static_cast<bool>(awake)) awake = runs ? Engine::Current().StayAwake() : ScopeGuard();
+  if (runs != static_cast<bool>(awake)) awake = runs ? Engine::Current().StayAwake(this) : ScopeGuard();
   if (!player || failed) return;
   player->SetMuted(muted);
   // A paused player still delivers the frame at its position.
