@@ -1,6 +1,7 @@
 // Starts the app with its usual flags and says "ready" once the first frame with all tiles and some pins is shown. With
 // TIRVO_BENCH_IDLE set to a number of seconds it goes on, and prints how much of a core the home screen takes in those
-// seconds once it has come to rest. Its pins go on cycling through their icons meanwhile.
+// seconds once it has come to rest. Its pins go on cycling through their icons meanwhile. TIRVO_BENCH_SCREEN names
+// another screen to measure in its place (see rest_screens.h), TIRVO_BENCH_WALL the wall of the sample post link.
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -8,6 +9,8 @@
 #include "app/app.h"
 #include "app/settings_loader.h"
 #include "bench/idle.h"
+#include "bench/rest_screens.h"
+#include "core/screens/ui_system.h"
 #include "core/storage/user_settings.h"
 #include "engine/async/promise.h"
 #include "map/home/home_panel.h"
@@ -61,7 +64,9 @@ Task Measure() {
   co_await FirstFrameShowingPins();
   std::cout << "ready" << std::endl;
   if (const double seconds = Idle::Seconds(); seconds > 0) {
+    co_await OpenScreenAtRest(qEnvironmentVariable("TIRVO_BENCH_SCREEN"), qEnvironmentVariable("TIRVO_BENCH_WALL"));
     co_await Seconds(Idle::REST_SECONDS);
+    std::cout << "screen=" << Inject<IUISystem>()->FocusedUI().toStdString() << std::endl;
     const std::clock_t start = std::clock();
     co_await Seconds(seconds);
     Idle::Report(start, seconds);
