@@ -11,6 +11,8 @@ ScrollView {
     readonly property alias row: row
     property alias spacing: row.spacing
     property real sidePadding: Theme.margin
+    // What lies behind the row, into which an end fades while more of the row lies beyond it.
+    property color behind: Theme.sheet
 
     Layout.fillWidth: true
     implicitHeight: row.implicitHeight
@@ -29,4 +31,5 @@ ScrollView {
             spacing: Theme.gap
         }
     }
+    EdgeFades { parent: view; z: 1; view: view; behind: view.behind }
 }

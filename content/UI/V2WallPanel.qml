@@ -63,7 +63,9 @@ Sheet {
                     title: "Events"
                     staticCells: [Item {
                         id: more
+                        implicitWidth: moreButton.implicitWidth
                         TonalButton {
+                            id: moreButton
                             anchors.verticalCenter: parent.verticalCenter
                             small: true; text: "More events"; target: integrations; action: "OnPressedMoreIntegrations"
                         }

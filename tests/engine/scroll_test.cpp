@@ -75,6 +75,33 @@ TEST_F(ScrollTest, WheelStopsAtTheEndAndCentringFindsTheMiddle) {
   EXPECT_NEAR(view->CenterPosition(Objects::Find("mark"), Qt::Vertical), 0.5, 0.001);
 }
 
+TEST_F(ScrollTest, RowTellsWhichEndsHideContent) {
+  Load(R"(
+    ScrollView {
+      anchors.fill: parent; orientation: Qt.Horizontal; content: row
+      Item { id: row; width: 3000; height: 200 }
+    })");
+  auto* view = Get<ScrollView>();
+  Settle();
+  EXPECT_FALSE(view->MoreLeft());
+  EXPECT_TRUE(view->MoreRight());
+
+  view->SetNormalizedPosition(Qt::Horizontal, 0.5);
+  Step();
+  EXPECT_TRUE(view->MoreLeft());
+  EXPECT_TRUE(view->MoreRight());
+
+  Wheel(Centre(), -100);
+  Settle();
+  EXPECT_TRUE(view->MoreLeft());
+  EXPECT_FALSE(view->MoreRight());
+
+  view->Content()->setWidth(1080);
+  Settle();
+  EXPECT_FALSE(view->MoreLeft());
+  EXPECT_FALSE(view->MoreRight());
+}
+
 TEST_F(ScrollTest, NestedViewsShareADragByItsAxis) {
   Load(PAGER_IN_VIEW);
   auto* view = Get<ScrollView>();

@@ -33,6 +33,12 @@ SCREEN("V2WallPanel") {
     app.Shot("V2WallPanel-" + place.section(' ', -1).toLower());
     app.Back();
   }
+  // The events strip, swiped to its end.
+  app.Open(WallPanelArgs{.wallId = Town::WallId("Museum of Modern Colour")});
+  const QPointF events = app.PointOf(app.Find("Team Tirvo"));
+  app.Drag(events, events - QPointF(app.Centre().x() * 2, 0));
+  app.Shot("V2WallPanel-events");
+  app.Back();
   app.Open(WallPanelArgs{.wallId = Town::WallId("Corner Cup"), .searched = true});
   app.Shot("V2WallPanel-search");
   app.Tap("See posts");

@@ -5,6 +5,7 @@ import Kit
 
 // An event in the board's strip.
 Tappable {
+    implicitWidth: 5.5 * Theme.touch
     label: title.text; target: cell; action: "OnPressEvent"
 
     IntegrationTabItem { id: cell; thumbnail: picture; titleLabel: title; subHeaderLabel: date }

@@ -5,6 +5,7 @@ import Kit
 
 // A running broadcast.
 Tappable {
+    implicitWidth: 5.5 * Theme.touch
     label: "Watch " + host.text; target: cell; action: "OnClicked"
 
     WallLiveStreamPostItem { id: cell; liveStreamTitle: title; userName: host; userPicture: avatar }

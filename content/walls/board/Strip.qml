@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Tirvo
 import Kit
 
-// A titled row of tiles that scrolls sideways.
+// A titled row of tiles that scrolls sideways; each tile is as wide as it says.
 ColumnLayout {
     property alias title: heading.text
     property alias staticCells: tiles.staticCells
@@ -18,7 +18,8 @@ ColumnLayout {
         Layout.preferredHeight: Theme.rowHeight + Theme.wideGap
         Layout.bottomMargin: Theme.gap
         orientation: Qt.Horizontal
-        gridConstraint: 1; cellSize: Qt.size(5.5 * Theme.touch, Theme.rowHeight + Theme.wideGap)
         leftPadding: Theme.margin; rightPadding: Theme.margin; spacing: Theme.gap
+
+        EdgeFades { view: tiles }
     }
 }

@@ -217,7 +217,20 @@ bool ScrollView::Approach(QPointF target, double share) {
 void ScrollView::ReportChange() {
   const QRectF now(ContentPosition(), content->size() - size());
   if (now == std::exchange(reported, now)) return;
+  UpdateEdges();
   onValueChanged.Raise({NormalizedPosition(Qt::Horizontal), NormalizedPosition(Qt::Vertical)});
+}
+
+// The content's left edge stands at the top of the range and its right edge at the bottom.
+void ScrollView::UpdateEdges() {
+  const Span range = Range(Qt::Horizontal);
+  const double x = ContentPosition().x();
+  const bool left = x < range.max - REST_DISTANCE;
+  const bool right = x > range.min + REST_DISTANCE;
+  if (left == moreLeft && right == moreRight) return;
+  moreLeft = left;
+  moreRight = right;
+  emit edgesChanged();
 }
 
 QML_TYPE(ScrollView)

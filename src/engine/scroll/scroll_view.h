@@ -22,6 +22,9 @@ class ScrollView : public Widget, public IDragHandler, public IWheelHandler {
   OPTIONAL_FIELD(bool, scrollable, true)
   /// Takes drags even when all content fits, which are otherwise left to the view's ancestors.
   OPTIONAL_FIELD(bool, alwaysBounces, false)
+  /// Whether content lies hidden beyond the left or the right edge, for looks that show that a row goes on.
+  Q_PROPERTY(bool moreLeft READ MoreLeft NOTIFY edgesChanged)
+  Q_PROPERTY(bool moreRight READ MoreRight NOTIFY edgesChanged)
 
  public:
   ScrollView() { setClip(true); }
@@ -43,6 +46,8 @@ class ScrollView : public Widget, public IDragHandler, public IWheelHandler {
   QPointF Velocity() const { return velocity; }
   void StopMovement() { velocity = wheelTravel = {}; }
   bool IsDragging() const { return dragging; }
+  bool MoreLeft() const { return moreLeft; }
+  bool MoreRight() const { return moreRight; }
 
   void SetMovementType(MovementType type) { movementType = type; }
   /// Whether the user can scroll; code always can.
@@ -64,6 +69,7 @@ class ScrollView : public Widget, public IDragHandler, public IWheelHandler {
 
  signals:
   void orientationChanged();
+  void edgesChanged();
 
  protected:
   void componentComplete() override;
@@ -88,6 +94,7 @@ class ScrollView : public Widget, public IDragHandler, public IWheelHandler {
   double RollAlong(Axis axis, double position, double seconds);
   double GlideAlong(Axis axis, double position, double seconds);
   void ReportChange();
+  void UpdateEdges();
 
   QPointF velocity;
   /// What is left to cover of the wheel's turns.
@@ -96,4 +103,6 @@ class ScrollView : public Widget, public IDragHandler, public IWheelHandler {
   /// From the pointer to the content position that it asks for.
   QPointF grip;
   QRectF reported;
+  bool moreLeft = false;
+  bool moreRight = false;
 };
