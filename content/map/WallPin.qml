@@ -37,7 +37,8 @@ Item {
 
                     Photo { id: photo; anchors { fill: parent; margins: frame.thickness } round: true; placeholder: "account_balance" }
                 }
-                PinLabel { id: name; x: -width / 2; y: frame.size / 2 - Theme.gap; opacity: 0 }
+                // Placed across by the pin, which keeps it inside the map.
+                PinLabel { id: name; y: frame.size / 2 - Theme.gap; opacity: 0 }
             }
         }
     }

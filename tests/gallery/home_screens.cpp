@@ -1,9 +1,22 @@
+#include "core/map/i_pins_manager.h"
 #include "core/screens/records/map_screens.h"
 #include "gallery/gallery.h"
+#include "map/kit/map_view.h"
+#include "support/town_feed.h"
 
 SCREEN("V3HomePanel") {
   app.Step(1);
   app.Shot("V3HomePanel-guest");
+  // A landmark at the right edge, whose name keeps inside the map.
+  const Inject<MapView> map;
+  const LatLong home = map->Position();
+  const LatLong lighthouse = WallOf(app, "Gull Point Lighthouse")->indicatorPosition->ToLatLong();
+  map->SetPosition(lighthouse);
+  map->Carry(map->ScreenPositionOf(lighthouse), {Screen::Width() - 100, app.Centre().y()});
+  Inject<IPinsManager>()->RefreshWallPins(true);
+  app.Step(4);
+  app.Shot("V3HomePanel-edge");
+  map->SetPosition(home);
   app.platform.location.position = GeoPoint{40.7487, -73.9852};
   app.SignIn();
   app.Step(4);

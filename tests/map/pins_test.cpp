@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 #include "engine/tween/tween_runner.h"
 #include "map/pins/building_picker.h"
+#include "map/pins/landmark_pin.h"
 #include "map/pins/pin_disc.h"
 #include "map/pins/user_location_pin.h"
 #include "map_app.h"
@@ -243,6 +244,34 @@ TEST(PinDisc, IsCopiedWhereTheScaledPictureWouldBe) {
   stage.Get<PinDisc>()->setScale(1.01);
   stage.Step(0.1);
   check(look());
+}
+
+TEST(LandmarkPins, KeepTheirNamesInsideTheMapButUnderTheirPictures) {
+  MapApp app;
+  const auto landmark = [&](const QString& name, QPointF point) {
+    return MapApp::Wall(name, app.map->PositionAt(point), {{"isLandmark", true}, {"customIndicatorText", name}});
+  };
+  const double right = Screen::Width();
+  const double y = app.Centre().y();
+  app.ShowWalls({landmark("Gull Point Lighthouse", {right - 200, y}), landmark("Wren Bridge", {-30, y + 400}),
+                 landmark("Old Harbour Customs House", app.Centre() + QPointF(0, 400))});
+  const auto name = [&](const QString& text) {
+    const LandmarkPin* pin = app.All<LandmarkPin>().Find(
+        [&](LandmarkPin* each) { return each->property("landmarkName").value<Label*>()->Text() == text; });
+    return RectTransform(pin->property("landmarkName").value<QQuickItem*>()).ScreenRect();
+  };
+  const auto pinX = [&](const QString& id) { return app.PinOf(id)->Rect().ScreenPosition().x(); };
+
+  // In the middle a name is centred; near an edge it slides inwards, as far as the middle of its picture.
+  EXPECT_NEAR(name("Old Harbour Customs House").center().x(), app.Centre().x(), 0.5);
+  const QRectF nearRight = name("Gull Point Lighthouse");
+  EXPECT_NEAR(nearRight.right(), right - 48, 0.5);
+  EXPECT_LT(nearRight.left(), pinX("Gull Point Lighthouse"));
+  EXPECT_NEAR(name("Wren Bridge").left(), pinX("Wren Bridge"), 0.5);
+
+  // It follows the map back.
+  app.Drag({right - 200, y}, app.Centre());
+  EXPECT_NEAR(name("Gull Point Lighthouse").center().x(), pinX("Gull Point Lighthouse"), 0.5);
 }
 
 TEST(Pins, BadRepliesLeaveAWorkingMap) {

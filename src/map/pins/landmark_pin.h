@@ -4,7 +4,8 @@
 #include "engine/widgets/label.h"
 #include "map/pins/dynamic_location_pin.h"
 
-/// The picture and name of a landmark, inside its wall's pin. The name shows while that pin is large enough.
+/// The picture and name of a landmark, inside its wall's pin. The name shows while that pin is large enough, and keeps
+/// inside the map near its edges.
 class LandmarkPin : public DynamicLocationPin {
   Q_OBJECT
   FIELD(QQuickItem*, landmarkCG)
@@ -20,6 +21,7 @@ class LandmarkPin : public DynamicLocationPin {
 
  private:
   void AnimateFadeInOut(bool fadeIn);
+  void KeepNameInView();
 
   bool isVisible = false;
 };
