@@ -8,12 +8,15 @@ Item {
 
     required property ScrollView view
     property color behind: Theme.sheet
+    // That of the surface's corners, where the view fills it.
+    property real radius: 0
 
     anchors.fill: parent
 
     Panel {
         visible: fades.view.moreLeft
         width: Theme.touch; height: parent.height
+        radius: fades.radius
         horizontal: true
         color: fades.behind
         endColor: Theme.alpha(fades.behind, 0)
@@ -22,6 +25,7 @@ Item {
         anchors.right: parent.right
         visible: fades.view.moreRight
         width: Theme.touch; height: parent.height
+        radius: fades.radius
         horizontal: true
         // Qt skips a rectangle whose first colour is wholly clear, gradient or not.
         color: Theme.alpha(fades.behind, 0.005)

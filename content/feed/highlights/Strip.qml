@@ -44,6 +44,7 @@ Item {
                     Row { id: items; height: row.height }
                     Item { id: loading; visible: false; width: Theme.touch; height: row.height; Spinner { anchors.centerIn: parent } }
                 }
+                EdgeFades { view: scroll; behind: tray.color; radius: tray.radius }
             }
             RoundButton {
                 id: expand
