@@ -60,10 +60,10 @@ Item {
                 }
             }
         }
+        // Placed across by the pin, which keeps it inside the map.
         PinLabel {
             id: notice
             visible: false
-            x: -width / 2
             y: -height - Theme.chipHeight
             transformOrigin: Item.Bottom
             font.pixelSize: Theme.secondarySize

@@ -247,6 +247,7 @@ TEST(PinDisc, IsCopiedWhereTheScaledPictureWouldBe) {
 }
 
 TEST(LandmarkPins, KeepTheirNamesInsideTheMapButUnderTheirPictures) {
+  constexpr auto LONG = "The Old Harbour Customs House and Maritime Museum of the North Shore";
   MapApp app;
   const auto landmark = [&](const QString& name, QPointF point) {
     return MapApp::Wall(name, app.map->PositionAt(point), {{"isLandmark", true}, {"customIndicatorText", name}});
@@ -254,16 +255,21 @@ TEST(LandmarkPins, KeepTheirNamesInsideTheMapButUnderTheirPictures) {
   const double right = Screen::Width();
   const double y = app.Centre().y();
   app.ShowWalls({landmark("Gull Point Lighthouse", {right - 200, y}), landmark("Wren Bridge", {-30, y + 400}),
-                 landmark("Old Harbour Customs House", app.Centre() + QPointF(0, 400))});
-  const auto name = [&](const QString& text) {
-    const LandmarkPin* pin = app.All<LandmarkPin>().Find(
-        [&](LandmarkPin* each) { return each->property("landmarkName").value<Label*>()->Text() == text; });
-    return RectTransform(pin->property("landmarkName").value<QQuickItem*>()).ScreenRect();
+                 landmark(LONG, app.Centre() + QPointF(0, 400))});
+  const auto label = [&](const QString& text) {
+    return app.All<LandmarkPin>()
+        .Find([&](LandmarkPin* each) { return each->property("landmarkName").value<Label*>()->Text() == text; })
+        ->property("landmarkName")
+        .value<Label*>();
   };
+  const auto name = [&](const QString& text) { return RectTransform(label(text)).ScreenRect(); };
   const auto pinX = [&](const QString& id) { return app.PinOf(id)->Rect().ScreenPosition().x(); };
 
-  // In the middle a name is centred; near an edge it slides inwards, as far as the middle of its picture.
-  EXPECT_NEAR(name("Old Harbour Customs House").center().x(), app.Centre().x(), 0.5);
+  // In the middle a name is centred, and a long one ends in an ellipsis; near an edge it slides inwards, as far as the
+  // middle of its picture.
+  EXPECT_NEAR(name(LONG).center().x(), app.Centre().x(), 0.5);
+  EXPECT_TRUE(label(LONG)->IsTruncated());
+  EXPECT_LE(name(LONG).width(), Screen::Width() / 2);
   const QRectF nearRight = name("Gull Point Lighthouse");
   EXPECT_NEAR(nearRight.right(), right - 48, 0.5);
   EXPECT_LT(nearRight.left(), pinX("Gull Point Lighthouse"));
@@ -361,6 +367,14 @@ TEST(UserPin, ShowsAtEveryFixAndOffersTheCameraOnlyWithOne) {
   app.Tap("Your position");
   EXPECT_TRUE(app.Sees("Can't detect your location"));
   EXPECT_FALSE(app.Find("Post a photo here"));
+
+  // The notice stands centred over the pin, and keeps inside the map near its edge.
+  const auto notice = [&] { return RectTransform(app.Find("Can't detect your location")).ScreenRect(); };
+  const QPointF pin = RectTransform(app.Find("Your position")).ScreenRect().center();
+  EXPECT_NEAR(notice().center().x(), pin.x(), 0.5);
+  app.map->Carry(pin, {Screen::Width() - 60, pin.y()});
+  app.Step(0.1);
+  EXPECT_NEAR(notice().right(), Screen::Width() - 48, 0.5);
 }
 
 TEST(CommunityPins, GoToTheNearestAdministeredCommunities) {

@@ -4,6 +4,8 @@ namespace {
 
 constexpr double APPEAR_DELAY = 3;
 constexpr double LEAST_SQUARED_MOVE = 0.1;
+/// Between a name and the map's edge, in the map's units.
+constexpr double EDGE_ROOM = 48;
 
 }  // namespace
 
@@ -23,6 +25,17 @@ void DynamicLocationPin::AppearAnimation() {
       Tweens::Scale(rootParent, 1, POP_SECONDS).SetEase(Ease::OutBack).SetDelay(APPEAR_DELAY).OnComplete(this, [this] {
         isAppeared = true;
       });
+}
+
+void DynamicLocationPin::KeepInsideMap(QQuickItem* name) const {
+  const double width = name->width();
+  const QRectF centred = name->parentItem()->mapRectToItem(map, {-width / 2, 0, width, 1});
+  if (centred.width() <= 0) return name->setX(-width / 2);
+  const double tooFarLeft = EDGE_ROOM - centred.left();
+  const double tooFarRight = centred.right() - (map->width() - EDGE_ROOM);
+  const double slide = tooFarLeft > 0 ? tooFarLeft : -std::max(tooFarRight, 0.0);
+  const double most = centred.width() / 2;
+  name->setX(-width / 2 + std::clamp(slide, -most, most) * width / centred.width());
 }
 
 #include "moc_dynamic_location_pin.cpp"

@@ -22,6 +22,9 @@ class DynamicLocationPin : public Component {
   /// Places the pin; runs whenever the view changes.
   virtual void OnUpdate();
   void AppearAnimation();
+  /// Slides a name that stands centred on the pin inwards near an edge of the map, so that it stays whole, though never
+  /// so far that it leaves the pin's middle.
+  void KeepInsideMap(QQuickItem* name) const;
 
   Inject<MapView> map;
   LatLongAltitude location;

@@ -3,8 +3,6 @@
 namespace {
 
 constexpr double FADE_SECONDS = 0.5;
-/// Between a name and the map's edge, in the map's units.
-constexpr double EDGE_ROOM = 48;
 
 }  // namespace
 
@@ -12,7 +10,7 @@ constexpr double EDGE_ROOM = 48;
 void LandmarkPin::OnCreated() {
   DynamicLocationPin::OnCreated();
   connect(body, &QQuickItem::scaleChanged, this, &LandmarkPin::OnUpdate);
-  connect(landmarkName, &QQuickItem::widthChanged, this, &LandmarkPin::KeepNameInView);
+  connect(landmarkName, &QQuickItem::widthChanged, this, [this] { KeepInsideMap(landmarkName); });
 }
 
 void LandmarkPin::Setup(const WallData& data) {
@@ -29,26 +27,13 @@ void LandmarkPin::Clear() {
 void LandmarkPin::OnUpdate() {
   if (!IsActive()) return;
   AnimateFadeInOut(body->scale() > 1);
-  KeepNameInView();
+  KeepInsideMap(landmarkName);
 }
 
 void LandmarkPin::AnimateFadeInOut(bool fadeIn) {
   if (fadeIn == std::exchange(isVisible, fadeIn)) return;
   Tweens::Kill(landmarkCG);
   Tweens::Fade(landmarkCG, fadeIn ? 1 : 0, FADE_SECONDS);
-}
-
-// The name stands centred under the picture, and near an edge of the map slides inwards to stay whole, though never so
-// far that it leaves the middle of the picture.
-void LandmarkPin::KeepNameInView() {
-  const double width = landmarkName->width();
-  const QRectF centred = landmarkName->parentItem()->mapRectToItem(map, {-width / 2, 0, width, 1});
-  if (centred.width() <= 0) return landmarkName->setX(-width / 2);
-  const double tooFarLeft = EDGE_ROOM - centred.left();
-  const double tooFarRight = centred.right() - (map->width() - EDGE_ROOM);
-  const double slide = tooFarLeft > 0 ? tooFarLeft : -std::max(tooFarRight, 0.0);
-  const double most = centred.width() / 2;
-  landmarkName->setX(-width / 2 + std::clamp(slide, -most, most) * width / centred.width());
 }
 
 QML_TYPE(LandmarkPin)

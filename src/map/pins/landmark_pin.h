@@ -21,7 +21,6 @@ class LandmarkPin : public DynamicLocationPin {
 
  private:
   void AnimateFadeInOut(bool fadeIn);
-  void KeepNameInView();
 
   bool isVisible = false;
 };

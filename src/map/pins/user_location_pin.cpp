@@ -13,7 +13,13 @@ constexpr double PULSE_SECONDS = 1;
 
 void UserLocationPin::OnCreated() {
   DynamicLocationPin::OnCreated();
+  connect(noticeObj, &QQuickItem::widthChanged, this, [this] { KeepInsideMap(noticeObj); });
   Inject<IUserAuthSystem>()->OnCredentialsReceived.Once(this, &UserLocationPin::Initialize);
+}
+
+void UserLocationPin::OnUpdate() {
+  DynamicLocationPin::OnUpdate();
+  KeepInsideMap(noticeObj);
 }
 
 void UserLocationPin::OnStarted() {
@@ -66,6 +72,7 @@ void UserLocationPin::ShowNotice(bool value) {
     if (!value) scaling.OnComplete(this, [item] { Objects::SetActive(item, false); });
   }
   if (!value) return;
+  KeepInsideMap(noticeObj);
   Objects::SetActive(noticeObj, true);
   Objects::SetActive(cameraObj, hasLocation);
 }

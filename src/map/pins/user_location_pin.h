@@ -30,6 +30,7 @@ class UserLocationPin : public DynamicLocationPin {
  protected:
   void OnCreated() override;
   void OnStarted() override;
+  void OnUpdate() override;
 
  private:
   void Initialize();
