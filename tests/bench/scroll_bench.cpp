@@ -18,6 +18,8 @@ constexpr double FRAME = 1.0 / 60;
 constexpr double SPEED = 100;
 /// How far a list goes before it starts again where it began: about 25 cards, in ten turns.
 constexpr double REACH = 10 * FRAMES * SPEED;
+/// Cards measured for a mean: each kind of card comes up several times among them.
+constexpr int SAMPLED = 20;
 /// `ListView.Beginning`.
 constexpr int BEGINNING = 0;
 
@@ -134,8 +136,7 @@ class ScrollScene {
                     .arg(FirstItem(count))
                     .arg(delegate),
                 engine.Canvas());
-    // Its height is an estimate: the cards that it has shown, on average, times the count.
-    view->setProperty("cacheBuffer", qRound(extra * view->property("contentHeight").toDouble() / count));
+    view->setProperty("cacheBuffer", qRound(extra * MeanCardLength(view, FirstItem(count))));
     // Its positions are estimates from the heights of the cards that it has shown, so after a long way a position
     // no longer stands for the same card.
     const auto restart = [view, first = FirstItem(count)] {
@@ -162,6 +163,23 @@ class ScrollScene {
 
  private:
   static QString Card(const QString& extra) { return QString(CARD).arg(extra); }
+
+  /// The mean height of `SAMPLED` cards from `first` on, each shown in a frame of its own, since a card reaches its
+  /// height only in the layout pass of a frame. `ListView`'s content height would not do: it is the count times the
+  /// mean of the few cards that it has seen, as they were before that pass.
+  double MeanCardLength(QQuickItem* view, int first) {
+    double sum = 0;
+    for (int index = first; index < first + SAMPLED; ++index) {
+      QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, BEGINNING));
+      DrawFrame();
+      QQuickItem* card = nullptr;
+      QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, card), Q_ARG(int, index));
+      if (!card) Fail("ListView shows no card at " + QString::number(index));
+      sum += card->height();
+    }
+    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, first), Q_ARG(int, BEGINNING));
+    return sum / SAMPLED;
+  }
 
   /// Hidden until its turn.
   static Side Shelved(Side side) {
