@@ -12,6 +12,7 @@
 #include "engine/async/waits.h"
 #include "engine/input/input.h"
 #include "engine/scene/container.h"
+#include "engine/scene/cover.h"
 #include "engine/scene/objects.h"
 #include "engine/scene/scene.h"
 #include "engine/time.h"
@@ -43,6 +44,7 @@ struct Engine::State {
   WaitQueue waits;
   TweenRunner tweens;
   Scene scene;
+  Cover cover;
   Input input;
   QQuickWindow window;
   QQuickItem* canvas = new QQuickItem(window.contentItem());
@@ -126,23 +128,31 @@ void Engine::CountSleep() {
   frameClock.fixedElapsed += slept;
   state->frameTimer.start();
   state->asleep = false;
+  state->tweens.Pass(slept);
 }
 
 bool Engine::NeedsFrame() const {
-  return !state->awake.empty() || state->input.IsInHand() || !state->tweens.tweens.empty() ||
-         state->scene.NeedsFrame() || state->waits.NextDue() <= Time::Elapsed();
+  return !state->awake.empty() || state->input.IsInHand() || state->tweens.AsksForFrames() ||
+         state->scene.NeedsFrame() || NextDue() <= Time::Elapsed();
+}
+
+double Engine::NextDue() const {
+  return std::min(state->waits.NextDue(), Time::Elapsed() + state->tweens.UntilUnseenEnd());
 }
 
 double Engine::NextFrameDelay(double interval) const {
-  return NeedsFrame() ? FrameInterval(interval) : state->waits.NextDue() - Time::Elapsed();
+  return NeedsFrame() ? FrameInterval(interval) : NextDue() - Time::Elapsed();
 }
 
 QStringList Engine::Wakers() const {
   QStringList wakers = state->scene.Wakers();
   for (const auto& [hold, holder] : state->awake) wakers << "kept awake by " + Objects::Describe(holder);
   if (state->input.IsInHand()) wakers << "a pointer that is down";
-  for (const auto& tween : state->tweens.tweens) wakers << "a tween of " + Objects::Describe(tween->target);
+  for (const auto& tween : state->tweens.tweens) {
+    if (tween->IsActive() && tween->IsSeen()) wakers << "a tween of " + Objects::Describe(tween->target);
+  }
   if (state->waits.NextDue() <= Time::Elapsed()) wakers << "a wait that is due";
+  if (state->tweens.UntilUnseenEnd() <= 0) wakers << "the end of a tween that is not seen";
   wakers.removeDuplicates();
   return wakers;
 }
@@ -150,7 +160,7 @@ QStringList Engine::Wakers() const {
 // Only tweens that want fewer frames may space them out, and only up to the next wait that falls due.
 double Engine::FrameInterval(double interval) const {
   if (!state->awake.empty() || state->input.IsInHand() || state->scene.NeedsFrame()) return interval;
-  const double untilDue = state->waits.NextDue() - Time::Elapsed();
+  const double untilDue = NextDue() - Time::Elapsed();
   return std::max(interval, std::min(state->tweens.LongestInterval(), untilDue));
 }
 
@@ -178,6 +188,8 @@ ScopeGuard Engine::StayAwake(const QObject* holder) {
 
 void Engine::Tick(double seconds) {
   const QScopedValueRollback ticking(state->ticking, true);
+  // What covers what is looked at afresh in each frame, and after it for the loop's questions.
+  state->cover.Forget();
   state->frameTimer.start();
   frameClock.delta = seconds;
   frameClock.elapsed += seconds;
@@ -196,6 +208,7 @@ void Engine::Tick(double seconds) {
   state->waits.Resume(Wait::Phase::EndOfFrame);
   state->scene.DestroyDoomed();
   state->tasks.Sweep();
+  state->cover.Forget();
 }
 
 void Engine::SetNow(const QDateTime& now) {
@@ -229,6 +242,7 @@ void Engine::Clear() {
   state->services.Clear();
   state->scene.DestroyDoomed();
   state->tweens.tweens.clear();
+  state->cover.Forget();
 }
 
 void Engine::FitCanvas() {
@@ -250,6 +264,7 @@ Input& Engine::Pointers() { return state->input; }
 TaskRunner& Engine::Tasks() { return state->tasks; }
 WaitQueue& Engine::Waits() { return state->waits; }
 TweenRunner& Engine::Animations() { return state->tweens; }
+Cover& Engine::Covers() { return state->cover; }
 
 void RequestFrame() {
   if (!current) return;

@@ -8,6 +8,7 @@
 #include "engine/base/scope_guard.h"
 
 class Container;
+class Cover;
 class Input;
 class QQmlEngine;
 class QQuickItem;
@@ -30,11 +31,12 @@ class Engine : public QObject {
   void RunLoop(double framesPerSecond);
   /// One frame of the given duration.
   void Tick(double seconds);
-  /// Whether anything waits for the next frame: a behaviour that asks for frames, a tween, a wait in the frame phases,
-  /// a creation or destruction, a pointer that is down or a hold of `StayAwake`.
+  /// Whether anything waits for the next frame: a behaviour that asks for frames, a tween whose target can be seen, a
+  /// wait in the frame phases, a creation or destruction, a pointer that is down or a hold of `StayAwake`.
   bool NeedsFrame() const;
   /// How long the loop lets the next frame wait, at `interval` seconds a frame: that interval, longer for tweens that
-  /// want fewer frames, or while nothing needs a frame the time until the next timed wait (infinite without one).
+  /// want fewer frames, or while nothing needs a frame the time until the next timed wait or the end of a tween that
+  /// nobody sees (infinite without one).
   double NextFrameDelay(double interval) const;
   /// What keeps the loop from sleeping now, one line each; for reports.
   QStringList Wakers() const;
@@ -69,12 +71,16 @@ class Engine : public QObject {
   TaskRunner& Tasks();
   WaitQueue& Waits();
   TweenRunner& Animations();
+  /// What the opaque objects of this frame hide.
+  Cover& Covers();
 
  private:
   struct State;
   void TickOnTime();
   void ScheduleNextFrame();
   double FrameInterval(double interval) const;
+  /// The clock's time of the next timed wait or of the end of a tween that nobody sees.
+  double NextDue() const;
   void CountSleep();
   void FitCanvas();
 

@@ -104,6 +104,64 @@ TEST_F(FrameLoop, ABehaviourWhoseObjectShowsNothingAsksForNoFrames) {
   }
 }
 
+TEST_F(FrameLoop, AnObjectThatAnOpaqueOneAboveItHidesAsksForNoFrames) {
+  item->setY(200);
+  follower->asking = true;
+  const std::pair<const char*, bool> covers[] = {
+      {"Rectangle { anchors.fill: parent; color: 'white' }", true},
+      {"Panel { anchors.fill: parent; radius: 20; color: 'black' }", true},
+      {"Item { anchors.fill: parent; Item { width: parent.width; height: 350; Rectangle { anchors.fill: parent } } }",
+       true},
+      {"Rectangle { width: parent.width; height: 250 }", false},
+      {"Rectangle { anchors.fill: parent; color: '#80ffffff' }", false},
+      {"Rectangle { anchors.fill: parent; opacity: 0.99 }", false},
+      {"Rectangle { anchors.fill: parent; z: -1 }", false},
+      {"Panel { anchors.fill: parent; color: 'white'; endColor: 'black' }", true},
+      {"Panel { anchors.fill: parent; color: 'white'; endColor: 'transparent' }", false},
+  };
+  for (const auto& [qml, hides] : covers) {
+    QQuickItem* cover = stage.Load(qml);
+    EXPECT_EQ(Objects::IsCovered(item), hides) << qml;
+    EXPECT_EQ(stage.engine.NeedsFrame(), !hides) << qml;
+    Objects::Remove(cover);
+    stage.Step();
+    EXPECT_TRUE(stage.engine.NeedsFrame()) << "after " << qml;
+  }
+  // One without a size is covered where all that its children hold is.
+  QQuickItem* holder = stage.Load("Item { y: 200; Item { width: 100; height: 100 } }");
+  QQuickItem* band = stage.Load("Rectangle { y: 150; width: parent.width; height: 200 }");
+  EXPECT_TRUE(Objects::IsCovered(holder));
+  band->setY(250);
+  stage.Step();
+  EXPECT_FALSE(Objects::IsCovered(holder));
+  // What covers an object does not cover what the object holds above it.
+  QQuickItem* ground = stage.Load("Rectangle { anchors.fill: parent }");
+  item->setParentItem(ground);
+  stage.Step();
+  EXPECT_TRUE(stage.engine.NeedsFrame());
+}
+
+TEST_F(FrameLoop, ATweenOfACoveredObjectAsksForNoFramesButKeepsTimeAndEndsOnTime) {
+  QQuickItem* cover = stage.Load("Rectangle { anchors.fill: parent }");
+  FramesIn(0.1);
+  double value = 0;
+  bool ended = false;
+  const auto apply = [&](double now) { value = now; };
+  Tweens::Value(item, 0, 1, 0.3, apply).SetEase(Ease::Linear).OnComplete(item, [&] { ended = true; });
+  EXPECT_LE(FramesIn(0.2), 2);
+  EXPECT_FALSE(ended);
+  EXPECT_LE(FramesIn(0.3), 2);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(value, 1);
+
+  Tweens::Value(item, 0, 1, 1, apply).SetEase(Ease::Linear);
+  EXPECT_LE(FramesIn(0.5), 2);
+  Objects::SetActive(cover, false);
+  RequestFrame();
+  EXPECT_GE(FramesIn(0.05), 1);
+  EXPECT_NEAR(value, 0.5, 0.1);
+}
+
 TEST_F(FrameLoop, WakesAtOnceForInputATweenAnEnabledBehaviourAndAnAnswer) {
   const std::pair<const char*, std::function<void()>> wakers[] = {
       {"a click",

@@ -12,14 +12,14 @@ QStringList& Pictured() {
   return ids;
 }
 
-/// What may go on drawing at rest, and why: a screen by its id, or by its file a template that lies under many screens.
-/// Everything else lets the loop sleep; the timed waits of polls and clocks still wake it.
+/// What may go on drawing at rest, and why: a screen by its id, or by its file the map beneath the screens, which may
+/// draw only while the screen leaves some of it in view. Everything else lets the loop sleep, what a screen covers
+/// included; the timed waits of polls and clocks still wake it.
 const QMap<QString, QString> DRAWS_AT_REST{
-    {"MapLayer.qml", "the home map, beneath most screens: its pins' decorations draw at their own rate"},
+    {"MapLayer.qml",
+     "the pins' decorations draw at their own rate where the map is in view, around a sheet or a dialog"},
     {"Feed/V3FeedViewPopup", "its last post plays a video"},
-    {"Explore/V3ExploreWall", "a video in the grid plays"},
     {"Authentication/FirstLoginIntro", "the introduction plays a video"},
-    {"V2UserProfile", "the friend's profile beneath it plays a video: a screen that another covers still draws"},
     {"Posts/V3CreatePostAtPositionPopUp", "the pin to be dropped bobs over its pulsing point"},
     {"V2HighlightsUserJourney", "the pin of the highlight in view bobs over its pulsing point"},
     {"V2BroadcastPopup", "it shows the camera"},
@@ -29,9 +29,9 @@ const QMap<QString, QString> DRAWS_AT_REST{
 constexpr double SETTLING = 3;
 constexpr double WATCHED = 3;
 
-bool MayDraw(const QString& waker) {
+bool MayDraw(const QString& waker, bool mapInView) {
   const auto lies = [&](const QString& file) { return file.endsWith(".qml") && waker.contains(" " + file); };
-  return std::any_of(DRAWS_AT_REST.keyBegin(), DRAWS_AT_REST.keyEnd(), lies);
+  return mapInView && std::any_of(DRAWS_AT_REST.keyBegin(), DRAWS_AT_REST.keyEnd(), lies);
 }
 
 class ScreenTest : public testing::Test {
@@ -54,10 +54,11 @@ class ScreenTest : public testing::Test {
   void ExpectRest(Harness& app) const {
     if (DRAWS_AT_REST.contains(id)) return;
     app.Rest(SETTLING);
+    const bool mapInView = !Objects::IsCovered(Objects::Find("WorldMap"));
     QMap<QString, int> drawing;
     for (const QStringList& wakers : app.Rest(WATCHED)) {
       for (const QString& waker : wakers) {
-        if (waker != Driver::TIMED_WAIT && !MayDraw(waker)) ++drawing[waker];
+        if (waker != Driver::TIMED_WAIT && !MayDraw(waker, mapInView)) ++drawing[waker];
       }
     }
     QStringList report;

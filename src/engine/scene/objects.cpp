@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/component.h"
+#include "engine/scene/cover.h"
 #include "engine/scene/scene.h"
 
 namespace {
@@ -15,6 +16,19 @@ constexpr auto BLOCKS_RAYCASTS = "blocksRaycasts";
 bool IsNotSwitchedOff(const QQuickItem* item, const char* property) {
   const QVariant value = item->property(property);
   return !value.isValid() || value.toBool();
+}
+
+/// Where the object lies in the window: its rectangle, or for one without a size, such as a pin centred on its place,
+/// what its active children hold. Nothing for one that holds nothing with a size.
+std::optional<QRectF> ContentArea(const QQuickItem* item) {
+  const QRectF bounds = item->boundingRect();
+  if (!bounds.isEmpty()) return item->mapRectToScene(bounds);
+  std::optional<QRectF> area;
+  for (const QQuickItem* child : item->childItems()) {
+    if (!child->isVisible()) continue;
+    if (const auto held = ContentArea(child)) area = area ? area->united(*held) : *held;
+  }
+  return area;
 }
 }  // namespace
 
@@ -73,16 +87,26 @@ bool Objects::IsActiveSelf(const QQuickItem* item) {
 
 bool Objects::IsShown(const QQuickItem* item) {
   if (!item || !item->isVisible() || !item->window()) return false;
+  const QRectF window({}, item->window()->size());
   const QRectF bounds = item->boundingRect();
   const bool sized = !bounds.isEmpty();
-  if (sized && !item->mapRectToScene(bounds).intersects(QRectF({}, item->window()->size()))) return false;
+  const QRectF placed = sized ? item->mapRectToScene(bounds) : window;
+  if (!placed.intersects(window)) return false;
   for (const QQuickItem* each = item; each; each = each->parentItem()) {
     if (each->opacity() <= 0) return false;
     if (sized && each != item && each->clip() && !item->mapRectToItem(each, bounds).intersects(each->boundingRect())) {
       return false;
     }
   }
-  return true;
+  return !IsCovered(item);
+}
+
+bool Objects::IsCovered(const QQuickItem* item) {
+  if (!item || !item->window()) return false;
+  const QRectF window({}, item->window()->size());
+  const QRectF placed = ContentArea(item).value_or(window);
+  const QRectF inside = placed & window;
+  return Engine::Current().Covers().Hides(item, inside.isEmpty() ? placed : inside);
 }
 
 void Objects::RelayOut(QQuickItem* root) {

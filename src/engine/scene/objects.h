@@ -39,10 +39,14 @@ void SetActive(const List<T*>& items, bool active) {
 /// The object's own switch, whatever its ancestors' are. `item->isVisible()` includes theirs.
 bool IsActiveSelf(const QQuickItem* item);
 
-/// Whether anything of the object can be seen: it is active and not wholly transparent, nor is an ancestor, and it lies
-/// at least partly inside the window and every ancestor that clips. One without a size is taken to be seen where it is
-/// active and not transparent, since what it holds may stand outside it.
+/// Whether anything of the object can be seen: it is active and not wholly transparent, nor is an ancestor, it lies
+/// at least partly inside the window and every ancestor that clips, and it is not covered. One without a size is taken
+/// to be seen where it is active, not transparent and not covered, since what it holds may stand outside it.
 bool IsShown(const QQuickItem* item);
+/// Whether an opaque object stacked above it, such as the ground of a screen that fills the window, hides all of the
+/// object that lies inside the window; for one without a size, all that its children hold, or all of the window where
+/// they hold nothing. One wholly outside the window is not covered, since it may be on its way in.
+bool IsCovered(const QQuickItem* item);
 
 /// Has every layout at or below `root` arranged again in the next frame. Qt 6.4 may arrange a nested layout with the
 /// children it knew before a change of its size, and then not again while that size stays, so a child shown during a

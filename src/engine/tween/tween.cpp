@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/objects.h"
 #include "engine/tween/tween_runner.h"
 
 void TweenState::Step(double delta) {
@@ -15,6 +16,17 @@ void TweenState::Step(double delta) {
   apply(curve.valueForProgress(yoyo && loop % 2 == 1 ? 1 - progress : progress));
   onUpdate.Raise();
   if (finished && !std::exchange(over, true)) onComplete.Raise();
+}
+
+bool TweenState::IsSeen() const {
+  const QObject* object = target;
+  while (object && !object->isQuickItemType()) object = object->parent();
+  const auto* item = static_cast<const QQuickItem*>(object);
+  return !item || (item->isVisible() && !Objects::IsCovered(item));
+}
+
+double TweenState::Remaining() const {
+  return loops == Tween::FOREVER ? INFINITY : delay + std::max(duration, 0.0) * std::max(loops, 0) - elapsed;
 }
 
 void TweenRunner::Step(double delta) {
@@ -31,12 +43,30 @@ void TweenRunner::Step(double delta) {
   }
 }
 
+bool TweenRunner::AsksForFrames() const {
+  return std::any_of(tweens.begin(), tweens.end(),
+                     [](const auto& tween) { return tween->IsActive() && tween->IsSeen(); });
+}
+
 double TweenRunner::LongestInterval() const {
   double longest = INFINITY;
   for (const auto& tween : tweens) {
-    if (tween->IsActive()) longest = std::min(longest, tween->framesPerSecond > 0 ? 1 / tween->framesPerSecond : 0);
+    if (!tween->IsActive() || !tween->IsSeen()) continue;
+    longest = std::min(longest, tween->framesPerSecond > 0 ? 1 / tween->framesPerSecond : 0);
   }
   return longest;
+}
+
+double TweenRunner::UntilUnseenEnd() const {
+  double soonest = INFINITY;
+  for (const auto& tween : tweens) {
+    if (tween->IsActive() && !tween->IsSeen()) soonest = std::min(soonest, tween->Remaining());
+  }
+  return soonest;
+}
+
+void TweenRunner::Pass(double seconds) {
+  for (const auto& tween : tweens) tween->elapsed += seconds;
 }
 
 Tween Tween::With(const std::function<void(TweenState&)>& change) const {

@@ -9,6 +9,11 @@ struct TweenState {
   /// Advances by `delta` seconds.
   void Step(double delta);
   bool IsActive() const { return target && !over; }
+  /// Whether what it changes can be seen: its target, or the object of a component, is active and not covered. A
+  /// transparent or distant target may be on its way into view, so it counts as seen.
+  bool IsSeen() const;
+  /// Seconds until it ends; infinite for one that loops forever.
+  double Remaining() const;
 
   QPointer<const QObject> target;
   double duration = 0;
@@ -27,12 +32,18 @@ struct TweenState {
   std::vector<Resumer> waiters;
 };
 
-/// Steps all tweens once a frame.
+/// Steps all tweens once a frame. Only those that are seen ask for frames; the others keep time, and the loop wakes for
+/// their ends, so that each ends on time and shows its right state when it comes into view.
 class TweenRunner {
  public:
   void Step(double delta);
-  /// The longest time between frames that all tweens are content with; infinite when none runs.
+  bool AsksForFrames() const;
+  /// The longest time between frames that all tweens that are seen are content with; infinite when none runs.
   double LongestInterval() const;
+  /// Seconds until the first tween that is not seen ends; infinite without one.
+  double UntilUnseenEnd() const;
+  /// Counts time that passed without frames.
+  void Pass(double seconds);
 
   std::vector<std::shared_ptr<TweenState>> tweens;
 };

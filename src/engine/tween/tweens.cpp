@@ -25,11 +25,11 @@ Tween Dimension(QQuickItem* item, Read read, void (RectTransform::*write)(double
 }  // namespace
 
 Tween Tweens::Start(const QObject* target, double seconds, std::function<Apply()> begin) {
+  RequestFrame();  // first, so that a tween that begins in a sleep counts from now
   const auto state = Running().emplace_back(std::make_shared<TweenState>());
   state->target = target;
   state->duration = seconds;
   state->begin = std::move(begin);
-  RequestFrame();
   return Tween(state);
 }
 
