@@ -28,6 +28,13 @@ Task NoteWhenDue(double seconds, const QElapsedTimer* clock, qint64* at) {
   *at = clock->elapsed();
 }
 
+Task Poll(int* polls) {
+  for (;;) {
+    co_await ScreenPoll(0.1);
+    ++*polls;
+  }
+}
+
 struct FrameLoop : testing::Test {
   FrameLoop() {
     stage.engine.RunLoop(60);
@@ -160,6 +167,23 @@ TEST_F(FrameLoop, ATweenOfACoveredObjectAsksForNoFramesButKeepsTimeAndEndsOnTime
   RequestFrame();
   EXPECT_GE(FramesIn(0.05), 1);
   EXPECT_NEAR(value, 0.5, 0.1);
+}
+
+TEST_F(FrameLoop, APollOfTheScreenWakesTheLoopOnlyAfterAFrameHasCome) {
+  follower->asking = true;
+  RequestFrame();
+  int polls = 0;
+  follower->Run(Poll(&polls));
+  EXPECT_GE(FramesIn(0.35), 6);
+  EXPECT_GE(polls, 2);
+  follower->asking = false;
+  FramesIn(0.2);
+  const int before = polls;
+  EXPECT_EQ(FramesIn(0.4), 0);
+  EXPECT_EQ(polls, before);
+  RequestFrame();
+  EXPECT_LE(FramesIn(0.4), 3);
+  EXPECT_EQ(polls, before + 1);
 }
 
 TEST_F(FrameLoop, WakesAtOnceForInputATweenAnEnabledBehaviourAndAnAnswer) {

@@ -39,7 +39,7 @@ void WaitQueue::Resume(Wait::Phase phase) {
 double WaitQueue::NextDue() const {
   double due = INFINITY;
   for (const Entry& entry : entries) {
-    if (!entry.resumer.IsAlive()) continue;
+    if (!entry.resumer.IsAlive() || (entry.wait->afterAFrame && entry.frame == Time::Frame())) continue;
     const bool everyFrame = entry.wait->condition || entry.wait->phase == Wait::Phase::EndOfFrame;
     due = std::min(due, everyFrame ? -INFINITY : entry.dueAt);
   }

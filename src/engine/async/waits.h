@@ -14,11 +14,16 @@ struct [[nodiscard]] Wait {
   Phase phase = Phase::Update;
   double seconds = 0;
   std::function<bool()> condition;
+  /// Wakes the loop only once a frame has come since the wait began.
+  bool afterAFrame = false;
 };
 
 inline Wait NextFrame() { return {}; }
 inline Wait EndOfFrame() { return {.phase = Wait::Phase::EndOfFrame}; }
 inline Wait Seconds(double seconds) { return {.seconds = seconds}; }
+/// `Seconds` for a poll of what the screen shows, which changes only in frames: while none has come since the wait
+/// began, it wakes nothing, and it ends with the first that comes after its time.
+inline Wait ScreenPoll(double seconds) { return {.seconds = seconds, .afterAFrame = true}; }
 /// Tests the condition now and then once a frame.
 inline Wait Until(std::function<bool()> condition) { return {.condition = std::move(condition)}; }
 

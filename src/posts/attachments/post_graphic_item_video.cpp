@@ -97,7 +97,7 @@ void PostGraphicItemVideo::ReturnPlayer() {
 Task PostGraphicItemVideo::ScanVideoOntoScreen() {
   co_await NextFrame();
   while (true) {
-    co_await Seconds(SCAN_INTERVAL);
+    co_await ScreenPoll(SCAN_INTERVAL);
     VideoPlayer* player = Player();
     if (!player || player->HasFailed()) co_return;
     if (IsFullyOnScreen()) {

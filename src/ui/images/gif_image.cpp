@@ -2,6 +2,8 @@
 
 #include <QImageReader>
 
+#include "engine/scene/objects.h"
+
 namespace {
 /// As in browsers, a frame that names no real delay is shown for a tenth of a second.
 double DelayOf(const QImageReader& reader) {
@@ -23,6 +25,8 @@ Task GifImage::Animate(QString address) {
     for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read(), ++framesShown) {
       SetFrame(frame);
       co_await Seconds(DelayOf(reader));
+      // Hidden, it waits for a frame that may show it again rather than waking the loop for its own.
+      while (!Objects::IsShown(Item())) co_await ScreenPoll(DelayOf(reader));
       if (Url() != address) co_return;
     }
   } while (framesShown > 1);

@@ -26,7 +26,7 @@ void PreviewVideo::OnToggleVolume() {
 Task PreviewVideo::ScanVideoOntoScreen() {
   co_await NextFrame();
   while (true) {
-    co_await Seconds(SCAN_INTERVAL);
+    co_await ScreenPoll(SCAN_INTERVAL);
     const QRectF page = GraphicsHelper::RectTransformToScreenSpace(Item());
     if (!mediaPlayer || !mediaPlayer->IsPlaying() || GraphicsHelper::FitsScreenWidth(page)) continue;
     mediaPlayer->Stop();
