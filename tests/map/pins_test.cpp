@@ -493,12 +493,14 @@ TEST(Pins, DrawEveryFrameOfTheirTurnsAndPulsesRightAtAnyRate) {
     int turns = 0;
     int turning = 0;
     int popping = 0;
+    double lastTurn = 0;
     Play(app, rate, 7, [&] {
       // A face narrows to its edge and the next widens from it, never mirrored.
       const QString shown = disc->property("icon").toString();
       EXPECT_TRUE(flip() >= 0 && flip() <= 1) << flip();
       if (shown != icon) {
-        ++turns;
+        if (turns++ > 0) EXPECT_NEAR(Time::Elapsed() - lastTurn, 3, 1.01 / rate) << "the pin keeps its 3 s cycle";
+        lastTurn = Time::Elapsed();
         widening = true;
         EXPECT_LT(flip(), 0.5) << "the next face comes in at its edge";
       } else if (flip() > 0 && flip() < 1) {
@@ -514,6 +516,7 @@ TEST(Pins, DrawEveryFrameOfTheirTurnsAndPulsesRightAtAnyRate) {
       const double badgeScale = badge ? badge->scale() : 0;
       EXPECT_TRUE(badgeScale >= 0 && badgeScale <= 1) << badgeScale;
       popping += badgeScale > 0 && badgeScale < 1;
+      if (turns > 0 && flip() == 1) EXPECT_TRUE(badgeScale == 0 || badgeScale == 1) << "it pops within the turn";
       if (shown == "local_activity") EXPECT_EQ(badgeScale, 0) << "the event's face has no badge";
       const QQuickItem* pulse = Objects::Find("_live_pulse_");
       ASSERT_TRUE(pulse);

@@ -1,6 +1,7 @@
 #include "map/pins/wall_activity_pin.h"
 
 #include <QRandomGenerator>
+#include "engine/time.h"
 #include "map/map_events.h"
 
 namespace {
@@ -136,6 +137,7 @@ void WallActivityPin::FinishAppearing() {
 void WallActivityPin::ShowPinMode(IconType iconType) {
   turning.Kill();
   SetFlip(1);
+  modeChangedAt = Time::Elapsed();
   if (!isAppeared) return ShowFace(iconType);
   turning = Tweens::Value(this, -1, 1, POP_SECONDS, [this, iconType, isNext = false](double width) mutable {
               if (width >= 0 && !std::exchange(isNext, true)) ShowFace(iconType);
@@ -161,11 +163,14 @@ void WallActivityPin::SetFlip(double width) {
   Q_EMIT flipChanged();
 }
 
+// The badge's delay counts from the change of mode, not from the moment that the next face comes in halfway through
+// a turn: its pop then ends with the turn, and the two share their frames.
 void WallActivityPin::ShowLiveBadge(bool show) {
   if (!show) return Objects::SetActive(liveBadge, false);
   Objects::SetActive(Part(liveBadge, liveBadgeTemplate), true);
   liveBadge->setScale(0);
-  Tweens::Scale(liveBadge, 1, BADGE_SECONDS).SetDelay(BADGE_DELAY).SetEase(Ease::OutCubic);
+  const double delay = std::max(0.0, BADGE_DELAY - (Time::Elapsed() - modeChangedAt));
+  Tweens::Scale(liveBadge, 1, BADGE_SECONDS).SetDelay(delay).SetEase(Ease::OutCubic);
 }
 
 Task WallActivityPin::ChangeIconsRoutine() {

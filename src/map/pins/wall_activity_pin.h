@@ -79,6 +79,8 @@ class WallActivityPin : public Component, public ICustomEventSender {
   WallPinRenderSpace currentRenderSpace = WallPinRenderSpace::World;
   double pinScale = NORMAL_SCALE;
   double flip = 1;
+  /// When the last change of mode began, which the badge's pop is timed from.
+  double modeChangedAt = 0;
   bool isAppeared = false;
   QPointer<QQuickItem> liveBadge;
   QPointer<QQuickItem> livePulseEffect;
