@@ -3,58 +3,12 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QSGRenderNode>
+
+#include "engine/widgets/copy_node.h"
 
 namespace {
 
 constexpr double LONGEST_SIDE = 4096;
-/// How far in pixels the image's size may be from the size that it covers for a copy.
-constexpr double COPY_SLACK = 0.5;
-
-/// Draws an image with the software renderer's painter: a copy at whole pixels when it is shown at its own size, which
-/// is what the renderer's image node cannot tell, unfiltered while it turns, and otherwise filtered.
-class CopyNode : public QSGRenderNode {
- public:
-  CopyNode(QQuickWindow* window, QImage image, const QRectF& source, const QRectF& area)
-      : window(window), image(std::move(image)), source(source), area(area) {}
-
-  void render(const RenderState* state) override {
-    auto* painter =
-        static_cast<QPainter*>(window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
-    if (!painter || inheritedOpacity() <= 0) return;
-    // The clip is in the screen's pixels, so it goes before the transform.
-    if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty()) painter->setClipRegion(*clip);
-    painter->setOpacity(inheritedOpacity());
-    const QTransform transform = matrix()->toTransform();
-    // The painter works in the window's units, and scales them to its device's pixels itself.
-    const double ratio = painter->device()->devicePixelRatio();
-    const QRectF shown = transform.mapRect(area);
-    const bool upright = transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
-    if (upright && std::abs(shown.width() * ratio - source.width()) < COPY_SLACK &&
-        std::abs(shown.height() * ratio - source.height()) < COPY_SLACK) {
-      if (image.devicePixelRatio() != ratio) image.setDevicePixelRatio(ratio);
-      painter->setTransform({});
-      painter->drawImage(QPointF(std::round(shown.x() * ratio), std::round(shown.y() * ratio)) / ratio, image, source);
-      return;
-    }
-    painter->setTransform(transform);
-    // Squeezed on one axis it is turning, for a few frames of motion in which filtering cannot be seen but costs
-    // several times an unfiltered draw: the painter then splits the rows among threads and waits for them.
-    const bool turning =
-        transform.type() <= QTransform::TxScale && std::abs(transform.m11()) != std::abs(transform.m22());
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, !turning);
-    painter->drawImage(area, image, source);
-  }
-  StateFlags changedStates() const override { return {}; }
-  RenderingFlags flags() const override { return BoundedRectRendering; }
-  QRectF rect() const override { return area; }
-
- private:
-  QQuickWindow* window;
-  QImage image;
-  QRectF source;
-  QRectF area;
-};
 
 }  // namespace
 

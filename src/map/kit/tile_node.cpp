@@ -1,8 +1,11 @@
 #include "map/kit/tile_node.h"
 
+#include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <cmath>
+
+#include "engine/widgets/copy_node.h"
 
 namespace {
 
@@ -10,11 +13,52 @@ namespace {
 /// the pixels that it covers at its own zoom, rounded up.
 constexpr double UNFILTERED_SLACK = 1;
 
+bool IsOwnSize(const TilePatch& patch, double pixelsPerUnit) {
+  const QSizeF off = patch.area.size() * pixelsPerUnit - patch.source.size();
+  return std::abs(off.width()) < UNFILTERED_SLACK && std::abs(off.height()) < UNFILTERED_SLACK;
+}
+
+/// A patch drawn by the software renderer's painter as its image node draws it, but in pieces where it is clipped to
+/// several, which the image node cannot do. A tile is as opaque as its picture.
+class PatchNode : public QSGRenderNode {
+ public:
+  PatchNode(QQuickWindow* window, const TilePatch& patch, const QRectF& area, bool filtered)
+      : window(window), image(patch.texture), source(patch.source), area(area), filtered(filtered) {}
+
+  void render(const RenderState* state) override {
+    QPainter* painter = SoftwarePainter(window);
+    if (!painter || inheritedOpacity() <= 0) return;
+    painter->setOpacity(inheritedOpacity());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, filtered);
+    // As the image node: antialiased edges would put the picture half a pixel off.
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    PaintClipped(*painter, state->clipRegion(), [&] {
+      painter->setTransform(matrix()->toTransform());
+      painter->drawImage(area, image, source);
+    });
+  }
+  StateFlags changedStates() const override { return {}; }
+  RenderingFlags flags() const override {
+    return image.hasAlphaChannel() ? BoundedRectRendering : BoundedRectRendering | OpaqueRendering;
+  }
+  QRectF rect() const override { return area; }
+
+ private:
+  QQuickWindow* window;
+  QImage image;
+  QRectF source;
+  QRectF area;
+  bool filtered;
+};
+
 }  // namespace
 
 // A picture shown at its own size looks the same unfiltered, and the software renderer then draws it several times
 // faster.
 void TileNode::Show(QQuickWindow* window, const List<TilePatch>& patches, double bleed, double pixelsPerUnit) {
+  if (window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+    return Paint(window, patches, bleed, pixelsPerUnit);
+  }
   while (childCount() > patches.Count()) delete lastChild();
   auto previous = std::exchange(textures, {});
   QSGNode* next = firstChild();
@@ -29,12 +73,19 @@ void TileNode::Show(QQuickWindow* window, const List<TilePatch>& patches, double
     if (node->texture() != texture.get()) node->setTexture(texture.get());
     // Without the bleed, which stretches every patch by under a pixel and would keep a tile at its own size from
     // counting as one.
-    const QSizeF off = patch.area.size() * pixelsPerUnit - patch.source.size();
-    const bool ownSize = std::abs(off.width()) < UNFILTERED_SLACK && std::abs(off.height()) < UNFILTERED_SLACK;
-    node->setFiltering(ownSize ? QSGTexture::Nearest : QSGTexture::Linear);
+    node->setFiltering(IsOwnSize(patch, pixelsPerUnit) ? QSGTexture::Nearest : QSGTexture::Linear);
     node->setSourceRect(patch.source);
     node->setRect(patch.area.adjusted(-bleed, -bleed, bleed, bleed));
     if (!next) appendChildNode(node);
     next = node->nextSibling();
+  }
+}
+
+void TileNode::Paint(QQuickWindow* window, const List<TilePatch>& patches, double bleed, double pixelsPerUnit) {
+  textures.clear();
+  while (QSGNode* child = firstChild()) delete child;
+  for (const TilePatch& patch : patches) {
+    const QRectF area = patch.area.adjusted(-bleed, -bleed, bleed, bleed);
+    appendChildNode(new PatchNode(window, patch, area, !IsOwnSize(patch, pixelsPerUnit)));
   }
 }

@@ -17,5 +17,8 @@ class TileNode : public QSGTransformNode {
   void Show(QQuickWindow* window, const List<TilePatch>& patches, double bleed, double pixelsPerUnit);
 
  private:
+  /// Under the software renderer, which draws them with its painter.
+  void Paint(QQuickWindow* window, const List<TilePatch>& patches, double bleed, double pixelsPerUnit);
+
   std::map<qint64, std::unique_ptr<QSGTexture>> textures;
 };

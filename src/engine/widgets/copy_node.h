@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QSGRenderNode>
+
+class QPainter;
+class QQuickWindow;
+
+/// The software renderer's painter, for a node that draws with it.
+QPainter* SoftwarePainter(QQuickWindow* window);
+
+/// Runs `draw` within `clip`, the part of a node that the software renderer repaints. A clip of several rectangles, as
+/// that of a tile under several moving pins, makes the painter work row by row at many times the cost of one
+/// rectangle, so `draw` then runs once in each of them, unless their edges might not meet at a fractional pixel ratio.
+/// `draw` sets the transform, which the clip goes before since it is in the screen's pixels.
+void PaintClipped(QPainter& painter, const QRegion* clip, const std::function<void()>& draw);
+
+/// Draws an image with the software renderer's painter: a copy at whole pixels when it is shown at its own size, which
+/// is what the renderer's image node cannot tell, unfiltered while it turns, and otherwise filtered.
+class CopyNode : public QSGRenderNode {
+ public:
+  CopyNode(QQuickWindow* window, QImage image, const QRectF& source, const QRectF& area)
+      : window(window), image(std::move(image)), source(source), area(area) {}
+
+  void render(const RenderState* state) override;
+  StateFlags changedStates() const override { return {}; }
+  RenderingFlags flags() const override { return BoundedRectRendering; }
+  QRectF rect() const override { return area; }
+
+ private:
+  void Draw(QPainter& painter);
+
+  QQuickWindow* window;
+  QImage image;
+  QRectF source;
+  QRectF area;
+};
