@@ -160,6 +160,9 @@ TEST_F(FrameLoop, ATweenOfACoveredObjectAsksForNoFramesButKeepsTimeAndEndsOnTime
   EXPECT_LE(FramesIn(0.3), 2);
   EXPECT_TRUE(ended);
   EXPECT_EQ(value, 1);
+  // Nothing follows the end of this one, so its end wakes nothing.
+  Tweens::Value(item, 0, 1, 0.2, apply);
+  EXPECT_LE(FramesIn(0.5), 1);
 
   Tweens::Value(item, 0, 1, 1, apply).SetEase(Ease::Linear);
   EXPECT_LE(FramesIn(0.5), 2);

@@ -60,7 +60,7 @@ double TweenRunner::LongestInterval() const {
 double TweenRunner::UntilUnseenEnd() const {
   double soonest = INFINITY;
   for (const auto& tween : tweens) {
-    if (tween->IsActive() && !tween->IsSeen()) soonest = std::min(soonest, tween->Remaining());
+    if (tween->IsActive() && tween->IsAwaited() && !tween->IsSeen()) soonest = std::min(soonest, tween->Remaining());
   }
   return soonest;
 }
@@ -98,7 +98,11 @@ Tween Tween::OnUpdate(const QObject* owner, std::function<void()> callback) cons
 }
 
 Tween Tween::OnComplete(const QObject* owner, std::function<void()> callback) const {
-  return callback ? With([&](TweenState& tween) { tween.onComplete.Subscribe(owner, callback); }) : *this;
+  return callback ? With([&](TweenState& tween) {
+    tween.onComplete.Subscribe(owner, callback);
+    tween.completes = true;
+  })
+                  : *this;
 }
 
 void Tween::Kill() const {

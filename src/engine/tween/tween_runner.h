@@ -14,6 +14,8 @@ struct TweenState {
   bool IsSeen() const;
   /// Seconds until it ends; infinite for one that loops forever.
   double Remaining() const;
+  /// Whether something follows its end: a completion handler or a coroutine that waits for it.
+  bool IsAwaited() const { return completes || !waiters.empty(); }
 
   QPointer<const QObject> target;
   double duration = 0;
@@ -29,18 +31,19 @@ struct TweenState {
   bool over = false;
   Event<> onUpdate;
   Event<> onComplete;
+  bool completes = false;
   std::vector<Resumer> waiters;
 };
 
-/// Steps all tweens once a frame. Only those that are seen ask for frames; the others keep time, and the loop wakes for
-/// their ends, so that each ends on time and shows its right state when it comes into view.
+/// Steps all tweens once a frame. Only those that are seen ask for frames; the others keep time, so that each shows its
+/// right state when it comes into view, and the loop wakes for the end of one that something waits for.
 class TweenRunner {
  public:
   void Step(double delta);
   bool AsksForFrames() const;
   /// The longest time between frames that all tweens that are seen are content with; infinite when none runs.
   double LongestInterval() const;
-  /// Seconds until the first tween that is not seen ends; infinite without one.
+  /// Seconds until the first tween that is not seen and that something waits for ends; infinite without one.
   double UntilUnseenEnd() const;
   /// Counts time that passed without frames.
   void Pass(double seconds);
