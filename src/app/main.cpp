@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   }
 
   qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+  Engine::PrepareEnvironment();
   const QGuiApplication application(argc, argv);
   App app(std::get<Settings>(loaded));
   ShowPhoneShaped(app.engine.Window());

@@ -63,6 +63,18 @@ struct Engine::State {
   bool quitting = false;
 };
 
+// Each answer looks at every behaviour and tween and at what covers each, so the loop's questions after a frame share
+// one look.
+struct Engine::Outlook {
+  /// Something that is not a tween needs every frame.
+  bool everyFrame = false;
+  TweenOutlook tweens;
+  /// The clock's time of the next timed wait or of the end of a tween that nobody sees.
+  double nextDue = INFINITY;
+
+  bool Needed() const { return everyFrame || tweens.asksForFrames || nextDue <= Time::Elapsed(); }
+};
+
 Engine::Engine() {
   if (current) Fail("There is an engine already");
   // Qt 6.4's raster painter splits every fill of 96 rows or more into pieces of 64 rows, one for each thread of Qt's
@@ -81,6 +93,13 @@ Engine::Engine() {
   connect(&state->window, &QWindow::heightChanged, this, &Engine::FitCanvas);
   connect(&state->loop, &QTimer::timeout, this, &Engine::TickOnTime);
   FitCanvas();
+}
+
+// Where the platform has no display's beat to draw to, Qt draws an update 5 ms after it is asked for, in a wake-up of
+// its own. The loop's frame has made its changes by then, so it is drawn in the next pass of the event loop instead,
+// 5 ms sooner, and a frame wakes the process once rather than twice.
+void Engine::PrepareEnvironment() {
+  if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
 }
 
 Engine::~Engine() {
@@ -113,8 +132,9 @@ void Engine::TickOnTime() {
 
 void Engine::ScheduleNextFrame() {
   const double spent = state->frameTimer.nsecsElapsed() / 1e9;
-  state->asleep = !NeedsFrame();
-  const double wait = NextFrameDelay(state->interval) - spent;
+  const Outlook outlook = Look();
+  state->asleep = !outlook.Needed();
+  const double wait = NextFrameDelay(state->interval, outlook) - spent;
   if (wait > LONGEST_SLEEP) return state->loop.start(static_cast<int>(LONGEST_SLEEP * 1000));
   // Rounded up, so that the wait is due when the timer fires.
   state->loop.start(std::max(0, static_cast<int>(std::ceil(wait * 1000))));
@@ -131,17 +151,22 @@ void Engine::CountSleep() {
   state->tweens.Pass(slept);
 }
 
-bool Engine::NeedsFrame() const {
-  return !state->awake.empty() || state->input.IsInHand() || state->tweens.AsksForFrames() ||
-         state->scene.NeedsFrame() || NextDue() <= Time::Elapsed();
+Engine::Outlook Engine::Look() const {
+  Outlook outlook{.everyFrame = !state->awake.empty() || state->input.IsInHand() || state->scene.NeedsFrame(),
+                  .tweens = state->tweens.Look()};
+  outlook.nextDue = std::min(state->waits.NextDue(), Time::Elapsed() + outlook.tweens.untilUnseenEnd);
+  return outlook;
 }
 
-double Engine::NextDue() const {
-  return std::min(state->waits.NextDue(), Time::Elapsed() + state->tweens.UntilUnseenEnd());
-}
+bool Engine::NeedsFrame() const { return Look().Needed(); }
 
-double Engine::NextFrameDelay(double interval) const {
-  return NeedsFrame() ? FrameInterval(interval) : NextDue() - Time::Elapsed();
+double Engine::NextFrameDelay(double interval) const { return NextFrameDelay(interval, Look()); }
+
+double Engine::NextFrameDelay(double interval, const Outlook& outlook) const {
+  if (!outlook.Needed()) return outlook.nextDue - Time::Elapsed();
+  if (outlook.everyFrame) return interval;
+  // Only tweens that want fewer frames may space them out, and only up to the next wait that falls due.
+  return std::max(interval, std::min(outlook.tweens.longestInterval, outlook.nextDue - Time::Elapsed()));
 }
 
 QStringList Engine::Wakers() const {
@@ -152,16 +177,9 @@ QStringList Engine::Wakers() const {
     if (tween->IsActive() && tween->IsSeen()) wakers << "a tween of " + Objects::Describe(tween->target);
   }
   if (state->waits.NextDue() <= Time::Elapsed()) wakers << "a wait that is due";
-  if (state->tweens.UntilUnseenEnd() <= 0) wakers << "the end of a tween that is not seen";
+  if (state->tweens.Look().untilUnseenEnd <= 0) wakers << "the end of a tween that is not seen";
   wakers.removeDuplicates();
   return wakers;
-}
-
-// Only tweens that want fewer frames may space them out, and only up to the next wait that falls due.
-double Engine::FrameInterval(double interval) const {
-  if (!state->awake.empty() || state->input.IsInHand() || state->scene.NeedsFrame()) return interval;
-  const double untilDue = NextDue() - Time::Elapsed();
-  return std::max(interval, std::min(state->tweens.LongestInterval(), untilDue));
 }
 
 void Engine::RequestFrame() {

@@ -25,6 +25,9 @@ class Engine : public QObject {
   ~Engine() override;
 
   static Engine& Current();
+  /// Sets what Qt reads from the environment for the loop. It goes before the application object and any thread, as
+  /// the environment cannot be changed safely beside a thread that reads it.
+  static void PrepareEnvironment();
 
   /// Lets the loop tick on its own. Tests leave it and call `Tick`. The loop sleeps while no frame is needed: see
   /// `NeedsFrame`. A timed wait wakes it at its deadline, and `RequestFrame` at once.
@@ -76,11 +79,11 @@ class Engine : public QObject {
 
  private:
   struct State;
+  struct Outlook;
   void TickOnTime();
   void ScheduleNextFrame();
-  double FrameInterval(double interval) const;
-  /// The clock's time of the next timed wait or of the end of a tween that nobody sees.
-  double NextDue() const;
+  Outlook Look() const;
+  double NextFrameDelay(double interval, const Outlook& outlook) const;
   void CountSleep();
   void FitCanvas();
 

@@ -77,6 +77,7 @@ Task Measure() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Engine::PrepareEnvironment();
   const QGuiApplication application(argc, argv);
   App app(std::get<Settings>(SettingsLoader::Load(application.arguments(), {})));
   BecomeReturningGuest();

@@ -61,7 +61,7 @@ void Play(MapApp& app, double rate, double seconds, const std::function<void()>&
       app.Frame(std::max(0.0, std::min(untilDue, end - Time::Elapsed()) - 1e-4));
       app.Frame(1e-4);
     } else {
-      const double spaced = std::min(engine.Animations().LongestInterval(), untilDue);
+      const double spaced = std::min(engine.Animations().Look().longestInterval, untilDue);
       app.Frame(std::max(1 / rate, std::isfinite(spaced) ? spaced : 0));
     }
   }

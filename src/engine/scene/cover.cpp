@@ -4,24 +4,37 @@
 #include <QMetaType>
 #include <QQmlListReference>
 #include <QQuickWindow>
+#include <cmath>
 
 namespace {
 
 /// Less than this of the window's width left uncovered at a side counts as none, for sizes that do not add up exactly.
 constexpr double TOLERANCE = 0.5;
 
-/// Qt's rectangle, which panels draw with too.
-bool IsRectangle(const QQuickItem* item) {
-  static const QMetaObject* rectangle = QMetaType::fromName("QQuickRectangle*").metaObject();
-  return rectangle && item->metaObject()->inherits(rectangle);
+/// Qt's rectangle, which panels draw with too, and what tells whether it is opaque; looked up once, as the search
+/// reads them in every frame.
+struct Rectangle {
+  const QMetaObject* type = QMetaType::fromName("QQuickRectangle*").metaObject();
+  QMetaProperty color = Property("color");
+  QMetaProperty gradient = Property("gradient");
+  QMetaProperty radius = Property("radius");
+
+  QMetaProperty Property(const char* name) const {
+    return type ? type->property(type->indexOfProperty(name)) : QMetaProperty();
+  }
+};
+
+const Rectangle& Rectangles() {
+  static const Rectangle rectangle;
+  return rectangle;
 }
 
 bool IsOpaque(const QVariant& color) { return color.value<QColor>().alpha() == 255; }
 
 /// A gradient, where it has one, takes the place of its colour.
 bool PaintsOpaque(const QQuickItem* rectangle) {
-  const QJSValue gradient = rectangle->property("gradient").value<QJSValue>();
-  if (gradient.isNull() || gradient.isUndefined()) return IsOpaque(rectangle->property("color"));
+  const QJSValue gradient = Rectangles().gradient.read(rectangle).value<QJSValue>();
+  if (gradient.isNull() || gradient.isUndefined()) return IsOpaque(Rectangles().color.read(rectangle));
   const QQmlListReference stops(gradient.toQObject(), "stops");
   if (!stops.isValid() || stops.count() == 0) return false;
   for (qsizetype i = 0; i < stops.count(); ++i) {
@@ -32,15 +45,10 @@ bool PaintsOpaque(const QQuickItem* rectangle) {
 
 /// The part of a rectangle that it paints opaque, in its own coordinates: all but its rounded corners.
 std::optional<QRectF> OpaquePart(const QQuickItem* item) {
-  if (!IsRectangle(item) || !PaintsOpaque(item)) return {};
-  const double radius = item->property("radius").toDouble();
+  const Rectangle& rectangle = Rectangles();
+  if (!rectangle.type || !item->metaObject()->inherits(rectangle.type) || !PaintsOpaque(item)) return {};
+  const double radius = rectangle.radius.read(item).toDouble();
   return item->boundingRect().adjusted(0, radius, 0, -radius);
-}
-
-QList<QQuickItem*> InPaintOrder(const QQuickItem* item) {
-  QList<QQuickItem*> children = item->childItems();
-  std::stable_sort(children.begin(), children.end(), [](const auto* a, const auto* b) { return a->z() < b->z(); });
-  return children;
 }
 
 /// Unlike `QRectF::contains`, this holds for an area without a size too, such as an object scaled to nothing.
@@ -78,7 +86,7 @@ bool Cover::Hides(const QQuickItem* item, const QRectF& area) {
     opaque.emplace();
     window = QRectF({}, item->window()->size());
     std::vector<const QQuickItem*> line;
-    Find(item->window()->contentItem(), window, line);
+    Find(item->window()->contentItem(), window, 1, line);
   }
   if (opaque->empty()) return false;
   const auto line = LineOf(item);
@@ -89,12 +97,16 @@ bool Cover::Hides(const QQuickItem* item, const QRectF& area) {
 }
 
 // Only what spans the window's width can hide a screen, so narrower objects are not looked into, nor translucent or
-// turned ones; missing a rectangle there costs frames, never a picture.
-void Cover::Find(const QQuickItem* item, const QRectF& clip, std::vector<const QQuickItem*>& line) {
+// turned ones; missing a rectangle there costs frames, never a picture. The order of the search does not matter, as
+// `IsAbove` tells the stacking. Its width at the scale of its ancestors rules out most objects, such as each of the
+// map's pins, before the costlier mapping into the window.
+void Cover::Find(const QQuickItem* item, const QRectF& clip, double scale, std::vector<const QQuickItem*>& line) {
   if (!item->isVisible() || item->opacity() < 1 || item->rotation() != 0) return;
+  scale *= item->scale();
+  const QRectF bounds = item->boundingRect();
+  if (!bounds.isEmpty() && bounds.width() * std::abs(scale) < window.width() - 2 * TOLERANCE) return;
   line.push_back(item);
   QRectF inner = clip;
-  const QRectF bounds = item->boundingRect();
   if (!bounds.isEmpty()) {
     const QRectF area = item->mapRectToScene(bounds) & clip;
     if (area.left() > window.left() + TOLERANCE || area.right() < window.right() - TOLERANCE) return line.pop_back();
@@ -103,6 +115,6 @@ void Cover::Find(const QQuickItem* item, const QRectF& clip, std::vector<const Q
       opaque->push_back({item->mapRectToScene(*part) & clip, {line.begin(), line.end()}});
     }
   }
-  for (const QQuickItem* child : InPaintOrder(item)) Find(child, inner, line);
+  for (const QQuickItem* child : item->childItems()) Find(child, inner, scale, line);
   line.pop_back();
 }

@@ -21,7 +21,8 @@ class Cover {
     std::vector<QPointer<const QQuickItem>> line;
   };
 
-  void Find(const QQuickItem* item, const QRectF& clip, std::vector<const QQuickItem*>& line);
+  /// `scale` is that of the item's parent in the window.
+  void Find(const QQuickItem* item, const QRectF& clip, double scale, std::vector<const QQuickItem*>& line);
 
   std::optional<std::vector<Opaque>> opaque;
   QRectF window;

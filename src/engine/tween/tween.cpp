@@ -43,26 +43,21 @@ void TweenRunner::Step(double delta) {
   }
 }
 
-bool TweenRunner::AsksForFrames() const {
-  return std::any_of(tweens.begin(), tweens.end(),
-                     [](const auto& tween) { return tween->IsActive() && tween->IsSeen(); });
-}
-
-double TweenRunner::LongestInterval() const {
-  double longest = INFINITY;
+TweenOutlook TweenRunner::Look() const {
+  TweenOutlook outlook;
   for (const auto& tween : tweens) {
-    if (!tween->IsActive() || !tween->IsSeen()) continue;
-    longest = std::min(longest, tween->framesPerSecond > 0 ? 1 / tween->framesPerSecond : 0);
+    if (!tween->IsActive()) continue;
+    const double interval = tween->framesPerSecond > 0 ? 1 / tween->framesPerSecond : 0;
+    // Once a seen one asks for frames this often, only the end of an unseen one that is waited for can matter.
+    if (interval >= outlook.longestInterval && !tween->IsAwaited()) continue;
+    if (tween->IsSeen()) {
+      outlook.asksForFrames = true;
+      outlook.longestInterval = std::min(outlook.longestInterval, interval);
+    } else if (tween->IsAwaited()) {
+      outlook.untilUnseenEnd = std::min(outlook.untilUnseenEnd, tween->Remaining());
+    }
   }
-  return longest;
-}
-
-double TweenRunner::UntilUnseenEnd() const {
-  double soonest = INFINITY;
-  for (const auto& tween : tweens) {
-    if (tween->IsActive() && tween->IsAwaited() && !tween->IsSeen()) soonest = std::min(soonest, tween->Remaining());
-  }
-  return soonest;
+  return outlook;
 }
 
 void TweenRunner::Pass(double seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <cmath>
 
 #include "engine/base/event.h"
 #include "engine/tween/tween.h"
@@ -35,16 +36,24 @@ struct TweenState {
   std::vector<Resumer> waiters;
 };
 
+/// What the running tweens ask of the loop.
+struct TweenOutlook {
+  /// Whether one that is seen runs.
+  bool asksForFrames = false;
+  /// The longest time between frames that all tweens that are seen are content with; infinite when none runs.
+  double longestInterval = INFINITY;
+  /// Seconds until the first tween that is not seen and that something waits for ends; infinite without one.
+  double untilUnseenEnd = INFINITY;
+};
+
 /// Steps all tweens once a frame. Only those that are seen ask for frames; the others keep time, so that each shows its
 /// right state when it comes into view, and the loop wakes for the end of one that something waits for.
 class TweenRunner {
  public:
   void Step(double delta);
-  bool AsksForFrames() const;
-  /// The longest time between frames that all tweens that are seen are content with; infinite when none runs.
-  double LongestInterval() const;
-  /// Seconds until the first tween that is not seen and that something waits for ends; infinite without one.
-  double UntilUnseenEnd() const;
+  /// Looks at each tween once, and at whether it is seen only where that can change the answer: with hundreds of
+  /// pins turning, the loop asks after every frame.
+  TweenOutlook Look() const;
   /// Counts time that passed without frames.
   void Pass(double seconds);
 
