@@ -64,6 +64,14 @@ PopupFrame {
                 radius: Theme.sheetRadius
                 color: Theme.sheet
             }
+            // The panel without its rounded corners. Qt's software renderer takes only a plain rectangle as opaque,
+            // and then leaves unpainted what changes beneath it, such as the map's pins turning under a sheet.
+            Rectangle {
+                anchors { fill: surface; topMargin: surface.radius; bottomMargin: surface.radius }
+                visible: surface.radius > 0 && surface.color.a === 1
+                color: surface.color
+                antialiasing: false
+            }
             Item { id: under; anchors.fill: parent }
             ColumnLayout {
                 id: frame
