@@ -22,6 +22,8 @@ Panel {
     color: Theme.sheet
     borderWidth: raised ? 0 : Theme.hairline
     borderColor: Theme.line
+    // Raised, it floats over other content.
+    solid: raised
 
     data: [
         Shadow { visible: card.raised; radius: card.radius },

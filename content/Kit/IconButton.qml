@@ -8,6 +8,7 @@ Button {
     property real size: Theme.touch
     property alias iconSize: glyph.size
     property alias iconColor: button.textColor
+    property alias solid: disc.solid
     readonly property Picture picture: glyph
     readonly property Panel background: disc
 

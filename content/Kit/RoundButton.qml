@@ -5,6 +5,7 @@ IconButton {
     size: Theme.buttonHeight
     iconSize: Math.max(Theme.icon, size * 0.46)
     color: Theme.sheet
-    
+    solid: true
+
     Shadow { radius: width / 2 }
 }

@@ -63,14 +63,7 @@ PopupFrame {
                 anchors { fill: parent; bottomMargin: -radius }
                 radius: Theme.sheetRadius
                 color: Theme.sheet
-            }
-            // The panel without its rounded corners. Qt's software renderer takes only a plain rectangle as opaque,
-            // and then leaves unpainted what changes beneath it, such as the map's pins turning under a sheet.
-            Rectangle {
-                anchors { fill: surface; topMargin: surface.radius; bottomMargin: surface.radius }
-                visible: surface.radius > 0 && surface.color.a === 1
-                color: surface.color
-                antialiasing: false
+                solid: true
             }
             Item { id: under; anchors.fill: parent }
             ColumnLayout {

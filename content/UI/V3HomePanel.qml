@@ -62,7 +62,7 @@ Item {
         width: 2 * explore.width + plus.width
         height: Theme.rowHeight
 
-        Panel { anchors.fill: parent; round: true; Shadow { radius: height / 2; blur: Theme.wideGap } }
+        Panel { anchors.fill: parent; round: true; solid: true; Shadow { radius: height / 2; blur: Theme.wideGap } }
         DockButton { id: explore; text: "Explore"; icon: "explore"; target: home; action: "OnPressExplore" }
         DockButton { id: chats; anchors.right: parent.right; text: "Chats"; icon: "forum"; target: home; action: "OnPressChats" }
     }

@@ -128,3 +128,30 @@ TEST(Picture, CropsRoundsAndWarnsOfAnUnknownIcon) {
   stage.Get<Picture>()->SetSprite("no_such_glyph");
   EXPECT_TRUE(stage.log.Contains("no icon or image named"));
 }
+
+// A solid panel lets the software renderer leave unpainted what changes beneath it, and looks the same as one that is
+// not, also while an ancestor fades it.
+TEST(Panel, LooksTheSameSolidAsNotAlsoFaded) {
+  Stage stage;
+  stage.Load(R"(Item {
+    width: 400; height: 140
+    Rectangle { anchors.fill: parent; color: "#3a7" }
+    Item {
+      objectName: "fading"
+      Panel { objectName: "plain"; x: 20; y: 20; width: 160; height: 90; radius: 18; color: "#f4f0e8" }
+      Panel { objectName: "solid"; x: 220; y: 20; width: 160; height: 90; radius: 18; color: "#f4f0e8"; solid: true }
+    } })");
+  for (const double opacity : {1.0, 0.5}) {
+    SCOPED_TRACE(testing::Message() << "at an opacity of " << opacity);
+    Objects::Find("fading")->setOpacity(opacity);
+    stage.Step();
+    const QImage shot = stage.Grab();
+    const double pixels = shot.width() / stage.engine.Window().width();
+    const auto around = [&](const QString& name) {
+      const QQuickItem* panel = Objects::Find(name);
+      const QRectF area = panel->mapRectToScene(panel->boundingRect().adjusted(-10, -10, 10, 10));
+      return shot.copy(QRectF(area.topLeft() * pixels, area.size() * pixels).toRect());
+    };
+    EXPECT_EQ(around("plain"), around("solid"));
+  }
+}

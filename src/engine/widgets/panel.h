@@ -5,6 +5,8 @@
 #include "engine/scene/component.h"
 #include "engine/widgets/look.h"
 
+class PanelCore;
+
 /// A rounded rectangle in one colour, or in a gradient from `color` to `endColor`.
 class Panel : public Widget {
   Q_OBJECT
@@ -17,6 +19,10 @@ class Panel : public Widget {
   LOOK(bool, round, false)
   LOOK(double, borderWidth, 0)
   LOOK(QColor, borderColor, Qt::transparent)
+  /// Lets the renderer leave unpainted what changes beneath the panel, for a panel that floats over moving content
+  /// such as the map's pins. Qt's software renderer takes only a plain rectangle as opaque, so a rounded panel in one
+  /// opaque colour then gets a plain one of its colour inside its rounded edge and its border.
+  LOOK(bool, solid, false)
 
  public:
   Panel();
@@ -36,6 +42,8 @@ class Panel : public Widget {
  private:
   void Restyle();
   void FitView();
+  void FitCore();
 
   QQuickItem* view = nullptr;
+  PanelCore* core = nullptr;
 };
