@@ -88,6 +88,30 @@ TEST(HighlightStrip, ThePinLegendStepsAsideForTheCardsAndTheTour) {
   EXPECT_TRUE(app.SeesSoon(legend));
 }
 
+// Folded, the strip shows one item and clips the others, which then show nothing, for the renderer to leave out.
+TEST(HighlightStrip, ShowsWhatComesIntoViewAsItUnfoldsAndScrolls) {
+  Harness app({.user = Town::MAYA});
+  SkipHints();
+  const auto items = app.All<HighlightItem>();
+  ASSERT_GT(items.Count(), 4);
+  const auto content = [](HighlightItem* item) { return item->property("itemContent").value<QQuickItem*>(); };
+  const auto expectInViewShown = [&] {
+    for (HighlightItem* item : items) EXPECT_TRUE(!Objects::IsShown(item->Item()) || content(item)->isVisible());
+  };
+  expectInViewShown();
+  EXPECT_FALSE(content(items.back())->isVisible());
+  app.Tap("More highlights");
+  expectInViewShown();
+  const auto hidden = [&](HighlightItem* item) { return !content(item)->isVisible(); };
+  List<HighlightItem*> beyond = items;
+  beyond.RemoveIf([&](HighlightItem* item) { return !hidden(item); });
+  ASSERT_FALSE(beyond.empty());
+  const QPointF row = app.PointOf(items.front()->Item());
+  app.Drag({Screen::Bounds().width() * 0.9, row.y()}, {Screen::Bounds().width() * 0.1, row.y()});
+  expectInViewShown();
+  EXPECT_FALSE(std::ranges::all_of(beyond, hidden));
+}
+
 TEST(HighlightStrip, ShowsALoadingPageOnlyWhileTheSourceHasMore) {
   Harness app({.user = Town::MAYA});
   SkipHints();

@@ -23,6 +23,8 @@ class HighlightItem : public Component {
   const QString& PostId() const { return postId; }
   /// Switches the item on without telling its handler.
   void ForceToggleOn();
+  /// Hides or shows the picture and the texts, keeping the item's place in the row.
+  void ShowContent(bool shown) { itemContent->setVisible(shown); }
   Q_INVOKABLE void OnToggle(bool value);
 
  private:

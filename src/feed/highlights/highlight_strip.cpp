@@ -6,12 +6,19 @@ constexpr double CENTRING_SECONDS = 0.25;
 constexpr double LEFT_PULL = 1.5;
 /// As the height of an expanding rectangle: the template's.
 constexpr double ANY_HEIGHT = -1;
+/// In items, how far beyond each side of the view items still show their content: the renderer walks all that is
+/// shown in every frame, even where a clip hides it, and most of the strip lies beyond its folded view.
+constexpr double SHOWN_BEYOND = 1;
 }  // namespace
 
 void HighlightStrip::OnCreated() {
   highlightExpandTransform->SetShrinkSize({itemSize + sideOffsets, ANY_HEIGHT});
   highlightExpandTransform->Shrink(nullptr, true);
   highlightStripScroll->onValueChanged.Subscribe(this, &HighlightStrip::OnHighlightScrollChange);
+  // The view tells of scrolling before the frame is drawn, but not of its own width as it unfolds, nor of the row's
+  // places.
+  connect(highlightStripScroll, &QQuickItem::widthChanged, this, &HighlightStrip::ShowItemsNearView);
+  connect(itemsRoot, &QQuickItem::xChanged, this, &HighlightStrip::ShowItemsNearView);
 }
 
 void HighlightStrip::SetupHighlightItems(const List<Ref<PostData>>& posts) {
@@ -22,9 +29,11 @@ void HighlightStrip::SetupHighlightItems(const List<Ref<PostData>>& posts) {
   for (int i = 0; i < posts.Count(); ++i) {
     if (!highlightItems.HasIndex(i)) {
       highlightItems.push_back(Objects::Instantiate<HighlightItem>(highlightItemTemplate, itemsRoot));
+      connect(highlightItems.back()->Item(), &QQuickItem::xChanged, this, &HighlightStrip::ShowItemsNearView);
     }
     highlightItems[i]->Setup(*posts[i], i, [this](bool isOn, int index) { onItemToggle.Raise(isOn, index); });
   }
+  ShowItemsNearView();
 }
 
 void HighlightStrip::RemoveItem(const QString& postId) {
@@ -74,6 +83,7 @@ void HighlightStrip::ScrollTo(double normalizedPosition, double seconds, Ease ea
 }
 
 void HighlightStrip::OnHighlightScrollChange() {
+  ShowItemsNearView();
   const double scrolled = -highlightStripScroll->ContentPosition().x();
   const bool farRight = scrolled > highlightStripScroll->Range(Qt::Horizontal).Length() + itemSize;
   const bool farLeft = scrolled < -LEFT_PULL * itemSize && !IsAnimating();
@@ -81,6 +91,16 @@ void HighlightStrip::OnHighlightScrollChange() {
   if (farRight) return onFarRight.Raise();
   if (farLeft) return onFarLeft.Raise();
   if (scrolled > itemSize && !IsExpanded() && !IsAnimating() && !scrolling.IsActive()) onScrolledWhileFolded.Raise();
+}
+
+// Only across, so that a view or an item not yet given its height counts too.
+void HighlightStrip::ShowItemsNearView() {
+  const double beyond = SHOWN_BEYOND * itemSize;
+  for (HighlightItem* item : highlightItems) {
+    const QQuickItem* cell = item->Item();
+    const QRectF placed = cell->mapRectToItem(highlightStripScroll, cell->boundingRect());
+    item->ShowContent(placed.right() > -beyond && placed.left() < highlightStripScroll->width() + beyond);
+  }
 }
 
 QML_TYPE(HighlightStrip)

@@ -52,6 +52,7 @@ class HighlightStrip : public Component {
   QSizeF UnfoldedSize() const;
   void ScrollTo(double normalizedPosition, double seconds, Ease ease);
   void OnHighlightScrollChange();
+  void ShowItemsNearView();
 
   List<HighlightItem*> highlightItems;
   bool isOverScrolled = false;
