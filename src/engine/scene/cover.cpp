@@ -88,11 +88,12 @@ bool Cover::Hides(const QQuickItem* item, const QRectF& area) {
     std::vector<const QQuickItem*> line;
     Find(item->window()->contentItem(), window, 1, line);
   }
-  if (opaque->empty()) return false;
-  const auto line = LineOf(item);
+  std::optional<std::vector<const QQuickItem*>> line;
   return std::any_of(opaque->begin(), opaque->end(), [&](const Opaque& each) {
+    if (!Holds(each.area, area)) return false;
+    if (!line) line = LineOf(item);
     const bool alive = std::all_of(each.line.begin(), each.line.end(), [](const auto& one) { return one; });
-    return alive && Holds(each.area, area) && IsAbove(each.line, line);
+    return alive && IsAbove(each.line, *line);
   });
 }
 

@@ -46,9 +46,10 @@ void TweenRunner::Step(double delta) {
 TweenOutlook TweenRunner::Look() const {
   TweenOutlook outlook;
   for (const auto& tween : tweens) {
+    if (outlook.longestInterval == 0) break;
     if (!tween->IsActive()) continue;
     const double interval = tween->framesPerSecond > 0 ? 1 / tween->framesPerSecond : 0;
-    // Once a seen one asks for frames this often, only the end of an unseen one that is waited for can matter.
+    // Once a seen one asks for frames this often, only the end of an unseen one that is waited for can come sooner.
     if (interval >= outlook.longestInterval && !tween->IsAwaited()) continue;
     if (tween->IsSeen()) {
       outlook.asksForFrames = true;

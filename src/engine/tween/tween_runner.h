@@ -42,7 +42,8 @@ struct TweenOutlook {
   bool asksForFrames = false;
   /// The longest time between frames that all tweens that are seen are content with; infinite when none runs.
   double longestInterval = INFINITY;
-  /// Seconds until the first tween that is not seen and that something waits for ends; infinite without one.
+  /// Seconds until the first tween that is not seen and that something waits for ends; infinite without one. Not
+  /// looked for once a seen tween wants every frame, since the loop's next frame then comes first anyway.
   double untilUnseenEnd = INFINITY;
 };
 
