@@ -44,3 +44,22 @@ TEST(CopyNode, PaintsAClipOfSeveralRectanglesAsTheWholeRegion) {
     }
   }
 }
+
+TEST(CopyNode, CopiesEachPixelOfThePictureToOnePixelOfTheDevice) {
+  QImage source(40, 30, QImage::Format_RGB32);
+  for (int y = 0; y < source.height(); ++y) {
+    for (int x = 0; x < source.width(); ++x) source.setPixel(x, y, qRgb(6 * x, 8 * y, 3 * (x + y)));
+  }
+  for (const double ratio : {1.0, 1.25, 2.0, 2.625}) {
+    SCOPED_TRACE(testing::Message() << "at a ratio of " << ratio);
+    QImage device(100, 80, QImage::Format_ARGB32_Premultiplied);
+    device.setDevicePixelRatio(ratio);
+    device.fill(Qt::gray);
+    QPainter painter(&device);
+    PaintCopy(painter, {10.4, 20.6}, source, source.rect());
+    painter.end();
+    EXPECT_EQ(device.copy(10, 21, 40, 30).convertToFormat(QImage::Format_RGB32), source);
+    EXPECT_EQ(device.pixelColor(9, 21), QColor(Qt::gray));
+    EXPECT_EQ(device.pixelColor(50, 51), QColor(Qt::gray));
+  }
+}

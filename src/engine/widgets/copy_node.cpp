@@ -18,9 +18,10 @@ QPainter* SoftwarePainter(QQuickWindow* window) {
 
 void PaintClipped(QPainter& painter, const QRegion* clip, const std::function<void()>& draw) {
   const double ratio = painter.device()->devicePixelRatio();
-  if (!clip || clip->isEmpty() || clip->rectCount() == 1 || ratio != std::round(ratio)) {
+  if (clip && clip->isEmpty()) return;
+  if (!clip || clip->rectCount() == 1 || ratio != std::round(ratio)) {
     painter.setTransform({});
-    if (clip && !clip->isEmpty()) painter.setClipRegion(*clip);
+    if (clip) painter.setClipRegion(*clip);
     return draw();
   }
   for (const QRect& piece : *clip) {
@@ -37,18 +38,28 @@ void CopyNode::render(const RenderState* state) {
   PaintClipped(*painter, state->clipRegion(), [&] { Draw(*painter); });
 }
 
-void CopyNode::Draw(QPainter& painter) {
-  const QTransform transform = matrix()->toTransform();
-  // The painter works in the window's units, and scales them to its device's pixels itself.
+std::optional<QRectF> UprightInPixels(const QPainter& painter, const QTransform& transform, const QRectF& area) {
+  if (transform.type() > QTransform::TxScale || transform.m11() <= 0 || transform.m22() <= 0) return {};
   const double ratio = painter.device()->devicePixelRatio();
   const QRectF shown = transform.mapRect(area);
-  const bool upright = transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
-  if (upright && std::abs(shown.width() * ratio - source.width()) < COPY_SLACK &&
-      std::abs(shown.height() * ratio - source.height()) < COPY_SLACK) {
-    if (image.devicePixelRatio() != ratio) image.setDevicePixelRatio(ratio);
-    painter.setTransform({});
-    painter.drawImage(QPointF(std::round(shown.x() * ratio), std::round(shown.y() * ratio)) / ratio, image, source);
-    return;
+  return QRectF(shown.topLeft() * ratio, shown.size() * ratio);
+}
+
+// The painter scales the window's units to the device's pixels itself, and draws an image at its own pixel ratio: its
+// transform undoes both.
+void PaintCopy(QPainter& painter, QPointF pixels, const QImage& image, const QRectF& source) {
+  const double imageRatio = image.devicePixelRatio();
+  const double scale = imageRatio / painter.device()->devicePixelRatio();
+  painter.setTransform(QTransform::fromScale(scale, scale));
+  painter.drawImage(QPointF(std::round(pixels.x()), std::round(pixels.y())) / imageRatio, image, source);
+}
+
+void CopyNode::Draw(QPainter& painter) {
+  const QTransform transform = matrix()->toTransform();
+  const auto shown = UprightInPixels(painter, transform, area);
+  if (shown && std::abs(shown->width() - source.width()) < COPY_SLACK &&
+      std::abs(shown->height() - source.height()) < COPY_SLACK) {
+    return PaintCopy(painter, shown->topLeft(), image, source);
   }
   painter.setTransform(transform);
   // Squeezed on one axis it is turning, for a few frames of motion in which filtering cannot be seen but costs

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSGRenderNode>
+#include <optional>
 
 class QPainter;
 class QQuickWindow;
@@ -13,7 +14,16 @@ QPainter* SoftwarePainter(QQuickWindow* window);
 /// that of a tile under several moving pins, makes the painter work row by row at many times the cost of one
 /// rectangle, so `draw` then runs once in each of them, unless their edges might not meet at a fractional pixel ratio.
 /// `draw` sets the transform, which the clip goes before since it is in the screen's pixels.
+/// An empty clip has nothing to repaint.
 void PaintClipped(QPainter& painter, const QRegion* clip, const std::function<void()>& draw);
+
+/// Where `area`, in the units that `transform` maps to the window's, lies in the device's pixels, if it stays upright:
+/// moved and scaled, neither turned nor mirrored.
+std::optional<QRectF> UprightInPixels(const QPainter& painter, const QTransform& transform, const QRectF& area);
+
+/// Copies `source` of `image` to `pixels`, rounded to whole device pixels, at one image pixel to a device pixel:
+/// several times faster than drawing it scaled, even unfiltered.
+void PaintCopy(QPainter& painter, QPointF pixels, const QImage& image, const QRectF& source);
 
 /// Draws an image with the software renderer's painter: a copy at whole pixels when it is shown at its own size, which
 /// is what the renderer's image node cannot tell, unfiltered while it turns, and otherwise filtered.

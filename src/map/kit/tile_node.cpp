@@ -12,6 +12,8 @@ namespace {
 /// How far in pixels a patch may be from the size of its source to be drawn without filtering: a tile is decoded to
 /// the pixels that it covers at its own zoom, rounded up.
 constexpr double UNFILTERED_SLACK = 1;
+/// What arithmetic leaves of a pixel where sizes meet exactly.
+constexpr double ROUNDING = 0.01;
 
 bool IsOwnSize(const TilePatch& patch, double pixelsPerUnit) {
   const QSizeF off = patch.area.size() * pixelsPerUnit - patch.source.size();
@@ -19,11 +21,17 @@ bool IsOwnSize(const TilePatch& patch, double pixelsPerUnit) {
 }
 
 /// A patch drawn by the software renderer's painter as its image node draws it, but in pieces where it is clipped to
-/// several, which the image node cannot do. A tile is as opaque as its picture.
+/// several, which the image node cannot do, and copied where it is shown at its own size. A tile is as opaque as its
+/// picture.
 class PatchNode : public QSGRenderNode {
  public:
-  PatchNode(QQuickWindow* window, const TilePatch& patch, const QRectF& area, bool filtered)
-      : window(window), image(patch.texture), source(patch.source), area(area), filtered(filtered) {}
+  PatchNode(QQuickWindow* window, const TilePatch& patch, double bleed, bool filtered)
+      : window(window),
+        image(patch.texture),
+        source(patch.source),
+        exact(patch.area),
+        area(patch.area.adjusted(-bleed, -bleed, bleed, bleed)),
+        filtered(filtered) {}
 
   void render(const RenderState* state) override {
     QPainter* painter = SoftwarePainter(window);
@@ -32,10 +40,7 @@ class PatchNode : public QSGRenderNode {
     painter->setRenderHint(QPainter::SmoothPixmapTransform, filtered);
     // As the image node: antialiased edges would put the picture half a pixel off.
     painter->setRenderHint(QPainter::Antialiasing, false);
-    PaintClipped(*painter, state->clipRegion(), [&] {
-      painter->setTransform(matrix()->toTransform());
-      painter->drawImage(area, image, source);
-    });
+    PaintClipped(*painter, state->clipRegion(), [&] { Draw(*painter); });
   }
   StateFlags changedStates() const override { return {}; }
   RenderingFlags flags() const override {
@@ -44,9 +49,25 @@ class PatchNode : public QSGRenderNode {
   QRectF rect() const override { return area; }
 
  private:
+  // A tile is decoded to the pixels that it covers rounded up, so a copy at whole pixels reaches its neighbour's,
+  // which needs no bleed.
+  void Draw(QPainter& painter) {
+    const QTransform transform = matrix()->toTransform();
+    const auto shown = filtered ? std::nullopt : UprightInPixels(painter, transform, exact);
+    const QSizeF spare = shown ? source.size() - shown->size() : QSizeF();
+    if (shown && IsSpare(spare.width()) && IsSpare(spare.height())) {
+      return PaintCopy(painter, shown->topLeft(), image, source);
+    }
+    painter.setTransform(transform);
+    painter.drawImage(area, image, source);
+  }
+  static bool IsSpare(double pixels) { return -ROUNDING <= pixels && pixels < UNFILTERED_SLACK; }
+
   QQuickWindow* window;
   QImage image;
   QRectF source;
+  /// Without the bleed.
+  QRectF exact;
   QRectF area;
   bool filtered;
 };
@@ -85,7 +106,6 @@ void TileNode::Paint(QQuickWindow* window, const List<TilePatch>& patches, doubl
   textures.clear();
   while (QSGNode* child = firstChild()) delete child;
   for (const TilePatch& patch : patches) {
-    const QRectF area = patch.area.adjusted(-bleed, -bleed, bleed, bleed);
-    appendChildNode(new PatchNode(window, patch, area, !IsOwnSize(patch, pixelsPerUnit)));
+    appendChildNode(new PatchNode(window, patch, bleed, !IsOwnSize(patch, pixelsPerUnit)));
   }
 }
