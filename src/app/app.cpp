@@ -4,6 +4,7 @@
 
 #include "app/map_context_root.h"
 #include "core/helpers/popup_paths.h"
+#include "core/rest/api_asset.h"
 #include "engine/async/background.h"
 #include "engine/widgets/look.h"
 #include "engine/widgets/sprite.h"
@@ -28,11 +29,13 @@ App::~App() {
 }
 
 // The loader asks this thread to start each of Qt's modules that the map imports, and waits for it. So the work
-// here, which the map needs once it is read, is kept short: the system's fonts have been listed meanwhile.
+// here, which the map needs once it is read, is kept short: the system's fonts have been listed meanwhile. The API
+// description, which the map's services read as they are made, is read while this thread waits for the map.
 void App::Start() {
   platform.ChooseFonts();
   QFontMetricsF(QFont()).height();
   Sprite::OpenIconFont();
+  AppWide<ApiAsset>();
   QQmlComponent* map = Objects::LoadTemplate(MAP_SCENE);
   Objects::Prefetch(UISystem::POPUPS_PATH + QString(Constants::POPUP_NAME_HOMEPANEL));
   Objects::Instantiate(map, engine.Canvas(),
