@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "engine/time.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_runner.h"
 #include "support/stage.h"
 
 namespace {
@@ -170,6 +171,18 @@ TEST_F(FrameLoop, ATweenOfACoveredObjectAsksForNoFramesButKeepsTimeAndEndsOnTime
   RequestFrame();
   EXPECT_GE(FramesIn(0.05), 1);
   EXPECT_NEAR(value, 0.5, 0.1);
+
+  // A cover that comes over a running one stops its frames within a short while, and it still ends on time.
+  ended = false;
+  Tweens::Value(item, 0, 1, 1, apply).SetEase(Ease::Linear).OnComplete(item, [&] { ended = true; });
+  EXPECT_GE(FramesIn(0.1), 4);
+  Objects::SetActive(cover, true);
+  FramesIn(TweenState::UNCOVERED_SECONDS + 0.05);
+  EXPECT_LE(FramesIn(0.3), 1);
+  EXPECT_FALSE(ended);
+  FramesIn(0.4);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(value, 1);
 }
 
 TEST_F(FrameLoop, APollOfTheScreenWakesTheLoopOnlyAfterAFrameHasCome) {

@@ -22,7 +22,12 @@ bool TweenState::IsSeen() const {
   const QObject* object = target;
   while (object && !object->isQuickItemType()) object = object->parent();
   const auto* item = static_cast<const QQuickItem*>(object);
-  return !item || (item->isVisible() && !Objects::IsCovered(item));
+  if (!item) return true;
+  if (!item->isVisible()) return false;
+  if (elapsed - uncoveredAt < UNCOVERED_SECONDS) return true;
+  if (Objects::IsCovered(item)) return false;
+  uncoveredAt = elapsed;
+  return true;
 }
 
 double TweenState::Remaining() const {

@@ -12,7 +12,12 @@ struct TweenState {
   bool IsActive() const { return target && !over; }
   /// Whether what it changes can be seen: its target, or the object of a component, is active and not covered. A
   /// transparent or distant target may be on its way into view, so it counts as seen.
+  ///
+  /// One found uncovered counts as uncovered for `UNCOVERED_SECONDS` of its time without looking again: the loop asks
+  /// after every frame, and finding what covers the scene is then a tenth of a frame that only pins turn in. A cover
+  /// that comes over it costs at most that many seconds of frames, never a picture.
   bool IsSeen() const;
+  static constexpr double UNCOVERED_SECONDS = 0.25;
   /// Seconds until it ends; infinite for one that loops forever.
   double Remaining() const;
   /// Whether something follows its end: a completion handler or a coroutine that waits for it.
@@ -30,6 +35,8 @@ struct TweenState {
   /// 0 for every frame that the loop makes.
   double framesPerSecond = 0;
   bool over = false;
+  /// When it was last found uncovered, on its own clock.
+  mutable double uncoveredAt = -INFINITY;
   Event<> onUpdate;
   Event<> onComplete;
   bool completes = false;
