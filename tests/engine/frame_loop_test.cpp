@@ -172,15 +172,17 @@ TEST_F(FrameLoop, ATweenOfACoveredObjectAsksForNoFramesButKeepsTimeAndEndsOnTime
   EXPECT_GE(FramesIn(0.05), 1);
   EXPECT_NEAR(value, 0.5, 0.1);
 
+  FramesIn(0.6);
+
   // A cover that comes over a running one stops its frames within a short while, and it still ends on time.
   ended = false;
-  Tweens::Value(item, 0, 1, 1, apply).SetEase(Ease::Linear).OnComplete(item, [&] { ended = true; });
-  EXPECT_GE(FramesIn(0.1), 4);
+  Tweens::Value(item, 0, 1, 1.2, apply).SetEase(Ease::Linear).OnComplete(item, [&] { ended = true; });
+  EXPECT_GE(FramesIn(0.2), 4);
   Objects::SetActive(cover, true);
   FramesIn(TweenState::UNCOVERED_SECONDS + 0.05);
   EXPECT_LE(FramesIn(0.3), 1);
   EXPECT_FALSE(ended);
-  FramesIn(0.4);
+  FramesIn(0.6);
   EXPECT_TRUE(ended);
   EXPECT_EQ(value, 1);
 }

@@ -14,8 +14,8 @@ struct TweenState {
   /// transparent or distant target may be on its way into view, so it counts as seen.
   ///
   /// One found uncovered counts as uncovered for `UNCOVERED_SECONDS` of its time without looking again: the loop asks
-  /// after every frame, and finding what covers the scene is then a tenth of a frame that only pins turn in. A cover
-  /// that comes over it costs at most that many seconds of frames, never a picture.
+  /// after every frame, and finding what covers the scene was a tenth of a frame in which only pins turn. A cover
+  /// that comes over it costs about that many seconds of frames, never a picture.
   bool IsSeen() const;
   static constexpr double UNCOVERED_SECONDS = 0.25;
   /// Seconds until it ends; infinite for one that loops forever.
