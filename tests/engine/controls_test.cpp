@@ -155,3 +155,32 @@ TEST(Panel, LooksTheSameSolidAsNotAlsoFaded) {
     EXPECT_EQ(around("plain"), around("solid"));
   }
 }
+
+// Under the software renderer a circle is a picture of its own at the screen's pixels; stretched, it is a pill again.
+TEST(Panel, DrawsACircleWithItsBorderAndAPillOnceStretched) {
+  Stage stage;
+  stage.Load(R"(Item {
+    width: 400; height: 300
+    Rectangle { anchors.fill: parent; color: "#33aa77" }
+    Panel {
+      objectName: "round"; x: 50; y: 50; width: 200; height: 200; round: true
+      color: "#f4f0e8"; borderWidth: 20; borderColor: "#204080"
+    } })");
+  const auto colourAt = [&](QPointF at) {
+    const QImage shot = stage.Grab();
+    return shot.pixelColor((at * shot.width() / Screen::Width()).toPoint()).name();
+  };
+  const QString ground = "#33aa77", fill = "#f4f0e8", border = "#204080";
+  for (const auto& [at, colour] :
+       {std::pair{QPointF(150, 150), fill}, {QPointF(150, 60), border}, {QPointF(60, 60), ground}}) {
+    EXPECT_EQ(colourAt(at), colour) << at.x() << ", " << at.y();
+  }
+  Objects::Find("round")->setWidth(300);
+  stage.Step();
+  for (const auto& [at, colour] : {std::pair{QPointF(300, 150), fill},
+                                   {QPointF(200, 60), border},
+                                   {QPointF(60, 60), ground},
+                                   {QPointF(340, 60), ground}}) {
+    EXPECT_EQ(colourAt(at), colour) << "stretched, at " << at.x() << ", " << at.y();
+  }
+}

@@ -1,6 +1,7 @@
 #include "engine/widgets/panel.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGRenderNode>
 #include <cmath>
@@ -14,6 +15,13 @@ namespace {
 const double ARC_MIDDLE = 1 - M_SQRT1_2;
 /// Keeps the core off the corners' softened pixels.
 constexpr double EDGE_SLACK = 1;
+/// How far in units a round panel's sides may differ for it to be a circle.
+constexpr double DISC_SLACK = 0.01;
+
+bool IsSoftware() {
+  static const bool software = QQuickWindow::sceneGraphBackend() == QLatin1String("software");
+  return software;
+}
 
 /// A plain rectangle that the software renderer takes as opaque. Faded with an ancestor, it paints nothing: the rounded
 /// rectangle beneath it is then all there is, rather than the same colour blended in twice.
@@ -39,6 +47,32 @@ class CoreNode : public QSGRenderNode {
   QRectF area;
   QColor color;
 };
+
+/// A circle at `pixels` to a unit, with its border inside its edge as a rectangle's is, in an image of whole pixels
+/// that `area` covers.
+QImage PaintDisc(QSizeF size, double pixels, const QColor& color, double borderWidth, const QColor& borderColor,
+                 QRectF& area) {
+  QImage image(qCeil(size.width() * pixels), qCeil(size.height() * pixels), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  area = QRectF(QPointF(), QSizeF(image.size()) / pixels);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.scale(pixels, pixels);
+  const QRectF outer(QPointF(), size);
+  const QRectF inner = outer.marginsRemoved(QMarginsF() + borderWidth);
+  if (!inner.isEmpty()) {
+    painter.setBrush(color);
+    painter.drawEllipse(inner);
+  }
+  if (borderWidth > 0) {
+    QPainterPath ring;
+    ring.addEllipse(outer);
+    if (!inner.isEmpty()) ring.addEllipse(inner);
+    painter.fillPath(ring, borderColor);
+  }
+  return image;
+}
 
 }  // namespace
 
@@ -81,42 +115,70 @@ void Panel::componentComplete() {
 
 void Panel::geometryChange(const QRectF& now, const QRectF& before) {
   Widget::geometryChange(now, before);
-  if (now.size() != before.size()) FitView();
+  if (now.size() == before.size()) return;
+  if (IsDisc() != drawsDisc) return Restyle();
+  FitView();
 }
 
 void Panel::itemChange(ItemChange change, const ItemChangeData& data) {
   Widget::itemChange(change, data);
-  if (change == ItemVisibleHasChanged && data.boolValue && !view) Restyle();
+  if (change == ItemVisibleHasChanged && data.boolValue && !view && !drawsDisc) Restyle();
+}
+
+// Qt's software renderer draws a circle by scaling a picture of it at the item's own size, filtered, in every frame
+// that repaints it. Under that renderer a circle in one colour is a picture at the screen's pixels instead, which is
+// copied to the screen where it is shown at its own size.
+bool Panel::IsDisc() const {
+  return round && !endColor.isValid() && std::abs(width() - height()) < DISC_SLACK && IsSoftware();
 }
 
 // The renderer keeps a picture of a rounded rectangle even while it is hidden, so the view is made when first shown.
 void Panel::Restyle() {
-  if (!isComponentComplete() || (!view && !isVisible())) return;
-  if (!view) view = MakeView(this, PANEL_VIEW);
-  view->setProperty("color", color);
-  view->setProperty("graded", endColor.isValid());
-  view->setProperty("endColor", endColor);
-  view->setProperty("horizontal", horizontal);
-  view->setProperty("borderWidth", borderWidth);
-  view->setProperty("borderColor", borderColor);
+  if (!isComponentComplete() || (!view && !drawsDisc && !isVisible())) return;
+  // A panel that has been a circle keeps its flag, so that its picture goes at the next update.
+  drawsDisc = IsDisc();
+  if (drawsDisc) setFlag(ItemHasContents);
+  update();
+  if (!drawsDisc && !view) view = MakeView(this, PANEL_VIEW);
+  if (view) {
+    view->setVisible(!drawsDisc);
+    view->setProperty("color", color);
+    view->setProperty("graded", endColor.isValid());
+    view->setProperty("endColor", endColor);
+    view->setProperty("horizontal", horizontal);
+    view->setProperty("borderWidth", borderWidth);
+    view->setProperty("borderColor", borderColor);
+  }
   if (solid && !core) {
     core = new PanelCore(this);
-    core->stackAfter(view);
+    if (view) core->stackAfter(view);
   }
   if (core) core->SetColor(color);
   FitView();
 }
 
+QSGNode* Panel::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  delete old;
+  if (!drawsDisc || size().isEmpty()) return nullptr;
+  QRectF area;
+  const QImage image = PaintDisc(size(), Screen::PixelsPerUnit(), color, borderWidth, borderColor, area);
+  return new CopyNode(window(), image, image.rect(), area);
+}
+
+double Panel::Corner() const { return round ? std::min(width(), height()) / 2 : radius; }
+
 void Panel::FitView() {
-  if (!view) return;
-  view->setSize(size());
-  view->setProperty("radius", round ? std::min(width(), height()) / 2 : radius);
+  if (drawsDisc) update();
+  if (view) {
+    view->setSize(size());
+    view->setProperty("radius", Corner());
+  }
   FitCore();
 }
 
 void Panel::FitCore() {
   if (!core) return;
-  const double corner = view->property("radius").toDouble();
+  const double corner = Corner();
   const double inset = corner * ARC_MIDDLE + std::max(borderWidth, EDGE_SLACK);
   core->setPosition({inset, inset});
   core->setSize(size().shrunkBy({inset, inset, inset, inset}));

@@ -38,12 +38,17 @@ class Panel : public Widget {
   void componentComplete() override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
   void itemChange(ItemChange change, const ItemChangeData& data) override;
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
  private:
+  bool IsDisc() const;
+  double Corner() const;
   void Restyle();
   void FitView();
   void FitCore();
 
   QQuickItem* view = nullptr;
   PanelCore* core = nullptr;
+  /// Whether the panel draws itself, as a circle, with no view.
+  bool drawsDisc = false;
 };
