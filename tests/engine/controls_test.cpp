@@ -129,18 +129,20 @@ TEST(Picture, CropsRoundsAndWarnsOfAnUnknownIcon) {
   EXPECT_TRUE(stage.log.Contains("no icon or image named"));
 }
 
+/// Loads `panels` over a green ground.
+void LoadOnGround(Stage& stage, const QString& panels) {
+  stage.Load(R"(Item { width: 400; height: 300; Rectangle { anchors.fill: parent; color: "#33aa77" } )" + panels + "}");
+}
+
 // A solid panel lets the software renderer leave unpainted what changes beneath it, and looks the same as one that is
 // not, also while an ancestor fades it.
 TEST(Panel, LooksTheSameSolidAsNotAlsoFaded) {
   Stage stage;
-  stage.Load(R"(Item {
-    width: 400; height: 140
-    Rectangle { anchors.fill: parent; color: "#3a7" }
-    Item {
-      objectName: "fading"
-      Panel { objectName: "plain"; x: 20; y: 20; width: 160; height: 90; radius: 18; color: "#f4f0e8" }
-      Panel { objectName: "solid"; x: 220; y: 20; width: 160; height: 90; radius: 18; color: "#f4f0e8"; solid: true }
-    } })");
+  LoadOnGround(stage, R"(Item {
+    objectName: "fading"
+    Panel { objectName: "plain"; x: 20; y: 20; width: 160; height: 90; radius: 18; color: "#f4f0e8" }
+    Panel { objectName: "solid"; x: 220; y: 20; width: 160; height: 90; radius: 18; color: "#f4f0e8"; solid: true }
+  })");
   for (const double opacity : {1.0, 0.5}) {
     SCOPED_TRACE(testing::Message() << "at an opacity of " << opacity);
     Objects::Find("fading")->setOpacity(opacity);
@@ -159,13 +161,10 @@ TEST(Panel, LooksTheSameSolidAsNotAlsoFaded) {
 // Under the software renderer a circle is a picture of its own at the screen's pixels; stretched, it is a pill again.
 TEST(Panel, DrawsACircleWithItsBorderAndAPillOnceStretched) {
   Stage stage;
-  stage.Load(R"(Item {
-    width: 400; height: 300
-    Rectangle { anchors.fill: parent; color: "#33aa77" }
-    Panel {
-      objectName: "round"; x: 50; y: 50; width: 200; height: 200; round: true
-      color: "#f4f0e8"; borderWidth: 20; borderColor: "#204080"
-    } })");
+  LoadOnGround(stage, R"(Panel {
+    objectName: "round"; x: 50; y: 50; width: 200; height: 200; round: true
+    color: "#f4f0e8"; borderWidth: 20; borderColor: "#204080"
+  })");
   const auto colourAt = [&](QPointF at) {
     const QImage shot = stage.Grab();
     return shot.pixelColor((at * shot.width() / Screen::Width()).toPoint()).name();
