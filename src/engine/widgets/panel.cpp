@@ -123,6 +123,15 @@ void Panel::geometryChange(const QRectF& now, const QRectF& before) {
 void Panel::itemChange(ItemChange change, const ItemChangeData& data) {
   Widget::itemChange(change, data);
   if (change == ItemVisibleHasChanged && data.boolValue && !view && !drawsDisc) Restyle();
+  if (change == ItemSceneChange) WatchWindow(data.window);
+  if (change == ItemDevicePixelRatioHasChanged) FitView();
+}
+
+// A circle's picture is at the screen's pixels, which change with the window's size.
+void Panel::WatchWindow(QQuickWindow* shown) {
+  if (!drawsDisc || !shown) return;
+  connect(shown, &QWindow::widthChanged, this, &Panel::FitView, Qt::UniqueConnection);
+  connect(shown, &QWindow::heightChanged, this, &Panel::FitView, Qt::UniqueConnection);
 }
 
 // Qt's software renderer draws a circle by scaling a picture of it at the item's own size, filtered, in every frame
@@ -138,6 +147,7 @@ void Panel::Restyle() {
   // A panel that has been a circle keeps its flag, so that its picture goes at the next update.
   drawsDisc = IsDisc();
   if (drawsDisc) setFlag(ItemHasContents);
+  WatchWindow(window());
   update();
   if (!drawsDisc && !view) view = MakeView(this, PANEL_VIEW);
   if (view) {

@@ -42,6 +42,7 @@ class Panel : public Widget {
 
  private:
   bool IsDisc() const;
+  void WatchWindow(QQuickWindow* shown);
   double Corner() const;
   void Restyle();
   void FitView();
