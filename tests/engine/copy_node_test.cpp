@@ -63,3 +63,40 @@ TEST(CopyNode, CopiesEachPixelOfThePictureToOnePixelOfTheDevice) {
     EXPECT_EQ(device.pixelColor(50, 51), QColor(Qt::gray));
   }
 }
+
+// Drawn in bands, a picture must come out as the painter draws it whole, with no seam or doubled row between bands.
+TEST(CopyNode, DrawsAScaledPictureInBandsAsWhole) {
+  QImage source(100, 100, QImage::Format_ARGB32_Premultiplied);
+  source.fill(Qt::transparent);
+  QPainter disc(&source);
+  disc.setRenderHint(QPainter::Antialiasing);
+  disc.setBrush(QColor(200, 40, 90, 180));
+  disc.drawEllipse(source.rect());
+  disc.end();
+  const auto painted = [&](double ratio, double scale, bool banded) {
+    QImage device(QSize(160, 160) * ratio, QImage::Format_ARGB32_Premultiplied);
+    device.setDevicePixelRatio(ratio);
+    device.fill(Qt::gray);
+    QPainter painter(&device);
+    painter.setClipRect(QRectF(3, 5, 140, 120));
+    const QTransform transform = QTransform::fromTranslate(4.3, 7.6).scale(scale, scale);
+    const QRectF area(0, 0, 100, 100);
+    if (banded) {
+      PaintScaled(painter, transform, area, source, source.rect());
+    } else {
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.setTransform(transform);
+      painter.drawImage(area, source, source.rect());
+    }
+    return device;
+  };
+  // Whole under the painter's threshold, in two and in four bands, and whole again above them.
+  for (const double ratio : {1.0, 1.5, 2.0}) {
+    for (const double scale : {0.7, 0.97, 1.43, 1.9}) {
+      SCOPED_TRACE(testing::Message() << "scaled by " << scale << " at a ratio of " << ratio);
+      const QImage whole = painted(ratio, scale, false);
+      EXPECT_EQ(painted(ratio, scale, true), whole);
+      EXPECT_NE(whole.pixelColor(QPoint(50, 50) * scale * ratio), QColor(Qt::gray));
+    }
+  }
+}

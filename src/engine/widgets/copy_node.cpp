@@ -8,6 +8,12 @@ namespace {
 
 /// How far in pixels the image's size may be from the size that it covers for a copy.
 constexpr double COPY_SLACK = 0.5;
+/// The spans of a fill that Qt's raster painter hands to its threads, one to a row where edges are not antialiased.
+constexpr int POOLED_SPANS = 96;
+/// The rows of a band, which the painter fills on this thread.
+constexpr int BAND_ROWS = 64;
+/// The rows from which a picture is drawn whole, as a draw this large gains from the painter's threads.
+constexpr int WHOLE_ROWS = 256;
 
 }  // namespace
 
@@ -61,11 +67,34 @@ void CopyNode::Draw(QPainter& painter) {
       std::abs(shown->height() - source.height()) < COPY_SLACK) {
     return PaintCopy(painter, shown->topLeft(), image, source);
   }
-  painter.setTransform(transform);
   // Squeezed on one axis it is turning, for a few frames of motion in which filtering cannot be seen but costs
-  // several times an unfiltered draw: the painter then splits the rows among threads and waits for them.
+  // several times an unfiltered draw.
   const bool turning =
       transform.type() <= QTransform::TxScale && std::abs(transform.m11()) != std::abs(transform.m22());
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, !turning);
+  if (!turning) return PaintScaled(painter, transform, area, image, source);
+  painter.setTransform(transform);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.drawImage(area, image, source);
+}
+
+void PaintScaled(QPainter& painter, const QTransform& transform, const QRectF& area, const QImage& image,
+                 const QRectF& source) {
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const double ratio = painter.device()->devicePixelRatio();
+  const QRectF shown = transform.mapRect(area);
+  const QRect pixels = QRectF(shown.topLeft() * ratio, shown.size() * ratio).toAlignedRect();
+  if (pixels.height() < POOLED_SPANS || pixels.height() >= WHOLE_ROWS) {
+    painter.setTransform(transform);
+    return painter.drawImage(area, image, source);
+  }
+  for (int top = pixels.top(); top <= pixels.bottom(); top += BAND_ROWS) {
+    painter.save();
+    painter.setTransform({});
+    painter.setClipRect(QRectF(QPointF(pixels.left(), top) / ratio, QSizeF(pixels.width(), BAND_ROWS) / ratio),
+                        Qt::IntersectClip);
+    painter.setTransform(transform);
+    painter.drawImage(area, image, source);
+    painter.restore();
+  }
 }

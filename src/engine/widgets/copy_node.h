@@ -25,6 +25,13 @@ std::optional<QRectF> UprightInPixels(const QPainter& painter, const QTransform&
 /// several times faster than drawing it scaled, even unfiltered.
 void PaintCopy(QPainter& painter, QPointF pixels, const QImage& image, const QRectF& source);
 
+/// Draws `source` of `image` over `area`, which `transform` maps to the device, filtered, as the renderer's image node
+/// draws it: without antialiased edges, which would put the picture half a pixel off and make each row three spans.
+/// Qt's raster painter hands a fill of 96 spans or more to its threads and waits for them, which for a picture as small
+/// as a pin's costs more than the drawing; such a picture is drawn in bands of fewer rows.
+void PaintScaled(QPainter& painter, const QTransform& transform, const QRectF& area, const QImage& image,
+                 const QRectF& source);
+
 /// Draws an image with the software renderer's painter: a copy at whole pixels when it is shown at its own size, which
 /// is what the renderer's image node cannot tell, unfiltered while it turns, and otherwise filtered.
 class CopyNode : public QSGRenderNode {
