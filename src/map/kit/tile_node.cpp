@@ -20,56 +20,73 @@ bool IsOwnSize(const TilePatch& patch, double pixelsPerUnit) {
   return std::abs(off.width()) < UNFILTERED_SLACK && std::abs(off.height()) < UNFILTERED_SLACK;
 }
 
-/// A patch drawn by the software renderer's painter as its image node draws it, but in pieces where it is clipped to
-/// several, which the image node cannot do, and copied where it is shown at its own size. A tile is as opaque as its
-/// picture.
-class PatchNode : public QSGRenderNode {
+/// Every patch drawn by the software renderer's painter in one node, as its image node draws one, but in pieces where
+/// it is clipped to several, which the image node cannot do, and copied where it is shown at its own size. One node
+/// for them all spares the renderer the bookkeeping of a node for each tile in every frame. The tiles are as opaque as
+/// their pictures where they cover their bounds.
+class PatchesNode : public QSGRenderNode {
  public:
-  PatchNode(QQuickWindow* window, const TilePatch& patch, double bleed, bool filtered)
-      : window(window),
-        image(patch.texture),
-        source(patch.source),
-        exact(patch.area),
-        area(patch.area.adjusted(-bleed, -bleed, bleed, bleed)),
-        filtered(filtered) {}
+  struct Patch {
+    QImage image;
+    QRectF source;
+    /// Without the bleed.
+    QRectF exact;
+    QRectF area;
+    bool filtered;
+  };
+
+  PatchesNode(QQuickWindow* window, List<Patch> patches, double bleed) : window(window), patches(std::move(patches)) {
+    double covered = 0;
+    for (const Patch& patch : this->patches) {
+      bounds |= patch.area;
+      covered += patch.exact.width() * patch.exact.height();
+      opaque = opaque && !patch.image.hasAlphaChannel();
+    }
+    // The cells of a cover do not overlap, so they fill their bounds where their areas add up to it, but for what
+    // arithmetic leaves of a square unit.
+    const QRectF inner = bounds.marginsRemoved(QMarginsF() + bleed);
+    opaque = opaque && covered > inner.width() * inner.height() - 1;
+  }
 
   void render(const RenderState* state) override {
     QPainter* painter = SoftwarePainter(window);
     if (!painter || inheritedOpacity() <= 0) return;
     painter->setOpacity(inheritedOpacity());
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, filtered);
     // As the image node: antialiased edges would put the picture half a pixel off.
     painter->setRenderHint(QPainter::Antialiasing, false);
-    PaintClipped(*painter, state->clipRegion(), [&] { Draw(*painter); });
+    const QTransform transform = matrix()->toTransform();
+    PaintClipped(*painter, state->clipRegion(), [&] {
+      const QRectF clip = painter->hasClipping() ? painter->clipBoundingRect() : transform.mapRect(bounds);
+      for (const Patch& patch : patches) {
+        if (transform.mapRect(patch.area).intersects(clip)) Draw(*painter, transform, patch);
+      }
+    });
   }
   StateFlags changedStates() const override { return {}; }
   RenderingFlags flags() const override {
-    return image.hasAlphaChannel() ? BoundedRectRendering : BoundedRectRendering | OpaqueRendering;
+    return opaque ? BoundedRectRendering | OpaqueRendering : BoundedRectRendering;
   }
-  QRectF rect() const override { return area; }
+  QRectF rect() const override { return bounds; }
 
  private:
   // A tile is decoded to the pixels that it covers rounded up, so a copy at whole pixels reaches its neighbour's,
   // which needs no bleed.
-  void Draw(QPainter& painter) {
-    const QTransform transform = matrix()->toTransform();
-    const auto shown = filtered ? std::nullopt : UprightInPixels(painter, transform, exact);
-    const QSizeF spare = shown ? source.size() - shown->size() : QSizeF();
+  static void Draw(QPainter& painter, const QTransform& transform, const Patch& patch) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, patch.filtered);
+    const auto shown = patch.filtered ? std::nullopt : UprightInPixels(painter, transform, patch.exact);
+    const QSizeF spare = shown ? patch.source.size() - shown->size() : QSizeF();
     if (shown && IsSpare(spare.width()) && IsSpare(spare.height())) {
-      return PaintCopy(painter, shown->topLeft(), image, source);
+      return PaintCopy(painter, shown->topLeft(), patch.image, patch.source);
     }
     painter.setTransform(transform);
-    painter.drawImage(area, image, source);
+    painter.drawImage(patch.area, patch.image, patch.source);
   }
   static bool IsSpare(double pixels) { return -ROUNDING <= pixels && pixels < UNFILTERED_SLACK; }
 
   QQuickWindow* window;
-  QImage image;
-  QRectF source;
-  /// Without the bleed.
-  QRectF exact;
-  QRectF area;
-  bool filtered;
+  List<Patch> patches;
+  QRectF bounds;
+  bool opaque = true;
 };
 
 }  // namespace
@@ -105,7 +122,11 @@ void TileNode::Show(QQuickWindow* window, const List<TilePatch>& patches, double
 void TileNode::Paint(QQuickWindow* window, const List<TilePatch>& patches, double bleed, double pixelsPerUnit) {
   textures.clear();
   while (QSGNode* child = firstChild()) delete child;
+  if (patches.Count() == 0) return;
+  List<PatchesNode::Patch> painted;
   for (const TilePatch& patch : patches) {
-    appendChildNode(new PatchNode(window, patch, bleed, !IsOwnSize(patch, pixelsPerUnit)));
+    painted.push_back({patch.texture, patch.source, patch.area, patch.area.adjusted(-bleed, -bleed, bleed, bleed),
+                       !IsOwnSize(patch, pixelsPerUnit)});
   }
+  appendChildNode(new PatchesNode(window, std::move(painted), bleed));
 }
