@@ -1,6 +1,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/soft_shadow.h"
 #include "engine/widgets/toggle.h"
 #include "support/stage.h"
 
@@ -181,5 +182,40 @@ TEST(Panel, DrawsACircleWithItsBorderAndAPillOnceStretched) {
                                    {QPointF(60, 60), ground},
                                    {QPointF(340, 60), ground}}) {
     EXPECT_EQ(colourAt(at), colour) << "stretched, at " << at.x() << ", " << at.y();
+  }
+}
+
+// Under the software renderer a shadow is copied at the screen's pixels from its corners and a pixel of each edge
+// between them. It must look as the whole shadow stretched from a few pixels does, with no seam where the pieces meet.
+TEST(SoftShadow, LooksAsTheWholeShadowWhenCopiedFromItsCorners) {
+  Stage stage;
+  LoadOnGround(stage, R"(SoftShadow { objectName: "shadow"; x: 80; y: 60; radius: 30; blur: 24; drop: 6 })");
+  QQuickItem* shadow = Objects::Find("shadow");
+  // Rounded, a pill, a circle, and a size whose edges fall between pixels.
+  for (const QSizeF size : {QSizeF(240, 140), QSizeF(240, 50), QSizeF(100, 100), QSizeF(171.3, 93.7)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << " by " << size.height());
+    shadow->setSize(size);
+    stage.Step();
+    const QImage shot = stage.Grab().convertToFormat(QImage::Format_RGB32);
+    QImage expected(shot.size(), QImage::Format_RGB32);
+    expected.fill(QColor("#33aa77"));
+    QPainter painter(&expected);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double pixels = shot.width() / Screen::Width();
+    painter.scale(pixels, pixels);
+    const QRectF area = QRectF(shadow->position(), size).translated(0, 6) + QMarginsF(24, 24, 24, 24);
+    painter.drawImage(area, SoftShadow::Shade(size, 30, 24, Qt::black));
+    painter.end();
+    int worst = 0;
+    // Over the ground, 400 by 300.
+    for (int y = 0; y < 300 * pixels; ++y) {
+      for (int x = 0; x < 400 * pixels; ++x) {
+        const QRgb seen = shot.pixel(x, y), wanted = expected.pixel(x, y);
+        worst = std::max({worst, std::abs(qRed(seen) - qRed(wanted)), std::abs(qGreen(seen) - qGreen(wanted)),
+                          std::abs(qBlue(seen) - qBlue(wanted))});
+      }
+    }
+    // The stretched shadow's own blur of its few pixels, and where an edge falls, half a pixel.
+    EXPECT_LE(worst, 12);
   }
 }

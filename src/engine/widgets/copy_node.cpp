@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QQuickWindow>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -61,6 +62,7 @@ void PaintCopy(QPainter& painter, QPointF pixels, const QImage& image, const QRe
 }
 
 void CopyNode::Draw(QPainter& painter) {
+  if (stretch) return DrawStretched(painter);
   const QTransform transform = matrix()->toTransform();
   const auto shown = UprightInPixels(painter, transform, area);
   if (shown && std::abs(shown->width() - source.width()) < COPY_SLACK &&
@@ -75,6 +77,29 @@ void CopyNode::Draw(QPainter& painter) {
   painter.setTransform(transform);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.drawImage(area, image, source);
+}
+
+// In nine pieces, unfiltered: shown at its own size, each of the pieces at the corners is a copy, and stretching a row
+// of pixels that are alike along it is exact.
+void CopyNode::DrawStretched(QPainter& painter) {
+  painter.setTransform(matrix()->toTransform());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const auto cuts = [](double from, double first, double last, double to) {
+    return std::array{from, from + first, to - last, to};
+  };
+  const auto xs = cuts(area.left(), stretch->units.left(), stretch->units.right(), area.right());
+  const auto ys = cuts(area.top(), stretch->units.top(), stretch->units.bottom(), area.bottom());
+  const auto columns = cuts(source.left(), stretch->pixels.left(), stretch->pixels.right(), source.right());
+  const auto rows = cuts(source.top(), stretch->pixels.top(), stretch->pixels.bottom(), source.bottom());
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const QRectF piece(QPointF(xs[column], ys[row]), QPointF(xs[column + 1], ys[row + 1]));
+      if (piece.width() <= 0 || piece.height() <= 0) continue;
+      painter.drawImage(piece, image,
+                        QRectF(QPointF(columns[column], rows[row]), QPointF(columns[column + 1], rows[row + 1])));
+    }
+  }
 }
 
 void PaintScaled(QPainter& painter, const QTransform& transform, const QRectF& area, const QImage& image,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMargins>
 #include <QSGRenderNode>
 #include <optional>
 
@@ -32,12 +33,20 @@ void PaintCopy(QPainter& painter, QPointF pixels, const QImage& image, const QRe
 void PaintScaled(QPainter& painter, const QTransform& transform, const QRectF& area, const QImage& image,
                  const QRectF& source);
 
+/// A picture stretched by its middle: `pixels` of it at each side cover `units` at each side of where it is drawn, and
+/// the row and the column of pixels between them, alike along their length, are stretched over the rest.
+struct Stretch {
+  QMargins pixels;
+  QMarginsF units;
+};
+
 /// Draws an image with the software renderer's painter: a copy at whole pixels when it is shown at its own size, which
 /// is what the renderer's image node cannot tell, unfiltered while it turns, and otherwise filtered.
 class CopyNode : public QSGRenderNode {
  public:
-  CopyNode(QQuickWindow* window, QImage image, const QRectF& source, const QRectF& area)
-      : window(window), image(std::move(image)), source(source), area(area) {}
+  CopyNode(QQuickWindow* window, QImage image, const QRectF& source, const QRectF& area,
+           std::optional<Stretch> stretch = {})
+      : window(window), image(std::move(image)), source(source), area(area), stretch(stretch) {}
 
   void render(const RenderState* state) override;
   StateFlags changedStates() const override { return {}; }
@@ -46,9 +55,11 @@ class CopyNode : public QSGRenderNode {
 
  private:
   void Draw(QPainter& painter);
+  void DrawStretched(QPainter& painter);
 
   QQuickWindow* window;
   QImage image;
   QRectF source;
   QRectF area;
+  std::optional<Stretch> stretch;
 };

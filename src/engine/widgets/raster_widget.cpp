@@ -4,8 +4,6 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
-#include "engine/widgets/copy_node.h"
-
 namespace {
 
 constexpr double LONGEST_SIDE = 4096;
@@ -57,15 +55,19 @@ void RasterWidget::itemChange(ItemChange change, const ItemChangeData& data) {
   }
 }
 
+bool RasterWidget::Copies() const {
+  return copies && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
+
 QSGNode* RasterWidget::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   stale |= !old;
   if (!stale || !isVisible()) return old;
   stale = false;
   delete old;
-  const bool copy = copies && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+  const bool copy = Copies();
   const Raster raster = size().isEmpty() ? Raster() : Render(copy ? Screen::PixelsPerUnit() : Density());
   if (raster.image.isNull()) return nullptr;
-  if (copy) return new CopyNode(window(), raster.image, raster.source, raster.area);
+  if (copy) return new CopyNode(window(), raster.image, raster.source, raster.area, raster.stretch);
 
   QSGImageNode* node = window()->createImageNode();
   node->setTexture(window()->createTextureFromImage(raster.image, QQuickWindow::TextureCanUseAtlas));

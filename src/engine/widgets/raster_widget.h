@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "engine/scene/component.h"
+#include "engine/widgets/copy_node.h"
 #include "engine/widgets/look.h"
 
 /// A widget that shows one image, made only when its look or size changes. It needs no shader, so every renderer draws
@@ -20,6 +21,8 @@ class RasterWidget : public Widget {
     QImage image;
     QRectF source;
     QRectF area;
+    /// Where the image is stretched by its middle, which only a copying widget draws.
+    std::optional<Stretch> stretch;
   };
 
   /// Runs on the render thread while the main thread waits. `density` is the pixels wanted for one unit.
@@ -35,6 +38,8 @@ class RasterWidget : public Widget {
   /// is squeezed on one axis, as it turns. `Render` is then given the screen's own pixels per unit under that
   /// renderer, and the other renderers draw the image as before.
   void CopyPixels() { copies = true; }
+  /// Whether the image is copied to the screen, which only `Render` may ask.
+  bool Copies() const;
 
   void Restyle();
   void geometryChange(const QRectF& now, const QRectF& before) override;

@@ -14,10 +14,14 @@ class SoftShadow : public RasterWidget {
   LOOK(double, drop, 0)
 
  public:
+  SoftShadow();
+
   /// The shadow of a rounded rectangle of `size`, over it and `blur` units around it; a blur has no detail, so the
   /// image has few pixels and is meant to be stretched with a filter.
   static QImage Shade(QSizeF size, double radius, double blur, const QColor& color);
 
  private:
   Raster Render(double density) const override;
+  /// At `density` pixels a unit, to be copied to the screen.
+  Raster Stretched(const QRectF& shaded, double density) const;
 };
