@@ -189,12 +189,17 @@ TEST(Panel, DrawsACircleWithItsBorderAndAPillOnceStretched) {
 // between them. It must look as the whole shadow stretched from a few pixels does, with no seam where the pieces meet.
 TEST(SoftShadow, LooksAsTheWholeShadowWhenCopiedFromItsCorners) {
   Stage stage;
-  LoadOnGround(stage, R"(SoftShadow { objectName: "shadow"; x: 80; y: 60; radius: 30; blur: 24; drop: 6 })");
+  LoadOnGround(stage, R"(SoftShadow { objectName: "shadow"; x: 80; y: 60; blur: 24; drop: 6 })");
   QQuickItem* shadow = Objects::Find("shadow");
-  // Rounded, a pill, a circle, and a size whose edges fall between pixels.
-  for (const QSizeF size : {QSizeF(240, 140), QSizeF(240, 50), QSizeF(100, 100), QSizeF(171.3, 93.7)}) {
-    SCOPED_TRACE(testing::Message() << size.width() << " by " << size.height());
+  // Rounded, a pill, a circle, a size whose edges fall between pixels, and corners tighter than the blur.
+  for (const auto& [size, radius] : {std::pair{QSizeF(240, 140), 30.0},
+                                     {QSizeF(240, 50), 30.0},
+                                     {QSizeF(100, 100), 50.0},
+                                     {QSizeF(171.3, 93.7), 30.0},
+                                     {QSizeF(200, 120), 4.0}}) {
+    SCOPED_TRACE(testing::Message() << size.width() << " by " << size.height() << ", corners of " << radius);
     shadow->setSize(size);
+    shadow->setProperty("radius", radius);
     stage.Step();
     const QImage shot = stage.Grab().convertToFormat(QImage::Format_RGB32);
     QImage expected(shot.size(), QImage::Format_RGB32);
@@ -204,7 +209,7 @@ TEST(SoftShadow, LooksAsTheWholeShadowWhenCopiedFromItsCorners) {
     const double pixels = shot.width() / Screen::Width();
     painter.scale(pixels, pixels);
     const QRectF area = QRectF(shadow->position(), size).translated(0, 6) + QMarginsF(24, 24, 24, 24);
-    painter.drawImage(area, SoftShadow::Shade(size, 30, 24, Qt::black));
+    painter.drawImage(area, SoftShadow::Shade(size, radius, 24, Qt::black));
     painter.end();
     int worst = 0;
     // Over the ground, 400 by 300.

@@ -6,6 +6,7 @@
 #include "map/camera/smooth_map_inertia.h"
 #include "map/kit/map_control.h"
 #include "map/kit/map_marker.h"
+#include "map/kit/tile_node.h"
 #include "map_app.h"
 #include "support/stage.h"
 
@@ -124,6 +125,32 @@ TEST(MapTiles, AreDrawnUnfilteredAtTheirOwnZoomAndFilteredBetween) {
     } else {
       EXPECT_GT(blended, 0.3) << "zoom " << zoom << " at ratio " << ratio;
     }
+  }
+}
+
+// Under the software renderer the tiles are one node, which may say that it hides what lies beneath only where its
+// cells leave no gap: a cell's children standing in within its ancestor must not make up for a cell with neither.
+TEST(MapTiles, HideWhatIsBeneathOnlyWhereTheyLeaveNoGap) {
+  Stage stage;
+  QImage picture(256, 256, QImage::Format_RGB32);
+  picture.fill(TILE_COLOR);
+  const auto cell = [&](double x, double y, double side) {
+    return TilePatch{picture, picture.rect(), {x, y, side, side}};
+  };
+  const List<TilePatch> children{cell(512, 0, 128), cell(640, 0, 128), cell(512, 128, 128), cell(640, 128, 128)};
+  List<TilePatch> ancestorAndChildren{cell(512, 0, 256)};
+  ancestorAndChildren.Append(children);
+  List<TilePatch> gap = ancestorAndChildren;
+  gap.Append({cell(0, 0, 256)});
+  List<TilePatch> whole = gap;
+  whole.Append({cell(256, 0, 256)});
+  List<TilePatch> byChildren{cell(0, 0, 256), cell(256, 0, 256)};
+  byChildren.Append(children);
+  for (const auto& [patches, hides] : {std::pair{gap, false}, {whole, true}, {byChildren, true}}) {
+    TileNode node;
+    node.Show(&stage.engine.Window(), patches, 0.5, 1);
+    const auto* drawn = static_cast<const QSGRenderNode*>(node.firstChild());
+    EXPECT_EQ(drawn->flags().testFlag(QSGRenderNode::OpaqueRendering), hides) << patches.Count() << " patches";
   }
 }
 

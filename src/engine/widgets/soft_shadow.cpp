@@ -50,17 +50,23 @@ SoftShadow::Raster SoftShadow::Render(double density) const {
 }
 
 // At the screen's pixels a whole shadow would cost as much memory as a picture of its size; made of its corners and
-// a pixel of each edge between them, it costs that of a shadow of its corners only. The middle pixel is the straight
-// part of each edge, a pixel long, around the rectangle's centre.
+// a pixel of each edge between them, it costs that of a shadow of its corners only. The picture reaches inwards as far
+// as the corner or the blur does, beyond which the shadow is alike along each edge, and its middle pixel is the
+// straight part of each edge, a pixel long, around the rectangle's centre.
 SoftShadow::Raster SoftShadow::Stretched(const QRectF& shaded, double density) const {
   const double corner = std::min({radius, width() / 2, height() / 2});
-  const int kept = qCeil((blur + corner) * density);
+  const double reach = std::min({std::max(corner, blur), width() / 2, height() / 2});
+  const int kept = qCeil((blur + reach) * density);
   const double units = kept / density;
-  const QImage image = Shadow({2 * kept + 1, 2 * kept + 1}, {-1.0 * kept, -1.0 * kept}, {1 / density, 1 / density},
-                              QSizeF(corner, corner) + QSizeF(0.5, 0.5) / density, corner, blur, color)
-                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  const QRectF area = shaded + (QMarginsF() + (units - corner));
-  return {image, image.rect(), area, Stretch{QMargins(kept, kept, kept, kept), QMarginsF(units, units, units, units)}};
+  const Corners wanted{corner, reach, blur, density, color};
+  if (!(made.look == wanted)) {
+    made = {wanted, Shadow({2 * kept + 1, 2 * kept + 1}, {-1.0 * kept, -1.0 * kept}, {1 / density, 1 / density},
+                           QSizeF(reach, reach) + QSizeF(0.5, 0.5) / density, corner, blur, color)
+                        .convertToFormat(QImage::Format_ARGB32_Premultiplied)};
+  }
+  const QRectF area = shaded + (QMarginsF() + (units - reach));
+  return {made.image, made.image.rect(), area,
+          Stretch{QMargins(kept, kept, kept, kept), QMarginsF(units, units, units, units)}};
 }
 
 QML_TYPE(SoftShadow)

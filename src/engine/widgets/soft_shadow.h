@@ -24,4 +24,15 @@ class SoftShadow : public RasterWidget {
   Raster Render(double density) const override;
   /// At `density` pixels a unit, to be copied to the screen.
   Raster Stretched(const QRectF& shaded, double density) const;
+
+  /// The picture last made to be copied, which a change of size alone leaves as it is unless the corners change.
+  struct Corners {
+    double corner, reach, blur, density;
+    QColor color;
+    bool operator==(const Corners&) const = default;
+  };
+  mutable struct {
+    Corners look{};
+    QImage image;
+  } made;
 };

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/widgets/copy_node.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr double UNFILTERED_SLACK = 1;
 /// What arithmetic leaves of a pixel where sizes meet exactly.
 constexpr double ROUNDING = 0.01;
+/// How many device pixels beyond its area a copied patch may reach: its slack and the rounding of its place.
+constexpr double COPY_REACH = UNFILTERED_SLACK + 1;
 
 bool IsOwnSize(const TilePatch& patch, double pixelsPerUnit) {
   const QSizeF off = patch.area.size() * pixelsPerUnit - patch.source.size();
@@ -37,13 +40,17 @@ class PatchesNode : public QSGRenderNode {
 
   PatchesNode(QQuickWindow* window, List<Patch> patches, double bleed) : window(window), patches(std::move(patches)) {
     double covered = 0;
-    for (const Patch& patch : this->patches) {
-      bounds |= patch.area;
-      covered += patch.exact.width() * patch.exact.height();
-      opaque = opaque && !patch.image.hasAlphaChannel();
+    for (auto patch = this->patches.begin(); patch != this->patches.end(); ++patch) {
+      bounds |= patch->area;
+      opaque = opaque && !patch->image.hasAlphaChannel();
+      // A cell's children that stand in for it lie within its ancestor, when both stand in.
+      const auto holds = [&](const Patch& earlier) {
+        return earlier.exact.adjusted(-ROUNDING, -ROUNDING, ROUNDING, ROUNDING).contains(patch->exact);
+      };
+      if (std::none_of(this->patches.begin(), patch, holds)) covered += patch->exact.width() * patch->exact.height();
     }
-    // The cells of a cover do not overlap, so they fill their bounds where their areas add up to it, but for what
-    // arithmetic leaves of a square unit.
+    // Cells do not overlap, so they fill their bounds where their areas add up to it, but for what arithmetic leaves
+    // of a square unit.
     const QRectF inner = bounds.marginsRemoved(QMarginsF() + bleed);
     opaque = opaque && covered > inner.width() * inner.height() - 1;
   }
@@ -55,10 +62,15 @@ class PatchesNode : public QSGRenderNode {
     // As the image node: antialiased edges would put the picture half a pixel off.
     painter->setRenderHint(QPainter::Antialiasing, false);
     const QTransform transform = matrix()->toTransform();
+    // A copy may reach beyond its area by what rounding its size up leaves: a patch is drawn wherever it reaches, so
+    // that a part of the map repainted alone looks as it does repainted whole.
+    const double reach = COPY_REACH / painter->device()->devicePixelRatio();
     PaintClipped(*painter, state->clipRegion(), [&] {
       const QRectF clip = painter->hasClipping() ? painter->clipBoundingRect() : transform.mapRect(bounds);
       for (const Patch& patch : patches) {
-        if (transform.mapRect(patch.area).intersects(clip)) Draw(*painter, transform, patch);
+        if (transform.mapRect(patch.area).adjusted(-reach, -reach, reach, reach).intersects(clip)) {
+          Draw(*painter, transform, patch);
+        }
       }
     });
   }
