@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <iostream>
 
 #include "app/app.h"
 #include "app/settings_loader.h"
@@ -79,7 +80,12 @@ Task Measure() {
 int main(int argc, char** argv) {
   Engine::PrepareEnvironment();
   const QGuiApplication application(argc, argv);
-  App app(std::get<Settings>(SettingsLoader::Load(application.arguments(), {})));
+  const auto loaded = SettingsLoader::Load(application.arguments(), {});
+  if (const auto* exit = std::get_if<EarlyExit>(&loaded)) {
+    std::cerr << exit->text.toStdString() << '\n';
+    return exit->code;
+  }
+  App app(std::get<Settings>(loaded));
   BecomeReturningGuest();
   app.engine.Window().resize(450, 1015);
   app.engine.Window().show();
