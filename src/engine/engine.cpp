@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QScopedValueRollback>
@@ -35,6 +36,9 @@ struct Clock {
 
 Engine* current = nullptr;
 Clock frameClock;
+
+/// Posted ahead of other events when a frame is due as the window shows the last one.
+const auto FRAME_DUE = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 }  // namespace
 
@@ -92,6 +96,7 @@ Engine::Engine() {
   connect(&state->window, &QWindow::widthChanged, this, &Engine::FitCanvas);
   connect(&state->window, &QWindow::heightChanged, this, &Engine::FitCanvas);
   connect(&state->loop, &QTimer::timeout, this, &Engine::TickOnTime);
+  connect(&state->window, &QQuickWindow::frameSwapped, this, &Engine::HurryDueFrame);
   FitCanvas();
 }
 
@@ -128,6 +133,24 @@ void Engine::TickOnTime() {
   if (state->asleep) CountSleep();
   Tick(std::min(state->frameTimer.nsecsElapsed() / 1e9, LONGEST_FRAME));
   ScheduleNextFrame();
+}
+
+// A frame that falls due while the window draws the last one would wait behind everything queued meanwhile, such as
+// answers and decoded pictures, and behind their own drawing: Qt's event loop lets timers yield to other work once one
+// has fired. The frame goes first instead; what waited is handled right after it.
+void Engine::HurryDueFrame() {
+  if (state->interval > 0 && state->loop.remainingTime() == 0) {
+    QCoreApplication::postEvent(this, new QEvent(FRAME_DUE), Qt::HighEventPriority);
+  }
+}
+
+bool Engine::event(QEvent* event) {
+  if (event->type() != FRAME_DUE) return QObject::event(event);
+  if (!state->ticking && state->loop.remainingTime() == 0) {
+    state->loop.stop();
+    TickOnTime();
+  }
+  return true;
 }
 
 void Engine::ScheduleNextFrame() {

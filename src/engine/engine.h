@@ -77,10 +77,14 @@ class Engine : public QObject {
   /// What the opaque objects of this frame hide.
   Cover& Covers();
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   struct State;
   struct Outlook;
   void TickOnTime();
+  void HurryDueFrame();
   void ScheduleNextFrame();
   Outlook Look() const;
   double NextFrameDelay(double interval, const Outlook& outlook) const;

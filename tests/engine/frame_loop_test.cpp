@@ -1,8 +1,10 @@
 // The loop that runs by itself, in real time: it sleeps while nothing needs a frame, wakes on time for a wait, and at
 // once for what comes from outside.
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 #include "engine/async/promise.h"
@@ -235,6 +237,20 @@ TEST_F(FrameLoop, ATweenContentWithFewerFramesSpacesThemOutUntilSomethingElseNee
   FramesIn(0.2);
   EXPECT_FALSE(slow.IsActive());
   EXPECT_EQ(item->opacity(), 0);
+}
+
+TEST_F(FrameLoop, AFrameDueAsTheWindowShowsTheLastGoesBeforeWhatWaitsInTheQueue) {
+  follower->asking = true;
+  RequestFrame();
+  FramesIn(0.05);
+  QThread::msleep(40);  // the next frame falls due meanwhile
+  const qint64 before = Time::Frame();
+  qint64 handledIn = -1;
+  QMetaObject::invokeMethod(
+      qApp, [&] { handledIn = Time::Frame(); }, Qt::QueuedConnection);
+  Q_EMIT stage.engine.Window().frameSwapped();
+  FramesIn(0.01);
+  EXPECT_EQ(handledIn, before + 1);
 }
 
 TEST_F(FrameLoop, TheFrameAfterASleepIsAnOrdinaryOne) {
