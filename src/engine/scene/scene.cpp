@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QQmlComponent>
 
-#include "engine/scene/fields.h"
 #include "engine/scene/objects.h"
 
 namespace {
@@ -17,7 +16,7 @@ void ForEachBehaviour(QQuickItem* root, Function function) {
 }  // namespace
 
 Scene::Scene() {
-  RegisterQmlTypes();
+  typesRegistered.get();
   qml.addImportPath("qrc:/content");
 }
 

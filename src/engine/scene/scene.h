@@ -2,9 +2,11 @@
 
 #include <QHash>
 #include <QQmlEngine>
+#include <future>
 
 #include "engine/base/weak.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/fields.h"
 
 /// Drives the life cycle of all behaviours. Feature code goes through `Objects` instead.
 class Scene {
@@ -46,6 +48,8 @@ class Scene {
  private:
   void RunStep(Behaviour::Step step);
 
+  /// The app's types are registered on a thread of their own while QML's engine is made, before anything is read.
+  std::future<void> typesRegistered = std::async(std::launch::async, RegisterQmlTypes);
   QQmlEngine qml;
   QHash<QString, QQmlComponent*> templates;
   QHash<QString, QQmlComponent*> prefetches;
