@@ -29,12 +29,14 @@ App::~App() {
 }
 
 // The loader asks this thread to start each of Qt's modules that the map imports, and waits for it. So the work
-// here, which the map needs once it is read, is kept short: the system's fonts have been listed meanwhile. The API
-// description, which the map's services read as they are made, is read while this thread waits for the map.
+// here, which the map needs once it is read, answers it between its steps and while the system's fonts are listed.
+// The API description, which the map's services read as they are made, is read while the loader reads the map.
 void App::Start() {
-  platform.ChooseFonts();
+  platform.ChooseFonts(Objects::AnswerLoader);
+  Objects::AnswerLoader();
   QFontMetricsF(QFont()).height();
   Sprite::OpenIconFont();
+  Objects::AnswerLoader();
   AppWide<ApiAsset>();
   QQmlComponent* map = Objects::LoadTemplate(MAP_SCENE);
   Objects::Prefetch(UISystem::POPUPS_PATH + QString(Constants::POPUP_NAME_HOMEPANEL));

@@ -1,3 +1,6 @@
+#include <QElapsedTimer>
+#include <QThread>
+
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
@@ -185,6 +188,18 @@ TEST(Templates, OneReadAheadIsReadOnceAndAMissingOneIsLeftAlone) {
   EXPECT_EQ(Objects::LoadTemplate("engine/NoSuchView"), nullptr);
   const std::unique_ptr<QObject> made(read->create());
   EXPECT_NE(qobject_cast<QQuickItem*>(made.get()), nullptr);
+}
+
+TEST(Templates, OneReadAheadFinishesWhileThisThreadAnswersTheLoader) {
+  Stage stage;
+  QQmlComponent read(&stage.engine.Qml(), QUrl("qrc:/content/engine/PanelView.qml"), QQmlComponent::Asynchronous);
+  QElapsedTimer clock;
+  clock.start();
+  while (read.isLoading() && clock.elapsed() < 5000) {
+    Objects::AnswerLoader();
+    QThread::msleep(1);
+  }
+  EXPECT_TRUE(read.isReady()) << read.errorString().toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/scene/objects.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -35,6 +36,9 @@ std::optional<QRectF> ContentArea(const QQuickItem* item) {
 QQmlComponent* Objects::LoadTemplate(const QString& path) { return Engine::Current().Stage().LoadTemplate(path); }
 
 void Objects::Prefetch(const QString& path) { Engine::Current().Stage().Prefetch(path); }
+
+// The loader posts what it asks of this thread as an event of the first user type, which the app does not use.
+void Objects::AnswerLoader() { QCoreApplication::sendPostedEvents(nullptr, QEvent::User); }
 
 QQuickItem* Objects::Instantiate(QQmlComponent* source, QQuickItem* parent,
                                  const std::function<void(QQuickItem*)>& prepare) {

@@ -15,6 +15,9 @@ namespace Objects {
 QQmlComponent* LoadTemplate(const QString& path);
 /// Starts reading a template in the background, for a `LoadTemplate` to come.
 void Prefetch(const QString& path);
+/// Does what QML's loader thread waits for this thread to do, such as starting a module that a template imports, or
+/// telling that a template has been read. For work between a `Prefetch` and its `LoadTemplate`, which does it too.
+void AnswerLoader();
 
 /// Makes a copy of a template as the last child of `parent` and runs its created and enabled hooks. Throws on failure.
 /// `prepare` sees the complete copy before those hooks.

@@ -89,8 +89,8 @@ DesktopPlatform::DesktopPlatform(Settings settings) : services(std::make_unique<
   ReturnPicturesAtOnce();
 }
 
-void DesktopPlatform::ChooseFonts() {
-  services->fontList.wait();
+void DesktopPlatform::ChooseFonts(const std::function<void()>& meanwhile) {
+  while (services->fontList.wait_for(std::chrono::milliseconds(1)) == std::future_status::timeout) meanwhile();
   PreferColourEmoji();
 }
 

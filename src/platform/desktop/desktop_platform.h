@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/settings.h"
@@ -14,8 +15,9 @@ class DesktopPlatform {
   explicit DesktopPlatform(Settings settings);
   ~DesktopPlatform();
 
-  /// Waits for the system's fonts, and chooses those that the app's texts fall back on. Call it before the first text.
-  void ChooseFonts();
+  /// Waits for the system's fonts, doing `meanwhile` every millisecond, and chooses those that the app's texts fall
+  /// back on. Call it before the first text.
+  void ChooseFonts(const std::function<void()>& meanwhile);
   /// Binds `Settings` and every interface of `platform/`.
   void BindTo(Container& container);
   /// Gives the services that show something or measure the screen the engine's window.
