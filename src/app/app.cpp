@@ -29,13 +29,15 @@ App::~App() {
 }
 
 // The loader asks this thread to start each of Qt's modules that the map imports, and waits for it. So the work
-// here, which the map needs once it is read, answers it between its steps and while the system's fonts are listed.
-// The API description, which the map's services read as they are made, is read while the loader reads the map.
+// here, which the map and its first frame need once it is read, answers it between its steps and while the system's
+// fonts are listed: the API description, which the map's services read as they are made, and the readers of the first
+// icons.
 void App::Start() {
   platform.ChooseFonts(Objects::AnswerLoader);
   Objects::AnswerLoader();
   QFontMetricsF(QFont()).height();
   Sprite::OpenIconFont();
+  Sprite::OpenSvgReader();
   Objects::AnswerLoader();
   AppWide<ApiAsset>();
   QQmlComponent* map = Objects::LoadTemplate(MAP_SCENE);

@@ -45,6 +45,10 @@ Sprite::Sprite(const QString& name) : name(name) {
 
 void Sprite::OpenIconFont() { QRawFont::fromFont(IconFont()); }
 
+void Sprite::OpenSvgReader() {
+  QImage::fromData(QByteArrayLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='1' height='1'/>"), "svg");
+}
+
 QPainterPath Sprite::Outline() const {
   if (!IsIcon()) return {};
   auto& outlines = AppWide<SpriteCache>().outlines;

@@ -29,6 +29,9 @@ class Sprite {
 
   /// Opens the icon font, which its first icon would otherwise wait for: it is read and unpacked whole.
   static void OpenIconFont();
+  /// Loads Qt's reader of the SVG images below `content/`, with its library, which the first of them would otherwise
+  /// wait for.
+  static void OpenSvgReader();
 
  private:
   QString name;
