@@ -30,16 +30,16 @@ App::~App() {
 
 // The loader asks this thread to start each of Qt's modules that the map imports, and waits for it. So the work
 // here, which the map and its first frame need once it is read, answers it between its steps and while the system's
-// fonts are listed: the API description, which the map's services read as they are made, and the readers of the first
-// icons.
+// fonts are listed. The API description, which the map's services read as they are made, comes first, before the
+// loader asks anything and while the fonts are listed; then the fonts and the readers of the first icons.
 void App::Start() {
+  AppWide<ApiAsset>();
   platform.ChooseFonts(Objects::AnswerLoader);
   Objects::AnswerLoader();
   QFontMetricsF(QFont()).height();
   Sprite::OpenIconFont();
   Sprite::OpenSvgReader();
   Objects::AnswerLoader();
-  AppWide<ApiAsset>();
   QQmlComponent* map = Objects::LoadTemplate(MAP_SCENE);
   Objects::Prefetch(UISystem::POPUPS_PATH + QString(Constants::POPUP_NAME_HOMEPANEL));
   Objects::Instantiate(map, engine.Canvas(),
