@@ -30,6 +30,8 @@ class TextControl : public Control {
   void SetBold(bool bold);
   void SetAlignment(Qt::Alignment alignment) { horizontalAlignmentWrite(alignment & Qt::AlignHorizontal_Mask); }
   bool ClipsMarks() const { return clipsMarks; }
+  /// The font as it is shown: at the font scale, and without hinting.
+  QFont ShownFont() const;
 
  Q_SIGNALS:
   void clipsMarksChanged();
@@ -37,7 +39,6 @@ class TextControl : public Control {
  protected:
   void componentComplete() override;
 
-  QFont ShownFont() const;
   QMarginsF Padding() const { return {leftPadding, topPadding, rightPadding, bottomPadding}; }
   int AlignmentFor(bool rightToLeft) const;
   /// Looks for marks piled up on a letter of the shown text, which would otherwise cover what lies around it.
