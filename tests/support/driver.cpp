@@ -30,12 +30,15 @@ void DeliverEvents() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void LayOut(QQuickItem* item) {
-  if (!item->isVisible()) return;
+/// The window lays out whatever asks, shown or not; hidden items are passed over here for speed, but for those parked,
+/// which are laid out to be ready.
+void LayOut(QQuickItem* item, bool parked = false) {
+  parked |= Objects::IsParked(item);
+  if (!item->isVisible() && !parked) return;
   item->ensurePolished();
   // A layout may ask for a second pass, which the window would give it within the same frame.
   if (item->inherits("QQuickLayout")) item->ensurePolished();
-  for (QQuickItem* child : item->childItems()) LayOut(child);
+  for (QQuickItem* child : item->childItems()) LayOut(child, parked);
 }
 
 void SendKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {

@@ -27,7 +27,13 @@ Behaviour::~Behaviour() = default;
 
 void Behaviour::SetActive(bool active) { Objects::SetActive(Item(), active); }
 
-bool Behaviour::IsActive() const { return Item() && Item()->isVisible(); }
+bool Behaviour::IsActive() const { return Objects::IsActive(Item()); }
+
+void Behaviour::SyncActivity() {
+  if (ended) return;
+  if (!IsActive()) StopAllRoutines();
+  SyncEnabled();
+}
 
 void Behaviour::SetHooksEnabled(bool value) {
   wanted = value;
@@ -63,11 +69,7 @@ void Behaviour::Attach() {
 
 void Behaviour::Create() {
   CheckRequiredFields(self);
-  QObject::connect(Item(), &QQuickItem::visibleChanged, self, [this] {
-    if (ended) return;
-    if (!IsActive()) StopAllRoutines();
-    SyncEnabled();
-  });
+  QObject::connect(Item(), &QQuickItem::visibleChanged, self, [this] { SyncActivity(); });
   Guarded([this] { OnCreated(); });
   created = true;
 }
