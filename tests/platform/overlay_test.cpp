@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "engine/engine.h"
@@ -29,7 +30,14 @@ struct OverlayTest : testing::Test {
     const auto inWindow = [&] { return item && item->isVisible() && item->mapToScene({}).y() >= 0; };
     if (!Eventually(inWindow)) throw std::runtime_error(name.toStdString() + " is not shown");
     engine.Tick(0.02);
+    Drawn();
     return item;
+  }
+  /// The window lays out what has changed as it draws, and a user sees a frame before touching what it shows.
+  void Drawn() {
+    QSignalSpy swapped(&engine.Window(), &QQuickWindow::frameSwapped);
+    engine.Window().update();
+    if (!swapped.wait(5'000)) throw std::runtime_error("the window draws no frame");
   }
   void Tap(const QString& name) {
     const QQuickItem* item = Settled(name);
