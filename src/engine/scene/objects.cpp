@@ -13,20 +13,14 @@
 namespace {
 constexpr auto ACTIVE_SELF = "activeSelf";
 constexpr auto BLOCKS_RAYCASTS = "blocksRaycasts";
+constexpr auto PARKED = "_parked";
 /// On the parts of a parked object that were off when it was parked, which Qt no longer tells apart.
 constexpr auto OFF_WHEN_PARKED = "_offWhenParked";
-
-/// The parked objects, each with its watch for its end. Every hidden object that is asked whether it is on looks here
-/// for its ancestors, as when a screen is closed, so this is a table rather than a property of each.
-QHash<const QQuickItem*, QMetaObject::Connection>& Parked() {
-  static QHash<const QQuickItem*, QMetaObject::Connection> parked;
-  return parked;
-}
 
 // A part parked itself keeps its own marks.
 void MarkOffParts(QQuickItem* item, bool mark) {
   for (QQuickItem* child : item->childItems()) {
-    if (Objects::IsParked(child)) continue;
+    if (child->property(PARKED).isValid()) continue;
     if (mark && !child->isVisible()) {
       child->setProperty(OFF_WHEN_PARKED, true);
       continue;
@@ -114,16 +108,13 @@ bool Objects::IsActiveSelf(const QQuickItem* item) {
 
 bool Objects::IsActive(const QQuickItem* item) {
   if (!item || item->isVisible()) return item;
-  if (Parked().isEmpty()) return false;
   // A hidden object is on only under a parked ancestor whose parent is on, and where nothing between was off when
   // that was parked.
-  const QQuickItem* parked = item;
-  while (parked && !parked->isVisible() && !IsParked(parked)) parked = parked->parentItem();
-  if (!IsParked(parked)) return false;
-  for (const QQuickItem* each = item; each != parked; each = each->parentItem()) {
+  for (const QQuickItem* each = item; each && !each->isVisible(); each = each->parentItem()) {
     if (each->property(OFF_WHEN_PARKED).isValid()) return false;
+    if (IsParked(each)) return !each->parentItem() || IsActive(each->parentItem());
   }
-  return !parked->parentItem() || IsActive(parked->parentItem());
+  return false;
 }
 
 // The behaviours below learn of the change from Qt where their object's visibility changes, and from here where it
@@ -132,16 +123,16 @@ void Objects::Park(QQuickItem* item, bool parked) {
   if (!item || parked == IsParked(item) || (parked && !item->isVisible())) return;
   if (parked) {
     MarkOffParts(item, true);
-    Parked().insert(item, QObject::connect(item, &QObject::destroyed, [item] { Parked().remove(item); }));
+    item->setProperty(PARKED, true);
     return item->setVisible(false);
   }
-  QObject::disconnect(Parked().take(item));
+  item->setProperty(PARKED, QVariant());
   item->setVisible(true);
   MarkOffParts(item, false);
   for (Behaviour* behaviour : GetComponentsInChildren<Behaviour>(item)) behaviour->SyncActivity();
 }
 
-bool Objects::IsParked(const QQuickItem* item) { return item && Parked().contains(item); }
+bool Objects::IsParked(const QQuickItem* item) { return item && item->property(PARKED).isValid(); }
 
 bool Objects::IsShown(const QQuickItem* item) {
   if (!item || !item->isVisible() || !item->window()) return false;
