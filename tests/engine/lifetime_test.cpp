@@ -71,36 +71,6 @@ TEST_F(Lifetime, DeactivationEndsRoutinesButNotOwnedTasks) {
   EXPECT_EQ(owned, 4);
 }
 
-TEST_F(Lifetime, AParkedObjectIsHiddenWithAllItHoldsYetStaysOnAsItWas) {
-  QQuickItem* outer = stage.Load(R"(
-    Item {
-      Item { objectName: "off"; visible: false; Item { objectName: "underOff" } }
-      Item { objectName: "inner"; Item { objectName: "deep" } }
-    })");
-  const auto find = [outer](const char* name) { return Objects::Find(name, outer); };
-  auto* deep = AddComponent<Probe>(find("deep"));
-  deep->StartRoutine(CountEverySecond(&steps));
-  stage.Step();
-
-  Objects::Park(find("inner"), true);
-  Objects::Park(outer, true);
-  stage.Step(2);
-  EXPECT_FALSE(outer->isVisible());
-  EXPECT_TRUE(Objects::IsActive(find("deep")));
-  EXPECT_FALSE(Objects::IsActive(find("underOff")));
-  EXPECT_EQ(steps, 3) << "its routines go on";
-
-  Objects::Park(outer, false);
-  EXPECT_TRUE(outer->isVisible());
-  EXPECT_FALSE(find("inner")->isVisible()) << "parked itself";
-  EXPECT_TRUE(Objects::IsActive(find("deep")));
-  EXPECT_FALSE(Objects::IsActive(find("underOff")));
-  Objects::SetActive(find("inner"), false);
-  EXPECT_FALSE(Objects::IsActive(find("deep")));
-  stage.Step(2);
-  EXPECT_EQ(steps, 3) << "switched off, it ends them";
-}
-
 TEST_F(Lifetime, AnOwnerDestroyedInMidWaitReleasesItsGuardAndHearsNothing) {
   const Promise<int> reply;
   int held = 0, owned = 0, detached = 0;

@@ -17,10 +17,8 @@ constexpr auto PARKED = "_parked";
 /// On the parts of a parked object that were off when it was parked, which Qt no longer tells apart.
 constexpr auto OFF_WHEN_PARKED = "_offWhenParked";
 
-// A part parked itself keeps its own marks.
 void MarkOffParts(QQuickItem* item, bool mark) {
   for (QQuickItem* child : item->childItems()) {
-    if (child->property(PARKED).isValid()) continue;
     if (mark && !child->isVisible()) {
       child->setProperty(OFF_WHEN_PARKED, true);
       continue;
@@ -108,11 +106,9 @@ bool Objects::IsActiveSelf(const QQuickItem* item) {
 
 bool Objects::IsActive(const QQuickItem* item) {
   if (!item || item->isVisible()) return item;
-  // A hidden object is on only under a parked ancestor whose parent is on, and where nothing between was off when
-  // that was parked.
-  for (const QQuickItem* each = item; each && !each->isVisible(); each = each->parentItem()) {
+  for (const QQuickItem* each = item; each; each = each->parentItem()) {
     if (each->property(OFF_WHEN_PARKED).isValid()) return false;
-    if (IsParked(each)) return !each->parentItem() || IsActive(each->parentItem());
+    if (IsParked(each)) return !each->parentItem() || each->parentItem()->isVisible();
   }
   return false;
 }
