@@ -30,15 +30,12 @@ void DeliverEvents() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-/// The window lays out whatever asks, shown or not; hidden items are passed over here for speed, but for those parked,
-/// which are laid out to be ready.
-void LayOut(QQuickItem* item, bool parked = false) {
-  parked |= Objects::IsParked(item);
-  if (!item->isVisible() && !parked) return;
+void LayOut(QQuickItem* item) {
+  if (!item->isVisible()) return;
   item->ensurePolished();
   // A layout may ask for a second pass, which the window would give it within the same frame.
   if (item->inherits("QQuickLayout")) item->ensurePolished();
-  for (QQuickItem* child : item->childItems()) LayOut(child, parked);
+  for (QQuickItem* child : item->childItems()) LayOut(child);
 }
 
 void SendKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {

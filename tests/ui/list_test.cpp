@@ -65,34 +65,6 @@ TEST_F(ListTest, MeasuresWrappedTextAndAgainWhenTheListNarrows) {
   EXPECT_GT(At(1).y(), 1.5 * wide);
 }
 
-TEST_F(ListTest, CellsKeptBeyondTheViewAreLeftOutOfTheDrawingYetStayOnAndLaidOut) {
-  prototype = "text";
-  const auto text = [this](int index) { return Cell(index)->childItems().front(); };
-  onFill = [&](ICell*, int index) { text(index)->setProperty("text", "word"); };
-  Start(100, 0);
-  ScrollBy(1000);
-  int beyond = 0;
-  while (!Cell(beyond) || At(beyond).y() < 1000) ++beyond;
-  const double line = Cell(beyond)->height();
-  EXPECT_GT(line, 30) << "measured when it was filled out of sight";
-  EXPECT_TRUE(Cell(beyond - 1)->isVisible());
-  EXPECT_FALSE(Cell(beyond)->isVisible());
-  EXPECT_TRUE(Objects::IsActive(text(beyond)));
-  EXPECT_FALSE(Objects::IsShown(text(beyond)));
-
-  text(beyond)->setProperty("text", QString("word ").repeated(60));
-  Settle();
-  const double grown = Cell(beyond)->height();
-  EXPECT_GT(grown, 4 * line);
-  EXPECT_EQ(At(beyond + 1).y(), At(beyond).y() + grown);
-
-  const double before = At(beyond).y();
-  ScrollBy(200);
-  EXPECT_TRUE(Cell(beyond)->isVisible());
-  EXPECT_EQ(Cell(beyond)->height(), grown);
-  EXPECT_EQ(At(beyond).y(), before - 200);
-}
-
 TEST_F(ListTest, ReportsEachEndOnceAndPullsBeyondThem) {
   Start(20, 100);
   Step();

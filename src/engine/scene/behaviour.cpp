@@ -27,13 +27,7 @@ Behaviour::~Behaviour() = default;
 
 void Behaviour::SetActive(bool active) { Objects::SetActive(Item(), active); }
 
-bool Behaviour::IsActive() const { return Objects::IsActive(Item()); }
-
-void Behaviour::SyncActivity() {
-  if (ended) return;
-  if (!IsActive()) StopAllRoutines();
-  SyncEnabled();
-}
+bool Behaviour::IsActive() const { return Item() && Item()->isVisible(); }
 
 void Behaviour::SetHooksEnabled(bool value) {
   wanted = value;
@@ -69,7 +63,11 @@ void Behaviour::Attach() {
 
 void Behaviour::Create() {
   CheckRequiredFields(self);
-  QObject::connect(Item(), &QQuickItem::visibleChanged, self, [this] { SyncActivity(); });
+  QObject::connect(Item(), &QQuickItem::visibleChanged, self, [this] {
+    if (ended) return;
+    if (!IsActive()) StopAllRoutines();
+    SyncEnabled();
+  });
   Guarded([this] { OnCreated(); });
   created = true;
 }

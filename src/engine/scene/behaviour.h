@@ -18,8 +18,6 @@ class Behaviour {
   void SetActive(bool active);
   /// Whether the object and all its ancestors are active.
   bool IsActive() const;
-  /// Ends the routines and switches the hooks as the object is now active or not, as when it is shown or hidden.
-  void SyncActivity();
 
   /// Switches this behaviour alone: its enabled, disabled, update and pointer hooks.
   void SetHooksEnabled(bool enabled);

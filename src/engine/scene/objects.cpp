@@ -13,20 +13,6 @@
 namespace {
 constexpr auto ACTIVE_SELF = "activeSelf";
 constexpr auto BLOCKS_RAYCASTS = "blocksRaycasts";
-constexpr auto PARKED = "_parked";
-/// On the parts of a parked object that were off when it was parked, which Qt no longer tells apart.
-constexpr auto OFF_WHEN_PARKED = "_offWhenParked";
-
-void MarkOffParts(QQuickItem* item, bool mark) {
-  for (QQuickItem* child : item->childItems()) {
-    if (mark && !child->isVisible()) {
-      child->setProperty(OFF_WHEN_PARKED, true);
-      continue;
-    }
-    if (!mark && child->property(OFF_WHEN_PARKED).isValid()) child->setProperty(OFF_WHEN_PARKED, QVariant());
-    MarkOffParts(child, mark);
-  }
-}
 
 bool IsNotSwitchedOff(const QQuickItem* item, const char* property) {
   const QVariant value = item->property(property);
@@ -93,7 +79,6 @@ bool Objects::IsBeingDestroyed(const QQuickItem* item) {
 
 void Objects::SetActive(QQuickItem* item, bool active) {
   if (!item) return;
-  Park(item, false);
   item->setProperty(ACTIVE_SELF, active);
   item->setVisible(active);
 }
@@ -103,32 +88,6 @@ bool Objects::IsActiveSelf(const QQuickItem* item) {
   const QQuickItem* parent = item->parentItem();
   return !parent || parent->isVisible() ? item->isVisible() : IsNotSwitchedOff(item, ACTIVE_SELF);
 }
-
-bool Objects::IsActive(const QQuickItem* item) {
-  if (!item || item->isVisible()) return item;
-  for (const QQuickItem* each = item; each; each = each->parentItem()) {
-    if (each->property(OFF_WHEN_PARKED).isValid()) return false;
-    if (IsParked(each)) return !each->parentItem() || each->parentItem()->isVisible();
-  }
-  return false;
-}
-
-// The behaviours below learn of the change from Qt where their object's visibility changes, and from here where it
-// does not: under a hidden ancestor, or for a part switched off while parked.
-void Objects::Park(QQuickItem* item, bool parked) {
-  if (!item || parked == IsParked(item) || (parked && !item->isVisible())) return;
-  if (parked) {
-    MarkOffParts(item, true);
-    item->setProperty(PARKED, true);
-    return item->setVisible(false);
-  }
-  item->setProperty(PARKED, QVariant());
-  item->setVisible(true);
-  MarkOffParts(item, false);
-  for (Behaviour* behaviour : GetComponentsInChildren<Behaviour>(item)) behaviour->SyncActivity();
-}
-
-bool Objects::IsParked(const QQuickItem* item) { return item && item->property(PARKED).isValid(); }
 
 bool Objects::IsShown(const QQuickItem* item) {
   if (!item || !item->isVisible() || !item->window()) return false;

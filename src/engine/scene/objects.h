@@ -41,16 +41,6 @@ void SetActive(const List<T*>& items, bool active) {
 }
 /// The object's own switch, whatever its ancestors' are. `item->isVisible()` includes theirs.
 bool IsActiveSelf(const QQuickItem* item);
-/// Whether the object and its ancestors are on: shown, or hidden only by a parked ancestor.
-bool IsActive(const QQuickItem* item);
-
-/// Takes an active object out of what the window draws, or puts it back, leaving it and all that it holds on: for an
-/// object where nothing of it can be seen, such as a card beyond the edges of a list. Qt leaves a hidden object out of
-/// its scene graph, where it costs the renderer nothing, while it goes over a transparent one whenever it moves. A
-/// parked object is hidden to Qt and to what asks whether it is shown, and active to what asks whether it is on. Its
-/// parts that are switched off while it is parked stay on until it comes back.
-void Park(QQuickItem* item, bool parked);
-bool IsParked(const QQuickItem* item);
 
 /// Whether anything of the object can be seen: it is active and not wholly transparent, nor is an ancestor, it lies
 /// at least partly inside the window and every ancestor that clips, and it is not covered. One without a size is taken

@@ -25,7 +25,7 @@ void PreLoadingRects::Cover(QQuickItem* placeholder, QQuickItem* covered) const 
   const RectTransform rect(placeholder);
   rect.SetSize((covered->size() - shrinkOffset).expandedTo({0, 0}));
   rect.SetScreenPosition(RectTransform(covered).ScreenRect().center());
-  Objects::SetActive(placeholder, shown && Objects::IsActive(covered));
+  Objects::SetActive(placeholder, shown && covered->isVisible());
 }
 
 QML_TYPE(PreLoadingRects)

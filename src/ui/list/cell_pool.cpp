@@ -24,7 +24,6 @@ ListCell CellPool::Take(CellPrototype prototype, int index, bool hidesByAlpha) {
 
 void CellPool::Put(ListCell cell, bool hidesByAlpha) {
   if (!cell) return;
-  Objects::Park(cell.transform.Get(), false);
   hidesByAlpha ? SetOpaque(cell.transform, false) : Objects::SetActive(cell.transform.Get(), false);
   pools[cell.prototype.Object()].push_back(std::move(cell));
 }

@@ -1,6 +1,5 @@
 #include "ui/list/cell_window.h"
 
-#include <QQuickWindow>
 #include <QScopedValueRollback>
 
 #include "ui/list/recyclable_scroll_rect.h"
@@ -106,26 +105,7 @@ void CellWindow::Follow() {
   if (endWasOpen) KeepWithinEnd();
   layout.PlaceContent();
   for (const auto& [index, cell] : cells) layout.Place(cell, index);
-  ParkBeyondView();
   followedPosition = list.ScrollPosition();
-}
-
-// The cells kept ready beyond a clipping viewport show nothing, and parked they cost nothing to draw as the list moves;
-// they stay on, so that they are ready when they come in. One that holds the focus keeps it.
-void CellWindow::ParkBeyondView() {
-  const QQuickItem* focused = list.window() ? list.window()->activeFocusItem() : nullptr;
-  const bool parks = list.clip() && !list.IsDeck();
-  const IndexRange lines = layout.VisibleLines();
-  for (const auto& [index, cell] : cells) {
-    QQuickItem* item = cell.transform.Get();
-    if (!item) continue;
-    const bool beyond = parks && !lines.Contains(layout.LineOf(index));
-    Objects::Park(item, beyond && !(focused && item->isAncestorOf(focused)));
-  }
-}
-
-void CellWindow::UnparkAll() {
-  for (const auto& [index, cell] : cells) Objects::Park(cell.transform.Get(), false);
 }
 
 void CellWindow::KeepWithinEnd() {

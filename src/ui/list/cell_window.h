@@ -33,8 +33,6 @@ class CellWindow {
   bool IsStale() const;
   /// Shows, hides and places cells until they match the viewport.
   void Follow();
-  /// Puts back in the window's drawing the cells that lie beyond the viewport, as for a list that is switched off.
-  void UnparkAll();
   /// The items that got a cell since the last call.
   List<int> TakeShown() { return std::exchange(shown, {}); }
 
@@ -47,7 +45,6 @@ class CellWindow {
   bool ShowNext();
   void Show(int index);
   void HideWhere(const std::function<bool(int)>& matches);
-  void ParkBeyondView();
   void Fill(ListCell& cell, int index);
 
   RecyclableScrollRect& list;

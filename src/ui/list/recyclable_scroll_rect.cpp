@@ -193,12 +193,6 @@ void RecyclableScrollRect::Glide(double seconds) {
   if (!IsAnimating()) ScrollView::Glide(seconds);
 }
 
-// The cells parked beyond the viewport go off with the list, which Qt does not tell them, as they are hidden already.
-void RecyclableScrollRect::OnDisabled() {
-  ScrollView::OnDisabled();
-  parts->window.UnparkAll();
-}
-
 void RecyclableScrollRect::LateUpdate() {
   ScrollView::LateUpdate();
   if (!IsInitialized()) return;

@@ -83,7 +83,6 @@ class RecyclableScrollRect : public ScrollView {
 
  protected:
   void OnCreated() override;
-  void OnDisabled() override;
   void LateUpdate() override;
   /// While it moves. A layout pass between frames that resizes a cell or the list, or a move from outside, wakes the
   /// loop for the frame that follows it.
