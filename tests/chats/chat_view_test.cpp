@@ -68,10 +68,15 @@ TEST_F(ChatView, PagesBackToTheStartAndPollingLeavesTheReaderInPlace) {
   app.Step(11);
   ASSERT_TRUE(app.Sees("Knot 30"));
   EXPECT_NEAR(app.PointOf(app.Find("Knot 30")).y(), height, 1);
+  // More than a screen of them at once takes the message that the reader is at beyond the view.
+  for (int line = 0; line < 9; ++line) Chats::JonasSays(app, *chat, "Late " + QString::number(line) + "\nof two");
+  app.Step(11);
+  ASSERT_TRUE(app.Sees("Knot 30"));
+  EXPECT_NEAR(app.PointOf(app.Find("Knot 30")).y(), height, 1);
 
   Chats::ScrollBackTo(app, "Jonas Okafor has started a chat pin.");
   app.Tap("Newest messages", 3);
-  EXPECT_TRUE(app.Sees("A late one\nof two lines"));
+  EXPECT_TRUE(app.Sees("Late 8\nof two"));
 }
 
 TEST_F(ChatView, SendsATextAndShowsTheAnswer) {

@@ -29,7 +29,14 @@ class ListStage : public testing::Test, public Stage, public IDataSource, public
     Cell(index)->setImplicitWidth(size);
     Cell(index)->setImplicitHeight(size);
   }
-  int CellObjects() const { return list->Content()->childItems().size() - 1; }
+  /// Those in the content and those kept on the shelves beyond the viewport, but the footer.
+  int CellObjects() const {
+    qsizetype count = list->Content()->childItems().size() - 1;
+    for (const char* shelf : {"shelf before the view", "shelf after the view"}) {
+      if (QQuickItem* found = Objects::Find(shelf, list)) count += found->childItems().size();
+    }
+    return count;
+  }
   void ScrollBy(double distance) {
     list->SetScrollPosition(list->ScrollPosition() + distance);
     Step();

@@ -65,6 +65,57 @@ TEST_F(ListTest, MeasuresWrappedTextAndAgainWhenTheListNarrows) {
   EXPECT_GT(At(1).y(), 1.5 * wide);
 }
 
+TEST_F(ListTest, CellsBeyondTheViewLieStillButStayShownLaidOutAndOn) {
+  prototype = "text";
+  const auto text = [this](int index) { return Cell(index)->childItems().front(); };
+  const auto placed = [this](int index) { return list->CellPosition(index)->y(); };
+  onFill = [&](ICell*, int index) { text(index)->setProperty("text", "word"); };
+  Start(100, 0);
+  ScrollBy(1000);
+  int beyond = 0;
+  while (!Cell(beyond) || placed(beyond) < 1000) ++beyond;
+  const int above = list->ScrollPosition() / Cell(beyond)->height() - 1;
+  EXPECT_LT(At(above).y() + Cell(above)->height(), 0) << "mapped to its own side of the view";
+  EXPECT_GT(At(beyond).y(), 1000);
+  EXPECT_EQ(At(beyond - 1).y(), placed(beyond - 1)) << "in view";
+  EXPECT_TRUE(text(beyond)->isVisible());
+  EXPECT_FALSE(Objects::IsShown(text(beyond)));
+
+  const QPointF still = Cell(beyond)->mapToScene({});
+  const double before = placed(beyond);
+  ScrollBy(10);
+  EXPECT_EQ(Cell(beyond)->mapToScene({}), still);
+  EXPECT_EQ(placed(beyond), before - 10);
+
+  const double line = Cell(beyond)->height();
+  text(beyond)->setProperty("text", QString("word ").repeated(60));
+  Settle();
+  const double grown = Cell(beyond)->height();
+  EXPECT_GT(grown, 4 * line) << "laid out beyond the view";
+  EXPECT_EQ(placed(beyond + 1), placed(beyond) + grown);
+
+  ScrollBy(200);
+  EXPECT_EQ(Cell(beyond)->height(), grown);
+  EXPECT_EQ(At(beyond).y(), before - 210);
+  List<int> order;
+  for (QQuickItem* item : list->Content()->childItems()) {
+    if (item->isVisible() && item->opacity() > 0) order.push_back(item->objectName().split(' ').back().toInt());
+  }
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << "drawn in the order of the items";
+  EXPECT_TRUE(order.Contains(beyond));
+}
+
+TEST_F(ListTest, ACellThatHoldsTheFocusStaysInTheContentBeyondTheView) {
+  Start(100, 100);
+  Step();
+  Cell(0)->forceActiveFocus();
+  ASSERT_TRUE(Cell(0)->hasActiveFocus());
+  ScrollBy(250);
+  EXPECT_TRUE(Cell(0)->hasActiveFocus());
+  EXPECT_EQ(At(0).y(), -250);
+  EXPECT_LT(At(1).y(), -1000);
+}
+
 TEST_F(ListTest, ReportsEachEndOnceAndPullsBeyondThem) {
   Start(20, 100);
   Step();
@@ -162,7 +213,7 @@ TEST_F(ListTest, ResetKeepsStaticCellsAndGoesBackToTheStart) {
   list->ResetData();
   Step();
   EXPECT_FALSE(old);
-  EXPECT_EQ(At(11).y(), 1100);
+  EXPECT_EQ(list->CellPosition(11)->y(), 1100);
   EXPECT_EQ(Cell(11), Objects::Find("footer"));
 }
 

@@ -19,16 +19,17 @@ void ChatMessageList::ChangeInPlace(const std::function<bool()>& change) {
   // A reader at the newest message stays there and sees what arrives.
   const int before = list->ScrollPosition() < 1 ? -1 : FirstMessageInView();
   const Ref<PostData> anchor = history.MessageAt(before);
-  const auto heightOf = [this](int item) {
-    return RectTransform(list->GetCellAtIndex(item).transform).ScreenRect().y();
+  // From the list, since after the change the anchor may lie beyond the viewport.
+  const auto lowerEdge = [this](int item) {
+    return list->CellPosition(item)->y() + list->GetCellAtIndex(item).transform->height();
   };
-  const double height = anchor ? heightOf(before) : 0;
+  const double edge = anchor ? lowerEdge(before) : 0;
   if (!change()) return;
   Reload(true);
 
   const int after = anchor ? history.ItemOf(anchor->postId) : -1;
   if (after >= 0 && list->GetCellAtIndex(after))
-    list->SetScrollPosition(list->ScrollPosition() + heightOf(after) - height);
+    list->SetScrollPosition(list->ScrollPosition() + edge - lowerEdge(after));
 }
 
 int ChatMessageList::FirstMessageInView() const {

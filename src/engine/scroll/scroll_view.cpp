@@ -73,7 +73,9 @@ void ScrollView::SetNormalizedPosition(Axis axis, double value) {
 
 double ScrollView::CenterPosition(QQuickItem* target, Axis axis) const {
   const double length = Range(axis).Length();
-  const QPointF centre = Rect().ToLocal(RectTransform(target).ScreenRect().center());
+  const QPointF placed = content->mapToItem(this, MapToContent(target, target->boundingRect().center()));
+  // With y up, as the normalised position goes.
+  const QPointF centre(placed.x(), height() - placed.y());
   const double distance = Along(axis, size()) / 2 - Along(axis, centre);
   return std::clamp(NormalizedPosition(axis) - (length > 0 ? distance / length : 0), 0.0, 1.0);
 }

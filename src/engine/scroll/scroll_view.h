@@ -41,6 +41,8 @@ class ScrollView : public Widget, public IDragHandler, public IWheelHandler {
   void SetNormalizedPosition(Axis axis, double value);
   /// The normalised position, within 0..1, that puts `target` in the middle of the view.
   double CenterPosition(QQuickItem* target, Axis axis) const;
+  /// Where a point of an item within the content lies in the content's own coordinates.
+  virtual QPointF MapToContent(const QQuickItem* item, QPointF point) const { return item->mapToItem(content, point); }
 
   /// Of the content, in units per second.
   QPointF Velocity() const { return velocity; }

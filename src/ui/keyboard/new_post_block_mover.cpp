@@ -55,7 +55,7 @@ void NewPostBlockMover::ChangePostPanelPosition() {
     if (std::exchange(isContentStretched, false)) content->resetHeight();
     return;
   }
-  const double top = newPostPanel->mapToItem(content, {0, 0}).y();
+  const double top = parentScroll->MapToContent(newPostPanel, {0, 0}).y();
   if (const double needed = parentScroll->height() + std::abs(top); content->height() < needed) {
     content->setHeight(needed);
     isContentStretched = true;

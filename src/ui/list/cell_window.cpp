@@ -1,5 +1,6 @@
 #include "ui/list/cell_window.h"
 
+#include <QQuickWindow>
 #include <QScopedValueRollback>
 
 #include "ui/list/recyclable_scroll_rect.h"
@@ -11,8 +12,7 @@ CellItem CellWindow::CellAt(int index) const {
 
 void CellWindow::Clear() {
   for (auto& [index, cell] : std::exchange(cells, {})) {
-    cell.prototype.IsStatic() ? pool.Put(cell, source->IsSetVisibleUsingCanvasGroupAlpha())
-                              : Objects::Remove(cell.transform);
+    cell.prototype.IsStatic() ? PutBack(cell) : Objects::Remove(cell.transform);
   }
   prototypes.clear();
   reloadTags.clear();
@@ -105,7 +105,42 @@ void CellWindow::Follow() {
   if (endWasOpen) KeepWithinEnd();
   layout.PlaceContent();
   for (const auto& [index, cell] : cells) layout.Place(cell, index);
+  Shelve();
   followedPosition = list.ScrollPosition();
+}
+
+// Not a cell that holds the focus, which a move would take from it.
+void CellWindow::Shelve() {
+  using Side = CellShelves::Side;
+  const bool shelved = list.clip() && !list.IsDeck();
+  if (shelved) shelves.Fit(layout.Metrics());
+  const QQuickItem* focused = list.window() ? list.window()->activeFocusItem() : nullptr;
+  const IndexRange lines = layout.VisibleLines();
+  for (const auto& [index, cell] : cells) {
+    QQuickItem* item = cell.transform.Get();
+    if (!item) continue;
+    const int line = layout.LineOf(index);
+    const bool focus = focused && (item == focused || item->isAncestorOf(focused));
+    const Side side = !shelved || focus || lines.Contains(line) ? Side::InView
+                      : line < lines.first                      ? Side::Start
+                                                                : Side::End;
+    if (shelves.Keep(item, side) && side == Side::InView) Order(cells.find(index));
+  }
+}
+
+// Cells lie in the content in the order of their items, which is the order in which they are drawn and reached.
+void CellWindow::Order(std::map<int, ListCell>::const_iterator entry) {
+  QQuickItem* item = entry->second.transform;
+  const auto next = std::find_if(std::next(entry), cells.cend(), [item](const auto& other) {
+    return other.second && other.second.transform->parentItem() == item->parentItem();
+  });
+  if (next == cells.cend()) return RectTransform(item).SetAsLastSibling();
+  if (next->second.transform.Get() != item) item->stackBefore(next->second.transform);
+}
+
+void CellWindow::PutBack(const ListCell& cell) {
+  if (cell) shelves.Keep(cell.transform, CellShelves::Side::InView);
+  pool.Put(cell, source->IsSetVisibleUsingCanvasGroupAlpha());
 }
 
 void CellWindow::KeepWithinEnd() {
@@ -141,11 +176,7 @@ void CellWindow::Show(int index) {
   const bool hidesByAlpha = source->IsSetVisibleUsingCanvasGroupAlpha();
   const auto entry = cells.emplace(index, pool.Take(prototypes[index], index, hidesByAlpha)).first;
   ListCell& cell = entry->second;
-  if (const auto next = std::next(entry); next != cells.end()) {
-    if (next->second.transform.Get() != cell.transform) cell.transform->stackBefore(next->second.transform);
-  } else {
-    RectTransform(cell.transform).SetAsLastSibling();
-  }
+  Order(entry);
 
   const bool isNew = !std::exchange(cell.announced, true);
   if (isNew) Guarded([&] { source->CellCreated(index, cell.cell, cell.transform); });
@@ -168,7 +199,7 @@ void CellWindow::HideWhere(const std::function<bool(int)>& matches) {
     if (current->second && !matches(index)) continue;
     // A cell that something else has destroyed is only forgotten.
     const ListCell cell = cells.extract(current).mapped();
-    pool.Put(cell, source->IsSetVisibleUsingCanvasGroupAlpha());
+    PutBack(cell);
     if (cell) Guarded([&] { source->CellHidden(cell.cell, index); });
   }
 }

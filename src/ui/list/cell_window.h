@@ -4,16 +4,18 @@
 #include <QSet>
 
 #include "ui/list/cell_layout.h"
+#include "ui/list/cell_shelves.h"
 
 /// The cells that a list shows: those of the lines in the viewport and of a few more on each side.
 class CellWindow {
  public:
-  explicit CellWindow(RecyclableScrollRect& list) : list(list), pool(list), layout(list) {}
+  explicit CellWindow(RecyclableScrollRect& list) : list(list), pool(list), layout(list), shelves(list) {}
 
   void Bind(IDataSource* dataSource) { source = dataSource; }
   IDataSource& Source() const { return *source; }
   CellPool& Pool() { return pool; }
   const CellLayout& Layout() const { return layout; }
+  const CellShelves& Shelves() const { return shelves; }
   int Count() const { return prototypes.Count(); }
   int ExtraItems() const { return extraItems; }
   const std::map<int, ListCell>& Cells() const { return cells; }
@@ -45,12 +47,18 @@ class CellWindow {
   bool ShowNext();
   void Show(int index);
   void HideWhere(const std::function<bool(int)>& matches);
+  /// Puts each cell into the content or onto the shelf on its side of the viewport.
+  void Shelve();
+  void Order(std::map<int, ListCell>::const_iterator entry);
+  /// Before a cell goes back to the pool, whose cells lie in the content.
+  void PutBack(const ListCell& cell);
   void Fill(ListCell& cell, int index);
 
   RecyclableScrollRect& list;
   IDataSource* source = nullptr;
   CellPool pool;
   CellLayout layout;
+  CellShelves shelves;
   List<CellPrototype> prototypes;
   std::map<int, ListCell> cells;
   QHash<int, QSet<QString>> reloadTags;

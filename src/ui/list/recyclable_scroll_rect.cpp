@@ -83,6 +83,20 @@ void RecyclableScrollRect::ReloadCell(int cellIndex, const QString& reloadTag, b
 
 CellItem RecyclableScrollRect::GetCellAtIndex(int cellIndex) const { return parts->window.CellAt(cellIndex); }
 
+// A cell kept beyond the viewport lies on a shelf, but keeps its place in the content.
+QPointF RecyclableScrollRect::MapToContent(const QQuickItem* item, QPointF point) const {
+  for (const QQuickItem* each = item; each && each != this; each = each->parentItem()) {
+    if (parts->window.Shelves().Holds(each)) return item->mapToItem(each, point) + each->position();
+  }
+  return ScrollView::MapToContent(item, point);
+}
+
+std::optional<QPointF> RecyclableScrollRect::CellPosition(int cellIndex) const {
+  const CellItem cell = GetCellAtIndex(cellIndex);
+  if (!cell) return std::nullopt;
+  return Content()->mapToItem(this, cell.transform->position());
+}
+
 bool RecyclableScrollRect::Postpone(const std::function<void()>& call) {
   if (parts->busy) parts->postponed.push_back(call);
   return parts->busy;

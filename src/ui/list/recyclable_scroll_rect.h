@@ -60,6 +60,10 @@ class RecyclableScrollRect : public ScrollView {
   /// Measures one item again, at most once for each tag until its data is reloaded.
   void ReloadCell(int cellIndex, const QString& reloadTag = {}, bool reloadCellData = false);
   CellItem GetCellAtIndex(int cellIndex) const;
+  /// Where the cell of an item lies in the list, in Qt's coordinates, also when it is kept beyond the viewport, where
+  /// mapping the cell itself tells only the side. None without a cell.
+  std::optional<QPointF> CellPosition(int cellIndex) const;
+  QPointF MapToContent(const QQuickItem* item, QPointF point) const override;
 
   /// Brings an item to the leading edge. `instant` jumps if the item has a cell, and otherwise flies at full speed.
   void ScrollToCell(int cellIndex, bool callEvent = true, bool instant = false, double maxSpeedMultiplier = 1,

@@ -44,6 +44,14 @@ void FullscreenViewerPopup::Close() {
 
 void FullscreenViewerPopup::OnDestroyed() { UncoverWallPanel(); }
 
+// A picture whose sender lies out of sight flies to just past the edge on the sender's side; a list may keep a card
+// far off while it is beyond the view.
+QPointF FullscreenViewerPopup::FlightEnd(QRectF sender) {
+  const QRectF reach = Screen::Bounds().adjusted(-sender.width(), -sender.height(), sender.width(), sender.height());
+  return {std::clamp(sender.center().x(), reach.left(), reach.right()),
+          std::clamp(sender.center().y(), reach.top(), reach.bottom())};
+}
+
 void FullscreenViewerPopup::StartCloseAnimation() {
   if (!senderItem || !CurrentItem()) return Close();
   isShrinking = true;
@@ -52,7 +60,7 @@ void FullscreenViewerPopup::StartCloseAnimation() {
 
   QQuickItem* page = CurrentItem()->DraggingToCloseRT();
   const RectTransform rect(page);
-  const QPointF way = GraphicsHelper::GetScreenCoordinates(senderItem).center() - rect.ScreenPosition();
+  const QPointF way = FlightEnd(GraphicsHelper::GetScreenCoordinates(senderItem)) - rect.ScreenPosition();
   Tweens::Fade(CurrentItem()->CanvasGroup(), 0, closeAnimationDuration);
   Tweens::Move(page, rect.AnchoredPosition() + way, closeAnimationDuration).SetEase(Ease::Linear);
   Tweens::Width(page, senderItem->width(), closeAnimationDuration);

@@ -47,6 +47,7 @@ class FullscreenViewerPopup : public UIPopupBase, public ICustomEventSender, pub
   void OnDestroyed() override;
 
  private:
+  static QPointF FlightEnd(QRectF sender);
   struct Tap {
     QPointF position;
     double time;
