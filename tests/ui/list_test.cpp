@@ -73,7 +73,9 @@ TEST_F(ListTest, CellsBeyondTheViewLieStillButStayShownLaidOutAndOn) {
   Start(100, 0);
   ScrollBy(1000);
   int beyond = 0;
-  while (!Cell(beyond) || placed(beyond) < 1000) ++beyond;
+  while (!Cell(beyond)) ++beyond;
+  while (Cell(beyond + 1)) ++beyond;
+  ASSERT_GT(placed(beyond), 1050) << "the last cell lies well beyond the view";
   const int above = list->ScrollPosition() / Cell(beyond)->height() - 1;
   EXPECT_LT(At(above).y() + Cell(above)->height(), 0) << "mapped to its own side of the view";
   EXPECT_GT(At(beyond).y(), 1000);
@@ -92,11 +94,11 @@ TEST_F(ListTest, CellsBeyondTheViewLieStillButStayShownLaidOutAndOn) {
   Settle();
   const double grown = Cell(beyond)->height();
   EXPECT_GT(grown, 4 * line) << "laid out beyond the view";
-  EXPECT_EQ(placed(beyond + 1), placed(beyond) + grown);
 
   ScrollBy(200);
   EXPECT_EQ(Cell(beyond)->height(), grown);
   EXPECT_EQ(At(beyond).y(), before - 210);
+  EXPECT_EQ(placed(beyond + 1), placed(beyond) + grown);
   List<int> order;
   for (QQuickItem* item : list->Content()->childItems()) {
     if (item->isVisible() && item->opacity() > 0) order.push_back(item->objectName().split(' ').back().toInt());
@@ -105,13 +107,51 @@ TEST_F(ListTest, CellsBeyondTheViewLieStillButStayShownLaidOutAndOn) {
   EXPECT_TRUE(order.Contains(beyond));
 }
 
+TEST_F(ListTest, CellsBeyondTheViewLieOnTheirOwnSideAndComeBackBeforeAMoveIsDrawn) {
+  for (const char* settings : {"", "reverseDirection: true", "orientation: Qt.Horizontal"}) {
+    SCOPED_TRACE(settings);
+    Start(100, 100, settings);
+    const QString axis = QString(settings).contains("Horizontal") ? "x" : "y";
+    const auto along = [&](QPointF point) { return axis == "x" ? point.x() : point.y(); };
+    const auto placed = [&](int index) { return along(*list->CellPosition(index)); };
+    const double towardsEnd = QString(settings).contains("reverse") ? -1 : 1;
+    ScrollBy(550);
+    EXPECT_EQ(along(At(5)), placed(5)) << "in view";
+    EXPECT_EQ(placed(5) - placed(4), 100 * towardsEnd);
+    EXPECT_LT(along(At(4)) * towardsEnd, -1000) << "beyond the start";
+    EXPECT_GT(along(At(16)) * towardsEnd, 2000) << "beyond the end";
+
+    // As a drag does between the loop's frames: Qt polishes the list before it draws.
+    list->SetScrollPosition(list->ScrollPosition() + 100);
+    list->ensurePolished();
+    EXPECT_EQ(along(At(16)), placed(16));
+    EXPECT_EQ(placed(16) - placed(15), 100 * towardsEnd);
+    Objects::Remove(root);
+    Step();
+  }
+}
+
+TEST_F(ListTest, SwitchingTheCellsOffReachesThoseBeyondTheViewWhileTheListIsHidden) {
+  Start(100, 100);
+  ScrollBy(550);
+  list->setVisible(false);
+  list->SetCellsActive(false);
+  list->setVisible(true);
+  for (const int index : {4, 5, 16}) EXPECT_FALSE(Cell(index)->isVisible()) << index;
+  list->SetCellsActive(true);
+  for (const int index : {4, 5, 16}) EXPECT_TRUE(Cell(index)->isVisible()) << index;
+}
+
 TEST_F(ListTest, ACellThatHoldsTheFocusStaysInTheContentBeyondTheView) {
   Start(100, 100);
   Step();
   Cell(0)->forceActiveFocus();
   ASSERT_TRUE(Cell(0)->hasActiveFocus());
+  int changes = 0;
+  const QObject counting;
+  QObject::connect(Cell(0), &QQuickItem::activeFocusChanged, &counting, [&] { ++changes; });
   ScrollBy(250);
-  EXPECT_TRUE(Cell(0)->hasActiveFocus());
+  EXPECT_EQ(changes, 0) << "a field would end its edit";
   EXPECT_EQ(At(0).y(), -250);
   EXPECT_LT(At(1).y(), -1000);
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/engine.h"
+
 namespace {
 
 constexpr Axis AXES[] = {Qt::Horizontal, Qt::Vertical};
@@ -43,8 +45,30 @@ QPointF ScrollView::ContentPosition() const { return RectTransform(content).Anch
 // A move from outside the frame loop is followed in the next frame.
 void ScrollView::SetContentPosition(QPointF position) {
   grip += position - ContentPosition();
-  RectTransform(content).SetAnchoredPosition(position);
+  Move(position);
   RequestFrame();
+}
+
+// Qt may draw a move before the loop's next frame; polishing the view first lets one that arranges its content by where
+// it lies do so in time.
+void ScrollView::Move(QPointF position) {
+  RectTransform(content).SetAnchoredPosition(position);
+  polish();
+}
+
+// The innermost view first: it may lie within what an outer one keeps beyond its own viewport.
+QPointF ScrollView::MapPlaced(const QQuickItem* item, QPointF point, const QQuickItem* target) {
+  for (const QQuickItem* each = item->parentItem(); each && each != target; each = each->parentItem()) {
+    if (const auto* view = qobject_cast<const ScrollView*>(each)) {
+      return MapPlaced(view, view->content->mapToItem(view, view->MapToContent(item, point)), target);
+    }
+  }
+  return target ? item->mapToItem(target, point) : item->mapToScene(point);
+}
+
+QPointF ScrollView::PlacedOnScreen(const QQuickItem* item, QPointF point) {
+  QQuickItem* canvas = Engine::Current().Canvas();
+  return RectTransform(canvas).FromQt(MapPlaced(item, point, canvas));
 }
 
 Span ScrollView::Range(Axis axis) const {
@@ -108,7 +132,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     if (CanScroll(axis)) On(axis, position) = Resisted(axis, Along(axis, event.position + grip));
     On(axis, velocity) = CanScroll(axis) ? Along(axis, event.velocity) : 0;
   }
-  RectTransform(content).SetAnchoredPosition(position);
+  Move(position);
   onDrag.Raise(event);
 }
 

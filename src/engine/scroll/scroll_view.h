@@ -41,8 +41,13 @@ class ScrollView : public Widget, public IDragHandler, public IWheelHandler {
   void SetNormalizedPosition(Axis axis, double value);
   /// The normalised position, within 0..1, that puts `target` in the middle of the view.
   double CenterPosition(QQuickItem* target, Axis axis) const;
-  /// Where a point of an item within the content lies in the content's own coordinates.
+  /// Where a point of an item within the view, and within no other view inside it, is placed in the content.
   virtual QPointF MapToContent(const QQuickItem* item, QPointF point) const { return item->mapToItem(content, point); }
+  /// Maps a point of an item to `target`, one of its ancestors, or to the scene without one, as the views between them
+  /// place it: mapping the item itself would not do where a view keeps what lies beyond its viewport elsewhere.
+  static QPointF MapPlaced(const QQuickItem* item, QPointF point, const QQuickItem* target = nullptr);
+  /// The same on the screen, in canvas units with y up.
+  static QPointF PlacedOnScreen(const QQuickItem* item, QPointF point);
 
   /// Of the content, in units per second.
   QPointF Velocity() const { return velocity; }
@@ -92,6 +97,7 @@ class ScrollView : public Widget, public IDragHandler, public IWheelHandler {
   Qt::Orientations orientation = Qt::Vertical;
 
  private:
+  void Move(QPointF position);
   double Resisted(Axis axis, double position) const;
   double RollAlong(Axis axis, double position, double seconds);
   double GlideAlong(Axis axis, double position, double seconds);

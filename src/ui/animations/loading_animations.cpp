@@ -1,5 +1,7 @@
 #include "ui/animations/loading_animations.h"
 
+#include "engine/scroll/scroll_view.h"
+
 namespace {
 constexpr double SHIMMER_HALF_CYCLE = 0.4;
 constexpr double SHIMMER_MIN_ALPHA = 0.25;
@@ -20,7 +22,8 @@ void QuickLoadingIndicator::Update() {
 Task SkeletonFadeImageAnimation::TakePhaseOnceLaidOut() {
   co_await NextFrame();
   co_await NextFrame();
-  const QPointF position = Rect().ScreenPosition();
+  // Where its list places it, which may keep it far off while it lies beyond the view.
+  const QPointF position = ScrollView::PlacedOnScreen(Item(), Item()->transformOriginPoint());
   t = (position.y() - position.x()) * SHIMMER_POSITION_FACTOR;
   Item()->setOpacity(1);
 }

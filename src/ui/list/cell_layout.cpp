@@ -29,18 +29,27 @@ double CellLayout::KnownSize(int index, const IDataSource& source) const {
 }
 
 IndexRange CellLayout::VisibleLines() {
+  const IndexRange lines = LinesNear(0);
+  firstLine = std::max(lines.first, 0);
+  return lines;
+}
+
+// From the first line in view the last time, as the view seldom moves far. The list's own size, which its metrics
+// take only in the next frame.
+IndexRange CellLayout::LinesNear(double margin) const {
   if (positions.Count() == 0) return {};
   const auto endsBefore = [this](int line, double edge) {
     return line + 1 < positions.Count() && positions.HasSize(line) && positions.End(line) <= edge;
   };
-  const double leading = list.ScrollPosition();
-  while (firstLine > 0 && (leading <= 0 || !endsBefore(firstLine - 1, leading))) --firstLine;
-  while (leading > 0 && endsBefore(firstLine, leading)) ++firstLine;
+  const double leading = list.ScrollPosition() - margin;
+  int first = std::min(firstLine, positions.Count() - 1);
+  while (first > 0 && (leading <= 0 || !endsBefore(first - 1, leading))) --first;
+  while (leading > 0 && endsBefore(first, leading)) ++first;
 
-  const double trailing = leading + metrics.ViewLength();
-  int lastLine = firstLine;
-  while (endsBefore(lastLine, trailing) && positions.Start(lastLine + 1) < trailing) ++lastLine;
-  return {firstLine, lastLine};
+  const double trailing = list.ScrollPosition() + Along(metrics.axis, list.size()) + margin;
+  int last = first;
+  while (endsBefore(last, trailing) && positions.Start(last + 1) < trailing) ++last;
+  return {first, last};
 }
 
 void CellLayout::Fit(ListCell& cell, int index, const IDataSource& source) const {

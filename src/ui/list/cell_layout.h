@@ -28,6 +28,8 @@ class CellLayout {
   void Arrange(int count, const IDataSource& source);
   /// The lines in the viewport. It ends at a line that was never measured, since what follows it is unknown.
   IndexRange VisibleLines();
+  /// The lines within `margin` of the viewport.
+  IndexRange LinesNear(double margin) const;
 
   /// Gives a cell the sizes that do not depend on its data.
   void Fit(ListCell& cell, int index, const IDataSource& source) const;

@@ -12,7 +12,6 @@ void CellShelves::Fit(const ListMetrics& metrics) {
   // A cell's own position on a shelf lies within the content's length, so these keep the whole of it a view away.
   const double across = Along(Across(metrics.axis), content->mapToItem(&list, QPointF()));
   for (QQuickItem* shelf : {Shelf(Side::Start), Shelf(Side::End)}) {
-    Follow(content, shelf);
     shelf->setSize(content->size());
     shelf->setPosition(PointOn(metrics.axis, shelf == before ? -reach : 2 * view, across));
   }
@@ -25,6 +24,11 @@ bool CellShelves::Keep(QQuickItem* cell, Side side) {
   return true;
 }
 
+void CellShelves::SetActive(bool on) {
+  active = on;
+  for (QQuickItem* shelf : {before.get(), after.get()}) Objects::SetActive(shelf, on);
+}
+
 QQuickItem* CellShelves::Shelf(Side side) {
   // The start of a reversed list lies at its bottom or right.
   QPointer<QQuickItem>& shelf = (side == Side::Start) != reversed ? before : after;
@@ -32,14 +36,7 @@ QQuickItem* CellShelves::Shelf(Side side) {
     shelf = new QQuickItem(&list);
     shelf->setParentItem(&list);
     shelf->setObjectName(&shelf == &before ? "shelf before the view" : "shelf after the view");
-    QObject::connect(list.Content(), &QQuickItem::visibleChanged, shelf,
-                     [content = list.Content(), item = shelf.get()] { Follow(content, item); });
+    Objects::SetActive(shelf, active);
   }
   return shelf;
-}
-
-// Switching the content off switches its cells off, those on the shelves too.
-void CellShelves::Follow(const QQuickItem* content, QQuickItem* shelf) {
-  const bool on = Objects::IsActiveSelf(content);
-  if (Objects::IsActiveSelf(shelf) != on) Objects::SetActive(shelf, on);
 }

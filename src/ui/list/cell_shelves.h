@@ -28,16 +28,18 @@ class CellShelves {
     const QQuickItem* parent = item->parentItem();
     return parent && (parent == before || parent == after);
   }
+  /// Switches the shelved cells on or off with the content.
+  void SetActive(bool on);
 
  private:
   QQuickItem* Shelf(Side side);
-  static void Follow(const QQuickItem* content, QQuickItem* shelf);
 
   RecyclableScrollRect& list;
   /// Before and after the view, in the list's coordinates.
   QPointer<QQuickItem> before;
   QPointer<QQuickItem> after;
   bool reversed = false;
+  bool active = true;
   /// How far before the view the first shelf lies; it grows with the content but never shrinks, so that it rarely
   /// moves.
   double reach = 0;

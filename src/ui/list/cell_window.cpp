@@ -5,6 +5,20 @@
 
 #include "ui/list/recyclable_scroll_rect.h"
 
+namespace {
+/// How far beyond the viewport what a cell draws outside its bounds may show.
+constexpr double SPILL = 48;
+
+/// The item that holds the focus, or would if the window were active.
+const QQuickItem* FocusedItem(const QQuickWindow* window) {
+  if (!window) return nullptr;
+  if (const QQuickItem* active = window->activeFocusItem()) return active;
+  const QQuickItem* item = window->contentItem();
+  while (item && item->isFocusScope() && item->scopedFocusItem()) item = item->scopedFocusItem();
+  return item;
+}
+}  // namespace
+
 CellItem CellWindow::CellAt(int index) const {
   const auto found = cells.find(index);
   return found == cells.end() ? CellItem() : CellItem(found->second);
@@ -109,13 +123,14 @@ void CellWindow::Follow() {
   followedPosition = list.ScrollPosition();
 }
 
-// Not a cell that holds the focus, which a move would take from it.
+// Not a cell that holds the focus, which a move would take from it and give back, nor one near enough to the view for
+// a shadow or the like to reach into it.
 void CellWindow::Shelve() {
   using Side = CellShelves::Side;
   const bool shelved = list.clip() && !list.IsDeck();
   if (shelved) shelves.Fit(layout.Metrics());
-  const QQuickItem* focused = list.window() ? list.window()->activeFocusItem() : nullptr;
-  const IndexRange lines = layout.VisibleLines();
+  const QQuickItem* focused = FocusedItem(list.window());
+  const IndexRange lines = layout.LinesNear(SPILL);
   for (const auto& [index, cell] : cells) {
     QQuickItem* item = cell.transform.Get();
     if (!item) continue;

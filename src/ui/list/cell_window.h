@@ -16,6 +16,7 @@ class CellWindow {
   CellPool& Pool() { return pool; }
   const CellLayout& Layout() const { return layout; }
   const CellShelves& Shelves() const { return shelves; }
+  CellShelves& Shelves() { return shelves; }
   int Count() const { return prototypes.Count(); }
   int ExtraItems() const { return extraItems; }
   const std::map<int, ListCell>& Cells() const { return cells; }
@@ -35,6 +36,8 @@ class CellWindow {
   bool IsStale() const;
   /// Shows, hides and places cells until they match the viewport.
   void Follow();
+  /// Puts each cell into the content or onto the shelf on its side of the viewport, as the list lies now.
+  void Shelve();
   /// The items that got a cell since the last call.
   List<int> TakeShown() { return std::exchange(shown, {}); }
 
@@ -47,8 +50,6 @@ class CellWindow {
   bool ShowNext();
   void Show(int index);
   void HideWhere(const std::function<bool(int)>& matches);
-  /// Puts each cell into the content or onto the shelf on its side of the viewport.
-  void Shelve();
   void Order(std::map<int, ListCell>::const_iterator entry);
   /// Before a cell goes back to the pool, whose cells lie in the content.
   void PutBack(const ListCell& cell);

@@ -26,8 +26,21 @@ RecyclableScrollRect::~RecyclableScrollRect() = default;
 void RecyclableScrollRect::OnCreated() {
   for (QQuickItem* cell : staticCells) parts->window.Pool().AdoptStatic(cell);
   for (const auto changed : {&QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
-    connect(this, changed, this, [] { RequestFrame(); });
+    connect(this, changed, this, [this] {
+      RequestFrame();
+      polish();
+    });
   }
+}
+
+// Only the cells kept beyond the viewport move in or out: a frame may come before the loop's, and they are ready.
+void RecyclableScrollRect::updatePolish() {
+  if (IsInitialized() && !parts->busy) parts->window.Shelve();
+}
+
+void RecyclableScrollRect::SetCellsActive(bool active) {
+  Objects::SetActive(Content(), active);
+  parts->window.Shelves().SetActive(active);
 }
 
 void RecyclableScrollRect::Initialize(IDataSource* dataSource) { Bind(dataSource, nullptr); }

@@ -64,6 +64,8 @@ class RecyclableScrollRect : public ScrollView {
   /// mapping the cell itself tells only the side. None without a cell.
   std::optional<QPointF> CellPosition(int cellIndex) const;
   QPointF MapToContent(const QQuickItem* item, QPointF point) const override;
+  /// Shows or hides the cells, those in view and those kept beyond it, but not what else the list holds.
+  void SetCellsActive(bool active);
 
   /// Brings an item to the leading edge. `instant` jumps if the item has a cell, and otherwise flies at full speed.
   void ScrollToCell(int cellIndex, bool callEvent = true, bool instant = false, double maxSpeedMultiplier = 1,
@@ -87,6 +89,8 @@ class RecyclableScrollRect : public ScrollView {
 
  protected:
   void OnCreated() override;
+  /// Before Qt draws a frame, which may show a move or a change of size that the loop has not followed yet.
+  void updatePolish() override;
   void LateUpdate() override;
   /// While it moves. A layout pass between frames that resizes a cell or the list, or a move from outside, wakes the
   /// loop for the frame that follows it.

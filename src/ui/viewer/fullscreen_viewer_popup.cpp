@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 
-#include "core/helpers/graphics_helper.h"
 #include "core/helpers/popup_paths.h"
 #include "core/screens/records/ui_screens.h"
 #include "engine/input/input.h"
@@ -44,14 +43,6 @@ void FullscreenViewerPopup::Close() {
 
 void FullscreenViewerPopup::OnDestroyed() { UncoverWallPanel(); }
 
-// A picture whose sender lies out of sight flies to just past the edge on the sender's side; a list may keep a card
-// far off while it is beyond the view.
-QPointF FullscreenViewerPopup::FlightEnd(QRectF sender) {
-  const QRectF reach = Screen::Bounds().adjusted(-sender.width(), -sender.height(), sender.width(), sender.height());
-  return {std::clamp(sender.center().x(), reach.left(), reach.right()),
-          std::clamp(sender.center().y(), reach.top(), reach.bottom())};
-}
-
 void FullscreenViewerPopup::StartCloseAnimation() {
   if (!senderItem || !CurrentItem()) return Close();
   isShrinking = true;
@@ -60,7 +51,9 @@ void FullscreenViewerPopup::StartCloseAnimation() {
 
   QQuickItem* page = CurrentItem()->DraggingToCloseRT();
   const RectTransform rect(page);
-  const QPointF way = FlightEnd(GraphicsHelper::GetScreenCoordinates(senderItem)) - rect.ScreenPosition();
+  // To where its list places the sender, which may keep it far off while it lies beyond the view.
+  const QPointF way =
+      ScrollView::PlacedOnScreen(senderItem, senderItem->boundingRect().center()) - rect.ScreenPosition();
   Tweens::Fade(CurrentItem()->CanvasGroup(), 0, closeAnimationDuration);
   Tweens::Move(page, rect.AnchoredPosition() + way, closeAnimationDuration).SetEase(Ease::Linear);
   Tweens::Width(page, senderItem->width(), closeAnimationDuration);

@@ -47,7 +47,6 @@ class FullscreenViewerPopup : public UIPopupBase, public ICustomEventSender, pub
   void OnDestroyed() override;
 
  private:
-  static QPointF FlightEnd(QRectF sender);
   struct Tap {
     QPointF position;
     double time;

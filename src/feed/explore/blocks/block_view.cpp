@@ -4,7 +4,7 @@ void BlockView::Show(const QQuickItem* panel) {
   for (QQuickItem* each : {skeletonPanel, emptyPanel, failurePanel, loadingPanel})
     Objects::SetActive(each, each == panel);
   const bool hasList = panel != emptyPanel && panel != failurePanel;
-  Objects::SetActive(scrollRect->Content(), hasList);
+  scrollRect->SetCellsActive(hasList);
   scrollRect->SetScrollable(hasList);
 }
 
