@@ -129,6 +129,7 @@ void CellWindow::Shelve() {
   using Side = CellShelves::Side;
   const bool shelved = list.clip() && !list.IsDeck();
   if (shelved) shelves.Fit(layout.Metrics());
+  shelvedAt = {list.ScrollPosition(), list.size()};
   const QQuickItem* focused = FocusedItem(list.window());
   const IndexRange lines = layout.LinesNear(SPILL);
   for (const auto& [index, cell] : cells) {
@@ -141,6 +142,10 @@ void CellWindow::Shelve() {
                                                                 : Side::End;
     if (shelves.Keep(item, side) && side == Side::InView) Order(cells.find(index));
   }
+}
+
+void CellWindow::ShelveIfMoved() {
+  if (shelvedAt != std::pair(list.ScrollPosition(), list.size())) Shelve();
 }
 
 // Cells lie in the content in the order of their items, which is the order in which they are drawn and reached.

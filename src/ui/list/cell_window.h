@@ -38,6 +38,8 @@ class CellWindow {
   void Follow();
   /// Puts each cell into the content or onto the shelf on its side of the viewport, as the list lies now.
   void Shelve();
+  /// The same, if the list has moved or been resized since.
+  void ShelveIfMoved();
   /// The items that got a cell since the last call.
   List<int> TakeShown() { return std::exchange(shown, {}); }
 
@@ -68,4 +70,6 @@ class CellWindow {
   int extraItems = 0;
   int itemBeingFilled = -1;
   double followedPosition = 0;
+  /// Where the list lay, and its size, when its cells were last shelved.
+  std::pair<double, QSizeF> shelvedAt;
 };

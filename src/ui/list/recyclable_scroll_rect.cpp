@@ -35,7 +35,7 @@ void RecyclableScrollRect::OnCreated() {
 
 // Only the cells kept beyond the viewport move in or out: a frame may come before the loop's, and they are ready.
 void RecyclableScrollRect::updatePolish() {
-  if (IsInitialized() && !parts->busy) parts->window.Shelve();
+  if (IsInitialized() && !parts->busy) parts->window.ShelveIfMoved();
 }
 
 void RecyclableScrollRect::SetCellsActive(bool active) {
