@@ -107,12 +107,22 @@ TEST_F(ListTest, CellsBeyondTheViewLieStillButStayShownLaidOutAndOn) {
   EXPECT_TRUE(order.Contains(beyond));
 }
 
-TEST_F(ListTest, CellsBeyondTheViewLieOnTheirOwnSideAndComeBackBeforeAMoveIsDrawn) {
+TEST_F(ListTest, CellsBeyondTheViewLieOnTheirOwnSideAndNoneThatQtDrawsInTheView) {
+  const auto shelvedInView = [this] {
+    std::vector<int> found;
+    for (int index = 0; index < 100; ++index) {
+      if (!Cell(index)) continue;
+      const QPointF placed = *list->CellPosition(index);
+      const bool inView = QRectF(placed, Cell(index)->size()).intersects(QRectF({}, list->size()));
+      if (inView && At(index) != placed) found.push_back(index);
+    }
+    return found;
+  };
   for (const char* settings : {"", "reverseDirection: true", "orientation: Qt.Horizontal"}) {
     SCOPED_TRACE(settings);
     Start(100, 100, settings);
-    const QString axis = QString(settings).contains("Horizontal") ? "x" : "y";
-    const auto along = [&](QPointF point) { return axis == "x" ? point.x() : point.y(); };
+    const bool across = QString(settings).contains("Horizontal");
+    const auto along = [across](QPointF point) { return across ? point.x() : point.y(); };
     const auto placed = [&](int index) { return along(*list->CellPosition(index)); };
     const double towardsEnd = QString(settings).contains("reverse") ? -1 : 1;
     ScrollBy(550);
@@ -121,11 +131,16 @@ TEST_F(ListTest, CellsBeyondTheViewLieOnTheirOwnSideAndComeBackBeforeAMoveIsDraw
     EXPECT_LT(along(At(4)) * towardsEnd, -1000) << "beyond the start";
     EXPECT_GT(along(At(16)) * towardsEnd, 2000) << "beyond the end";
 
-    // As a drag does between the loop's frames: Qt polishes the list before it draws.
+    // As a drag or a layout does between the loop's frames: Qt draws them at once.
     list->SetScrollPosition(list->ScrollPosition() + 100);
-    list->ensurePolished();
-    EXPECT_EQ(along(At(16)), placed(16));
+    Grab();
+    EXPECT_THAT(shelvedInView(), testing::IsEmpty()) << "moved";
     EXPECT_EQ(placed(16) - placed(15), 100 * towardsEnd);
+    for (const QSizeF size : {QSizeF(700, 700), QSizeF(1000, 1000)}) {
+      list->setSize(size);
+      Grab();
+      EXPECT_THAT(shelvedInView(), testing::IsEmpty()) << "resized to " << size.height();
+    }
     Objects::Remove(root);
     Step();
   }

@@ -49,19 +49,20 @@ void ScrollView::SetContentPosition(QPointF position) {
   RequestFrame();
 }
 
-// Qt may draw a move before the loop's next frame; polishing the view first lets one that arranges its content by where
-// it lies do so in time.
 void ScrollView::Move(QPointF position) {
+  if (position == ContentPosition()) return;
   RectTransform(content).SetAnchoredPosition(position);
-  polish();
+  OnContentMoved();
 }
 
 // The innermost view first: it may lie within what an outer one keeps beyond its own viewport.
 QPointF ScrollView::MapPlaced(const QQuickItem* item, QPointF point, const QQuickItem* target) {
-  for (const QQuickItem* each = item->parentItem(); each && each != target; each = each->parentItem()) {
+  for (const QQuickItem* each = item->parentItem(); each; each = each->parentItem()) {
     if (const auto* view = qobject_cast<const ScrollView*>(each)) {
-      return MapPlaced(view, view->content->mapToItem(view, view->MapToContent(item, point)), target);
+      const QPointF placed = view->content->mapToItem(view, view->MapToContent(item, point));
+      return view == target ? placed : MapPlaced(view, placed, target);
     }
+    if (each == target) break;
   }
   return target ? item->mapToItem(target, point) : item->mapToScene(point);
 }

@@ -41,7 +41,8 @@ class ScrollView : public Widget, public IDragHandler, public IWheelHandler {
   void SetNormalizedPosition(Axis axis, double value);
   /// The normalised position, within 0..1, that puts `target` in the middle of the view.
   double CenterPosition(QQuickItem* target, Axis axis) const;
-  /// Where a point of an item within the view, and within no other view inside it, is placed in the content.
+  /// Where a point of an item within the view, and within no other view inside it, is placed in the content; in the
+  /// content's coordinates, for what lies elsewhere as well.
   virtual QPointF MapToContent(const QQuickItem* item, QPointF point) const { return item->mapToItem(content, point); }
   /// Maps a point of an item to `target`, one of its ancestors, or to the scene without one, as the views between them
   /// place it: mapping the item itself would not do where a view keeps what lies beyond its viewport elsewhere.
@@ -93,6 +94,8 @@ class ScrollView : public Widget, public IDragHandler, public IWheelHandler {
   double WheelNotches(const WheelEvent& event, Axis axis) const;
   /// Covers a share of the way to `target` and tells whether the content has arrived.
   bool Approach(QPointF target, double share);
+  /// Each time the content moves, which Qt may draw before the loop's next frame.
+  virtual void OnContentMoved() {}
 
   Qt::Orientations orientation = Qt::Vertical;
 

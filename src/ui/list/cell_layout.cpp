@@ -29,24 +29,32 @@ double CellLayout::KnownSize(int index, const IDataSource& source) const {
 }
 
 IndexRange CellLayout::VisibleLines() {
-  const IndexRange lines = LinesNear(0);
+  const double leading = list.ScrollPosition();
+  const IndexRange lines = LinesBetween(leading, leading + metrics.ViewLength());
   firstLine = std::max(lines.first, 0);
   return lines;
 }
 
-// From the first line in view the last time, as the view seldom moves far. The list's own size, which its metrics
-// take only in the next frame.
+// As the window would draw them now: before the next frame, a reversed list that has been resized still lies where it
+// was placed for its old size.
 IndexRange CellLayout::LinesNear(double margin) const {
+  const QRectF view = list.Content()->mapRectFromItem(&list, QRectF({}, list.size()));
+  const double from = Along(metrics.axis, view.topLeft());
+  const double to = from + Along(metrics.axis, view.size());
+  const double length = Along(metrics.axis, list.Content()->size());
+  return metrics.reversed ? LinesBetween(length - to - margin, length - from + margin)
+                          : LinesBetween(from - margin, to + margin);
+}
+
+// From the first line in view the last time, as the view seldom moves far.
+IndexRange CellLayout::LinesBetween(double leading, double trailing) const {
   if (positions.Count() == 0) return {};
   const auto endsBefore = [this](int line, double edge) {
     return line + 1 < positions.Count() && positions.HasSize(line) && positions.End(line) <= edge;
   };
-  const double leading = list.ScrollPosition() - margin;
   int first = std::min(firstLine, positions.Count() - 1);
   while (first > 0 && (leading <= 0 || !endsBefore(first - 1, leading))) --first;
   while (leading > 0 && endsBefore(first, leading)) ++first;
-
-  const double trailing = list.ScrollPosition() + Along(metrics.axis, list.size()) + margin;
   int last = first;
   while (endsBefore(last, trailing) && positions.Start(last + 1) < trailing) ++last;
   return {first, last};

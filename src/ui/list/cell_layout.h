@@ -28,7 +28,7 @@ class CellLayout {
   void Arrange(int count, const IDataSource& source);
   /// The lines in the viewport. It ends at a line that was never measured, since what follows it is unknown.
   IndexRange VisibleLines();
-  /// The lines within `margin` of the viewport.
+  /// The lines within `margin` of where the viewport lies over the content.
   IndexRange LinesNear(double margin) const;
 
   /// Gives a cell the sizes that do not depend on its data.
@@ -46,6 +46,8 @@ class CellLayout {
   /// Negative for an item that must be measured.
   double KnownSize(int index, const IDataSource& source) const;
   void Resize(int line, double size);
+  /// Between two distances from the list's start.
+  IndexRange LinesBetween(double leading, double trailing) const;
 
   RecyclableScrollRect& list;
   ListMetrics metrics;

@@ -99,7 +99,8 @@ CellItem RecyclableScrollRect::GetCellAtIndex(int cellIndex) const { return part
 // A cell kept beyond the viewport lies on a shelf, but keeps its place in the content.
 QPointF RecyclableScrollRect::MapToContent(const QQuickItem* item, QPointF point) const {
   for (const QQuickItem* each = item; each && each != this; each = each->parentItem()) {
-    if (parts->window.Shelves().Holds(each)) return item->mapToItem(each, point) + each->position();
+    // A shelf's coordinates are the content's.
+    if (parts->window.Shelves().Holds(each)) return item->mapToItem(each->parentItem(), point);
   }
   return ScrollView::MapToContent(item, point);
 }

@@ -91,6 +91,7 @@ class RecyclableScrollRect : public ScrollView {
   void OnCreated() override;
   /// Before Qt draws a frame, which may show a move or a change of size that the loop has not followed yet.
   void updatePolish() override;
+  void OnContentMoved() override { polish(); }
   void LateUpdate() override;
   /// While it moves. A layout pass between frames that resizes a cell or the list, or a move from outside, wakes the
   /// loop for the frame that follows it.
