@@ -23,6 +23,7 @@ const QMap<QString, QString> DRAWS_AT_REST{
     {"Posts/V3CreatePostAtPositionPopUp", "the pin to be dropped bobs over its pulsing point"},
     {"V2HighlightsUserJourney", "the pin of the highlight in view bobs over its pulsing point"},
     {"V2BroadcastPopup", "it shows the camera"},
+    {"V2FavoriteBuildingViewPopup", "it closes itself 5 s after it opens"},
 };
 
 /// Seconds for a screen to come to rest after the last step of its set-up, and seconds then watched.
@@ -33,6 +34,31 @@ bool MayDraw(const QString& waker, bool mapInView) {
   const auto lies = [&](const QString& file) { return file.endsWith(".qml") && waker.contains(" " + file); };
   return mapInView && std::any_of(DRAWS_AT_REST.keyBegin(), DRAWS_AT_REST.keyEnd(), lies);
 }
+
+/// Counts the changes that items which show nothing go through: Qt draws the window again for a change to any item,
+/// seen or not, so what lies under a screen, beyond the window or hidden must keep still at rest.
+class UnseenChanges {
+ public:
+  explicit UnseenChanges(bool mapInView) {
+    for (QQuickItem* item : Objects::GetComponentsInChildren<QQuickItem>(Engine::Current().Canvas())) {
+      const QString where = Objects::Describe(item);
+      if (Objects::IsShown(item) || MayDraw(where, mapInView)) continue;
+      // What comes into view as it changes is seen.
+      const auto count = [this, where, item] {
+        if (!Objects::IsShown(item)) ++changes[where];
+      };
+      for (auto signal : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
+                          &QQuickItem::heightChanged, &QQuickItem::opacityChanged, &QQuickItem::scaleChanged,
+                          &QQuickItem::rotationChanged, &QQuickItem::visibleChanged}) {
+        QObject::connect(item, signal, &scope, count);
+      }
+    }
+  }
+  QMap<QString, int> changes;
+
+ private:
+  QObject scope;
+};
 
 class ScreenTest : public testing::Test {
  public:
@@ -56,6 +82,7 @@ class ScreenTest : public testing::Test {
     app.Rest(SETTLING);
     const bool mapInView = !Objects::IsCovered(Objects::Find("WorldMap"));
     QMap<QString, int> drawing;
+    const UnseenChanges unseen(mapInView);
     for (const QStringList& wakers : app.Rest(WATCHED)) {
       for (const QString& waker : wakers) {
         if (waker != Driver::TIMED_WAIT && !MayDraw(waker, mapInView)) ++drawing[waker];
@@ -64,6 +91,9 @@ class ScreenTest : public testing::Test {
     QStringList report;
     for (auto each = drawing.begin(); each != drawing.end(); ++each) {
       report << QString("%1 frames: %2").arg(each.value()).arg(each.key());
+    }
+    for (auto each = unseen.changes.begin(); each != unseen.changes.end(); ++each) {
+      report << QString("%1 changes, unseen: %2").arg(each.value()).arg(each.key());
     }
     EXPECT_TRUE(report.empty()) << "At rest the loop still draws for\n" << report.join('\n').toStdString();
   }

@@ -197,6 +197,23 @@ TEST(Pins, CycleThroughWhatAWallHas) {
   }
 }
 
+TEST(Pins, KeepTheirFaceWhileNobodySeesThemAndTurnOnTheirBeatOnceSeen) {
+  MapApp app;
+  app.ShowWalls({MapApp::Wall("busy", MapApp::HOME, {{"events", true}, {"containsLive", true}})});
+  WallActivityPin* pin = app.PinOf("busy");
+  ASSERT_EQ(pin->CurrentIconType(), IconType::EventIcon);
+  QQuickItem* cover = LoadQml("Rectangle { anchors.fill: parent }", Engine::Current().Canvas());
+  app.Step(4);
+  EXPECT_EQ(pin->CurrentIconType(), IconType::EventIcon);
+
+  Objects::Remove(cover);
+  app.Step(0.5);
+  EXPECT_EQ(pin->CurrentIconType(), IconType::EventIcon);
+  app.Step(1);
+  EXPECT_EQ(pin->CurrentIconType(), IconType::Broadcast);
+  EXPECT_TRUE(app.Find("LIVE"));
+}
+
 TEST(Pins, WearTheColoursOfTheirCategoryOrCommunity) {
   MapApp app;
   const QJsonObject experience{{"id", "run"}, {"ParentId", "club"}, {"CommunityColor", "0094DA"}};

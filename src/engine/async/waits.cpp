@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/scene/objects.h"
 #include "engine/time.h"
 
 namespace {
@@ -15,6 +16,10 @@ void Wait::await_suspend(Resumer resumer) { Engine::Current().Waits().Add(*this,
 Task CallAfter(double seconds, std::function<void()> function) {
   co_await Seconds(seconds);
   function();
+}
+
+Task UntilShown(QPointer<const QQuickItem> item, double beat) {
+  while (item && !Objects::IsShown(item)) co_await Seconds(beat);
 }
 
 void WaitQueue::Add(const Wait& wait, Resumer resumer) {

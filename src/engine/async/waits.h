@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPointer>
+#include <QQuickItem>
+
 #include "engine/async/task.h"
 #include "engine/base/event.h"
 
@@ -29,6 +32,10 @@ inline Wait Until(std::function<bool()> condition) { return {.condition = std::m
 
 /// A task that waits and then calls `function`.
 Task CallAfter(double seconds, std::function<void()> function);
+/// Ends at once where the item is shown (`Objects::IsShown`), and otherwise on the first beat of `beat` seconds at
+/// which it is: the pause of a decoration that repeats, so that what nobody sees, under a screen or beyond the window,
+/// keeps still rather than have the same window drawn again.
+Task UntilShown(QPointer<const QQuickItem> item, double beat);
 
 /// Waits for the next raise of an event: `co_await Next(profile->OnLoad)` gives its argument, if it has just one.
 template <class... Arguments>

@@ -136,6 +136,7 @@ Task HomePanel::PulsePlusButton() {
   };
   for (;;) {
     co_await Seconds(PULSE_PAUSE);
+    co_await UntilShown(button.Get(), PULSE_PAUSE);
     co_await swing(PULSE_SCALE, plusColor, pulseColor, Ease::InBack);
     co_await swing(1, pulseColor, plusColor, Ease::OutBack);
     co_await Seconds(PULSE_PAUSE);

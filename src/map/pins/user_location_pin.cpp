@@ -92,6 +92,8 @@ void UserLocationPin::ShowLocationRadius(bool show) {
 
 Task UserLocationPin::ScalePulseAnimation() {
   while (showPulse) {
+    co_await UntilShown(Item(), PULSE_SECONDS);
+    if (!showPulse) break;
     locationPulseTr->setOpacity(1);
     locationPulseTr->setScale(0);
     Tweens::Fade(locationPulseTr, 0, PULSE_SECONDS).SetEase(Ease::InCirc);

@@ -173,16 +173,20 @@ void WallActivityPin::ShowLiveBadge(bool show) {
   Tweens::Scale(liveBadge, 1, BADGE_SECONDS).SetDelay(delay).SetEase(Ease::OutCubic);
 }
 
+// A pin that nobody sees keeps its face and its pulse until it is seen again, on the beat of its cycle.
 Task WallActivityPin::ChangeIconsRoutine() {
   for (int index = 0;; index = (index + 1) % iconTypesToShow.Count()) {
     ShowPinMode(iconTypesToShow[index]);
     co_await Seconds(CYCLE_SECONDS);
+    co_await UntilShown(Item(), CYCLE_SECONDS);
   }
 }
 
 Task WallActivityPin::PulseAnimationRoutine() {
   Objects::SetActive(Part(livePulseEffect, livePulseTemplate), true);
+  livePulseEffect->setOpacity(0);
   for (;;) {
+    co_await UntilShown(Item(), CYCLE_SECONDS);
     livePulseEffect->setScale(0.5);
     livePulseEffect->setOpacity(1);
     Tweens::Scale(livePulseEffect, 1, PULSE_SECONDS).SetEase(Ease::OutCubic).SetFrameRate(PULSE_RATE);

@@ -1,5 +1,6 @@
 #include "ui/animations/loading_animations.h"
 
+#include "engine/scene/objects.h"
 #include "engine/scroll/scroll_view.h"
 
 namespace {
@@ -11,8 +12,12 @@ constexpr double SHIMMER_POSITION_FACTOR = 0.001;
 double PingPong(double t) { return std::abs(std::remainder(t, 2)); }
 }  // namespace
 
+// Both keep their time while they show nothing, so that they come back in step, but change nothing then: a change under
+// a screen or beyond a list's view would only have the window drawn again, unchanged, when the loop wakes for other
+// work.
 void QuickLoadingIndicator::Update() {
   t += Time::Delta() / fillDuration;
+  if (!Objects::IsShown(Item())) return;
   const QEasingCurve curve(static_cast<Ease>(fillCurve));
   icon->SetFillAmount(std::clamp(curve.valueForProgress(PingPong(t)), 0.0, 1.0));
   icon->SetClockwise(std::fmod(std::ceil(t), 2) == 0);
@@ -30,7 +35,7 @@ Task SkeletonFadeImageAnimation::TakePhaseOnceLaidOut() {
 
 void SkeletonFadeImageAnimation::Update() {
   t += Time::Delta() / SHIMMER_HALF_CYCLE;
-  Item()->setOpacity(1 - (1 - SHIMMER_MIN_ALPHA) * PingPong(t));
+  if (Objects::IsShown(Item())) Item()->setOpacity(1 - (1 - SHIMMER_MIN_ALPHA) * PingPong(t));
 }
 
 QML_TYPE(QuickLoadingIndicator)
