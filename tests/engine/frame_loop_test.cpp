@@ -144,6 +144,11 @@ TEST_F(FrameLoop, AnObjectThatAnOpaqueOneAboveItHidesAsksForNoFrames) {
   band->setY(250);
   stage.Step();
   EXPECT_FALSE(Objects::IsCovered(holder));
+  // And it lies where they do, so that a pin beyond the window is not shown.
+  EXPECT_TRUE(Objects::IsShown(holder));
+  holder->setX(-5000);
+  EXPECT_FALSE(Objects::IsShown(holder));
+  holder->setX(0);
   // What covers an object does not cover what the object holds above it.
   QQuickItem* ground = stage.Load("Rectangle { anchors.fill: parent }");
   item->setParentItem(ground);

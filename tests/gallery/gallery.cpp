@@ -82,7 +82,7 @@ class ScreenTest : public testing::Test {
     app.Rest(SETTLING);
     const bool mapInView = !Objects::IsCovered(Objects::Find("WorldMap"));
     QMap<QString, int> drawing;
-    const UnseenChanges unseen(mapInView);
+    UnseenChanges unseen(mapInView);
     for (const QStringList& wakers : app.Rest(WATCHED)) {
       for (const QString& waker : wakers) {
         if (waker != Driver::TIMED_WAIT && !MayDraw(waker, mapInView)) ++drawing[waker];

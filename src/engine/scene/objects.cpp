@@ -94,8 +94,7 @@ bool Objects::IsShown(const QQuickItem* item) {
   const QRectF window({}, item->window()->size());
   const QRectF bounds = item->boundingRect();
   const bool sized = !bounds.isEmpty();
-  const QRectF placed = sized ? item->mapRectToScene(bounds) : window;
-  if (!placed.intersects(window)) return false;
+  if (!ContentArea(item).value_or(window).intersects(window)) return false;
   for (const QQuickItem* each = item; each; each = each->parentItem()) {
     if (each->opacity() <= 0) return false;
     if (sized && each != item && each->clip() && !item->mapRectToItem(each, bounds).intersects(each->boundingRect())) {

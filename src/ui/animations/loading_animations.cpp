@@ -12,9 +12,9 @@ constexpr double SHIMMER_POSITION_FACTOR = 0.001;
 double PingPong(double t) { return std::abs(std::remainder(t, 2)); }
 }  // namespace
 
-// Both keep their time while they show nothing, so that they come back in step, but change nothing then: a change under
-// a screen or beyond a list's view would only have the window drawn again, unchanged, when the loop wakes for other
-// work.
+// Both keep their time while they show nothing, so that they come back in step (the indicator's turn aside), but
+// change nothing then: a change under a screen or beyond a list's view would only have the window drawn again,
+// unchanged, when the loop wakes for other work.
 void QuickLoadingIndicator::Update() {
   t += Time::Delta() / fillDuration;
   if (!Objects::IsShown(Item())) return;
