@@ -43,8 +43,8 @@ void SetActive(const List<T*>& items, bool active) {
 bool IsActiveSelf(const QQuickItem* item);
 
 /// Whether anything of the object can be seen: it is active and not wholly transparent, nor is an ancestor, it lies
-/// at least partly inside the window and every ancestor that clips, and it is not covered. One without a size lies where
-/// what it holds does, which may stand outside it.
+/// at least partly inside the window and every ancestor that clips, and it is not covered. One without a size lies
+/// where what it holds does, which may stand outside it.
 bool IsShown(const QQuickItem* item);
 /// Whether an opaque object stacked above it, such as the ground of a screen that fills the window, hides all of the
 /// object that lies inside the window; for one without a size, all that its children hold, or all of the window where
